@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/Conversion.h"
+
+namespace morvane {
+
+inline constexpr const char* kVersion = "v0.8";
+
+// Converts one track: reads the chosen .TRK file and its .COL file and writes
+// one .lwo file per superblock into the output folder beside them. Every log
+// line goes to `log` as it is written; the last is "Conversion complete,
+// please exit.". A failure throws one of the errors of model/Errors.h and
+// leaves the files already written in place.
+void ConvertTrack(const std::string& trkFileName, const LogSink& log);
+
+}  // namespace morvane

@@ -1,0 +1,255 @@
+#include "composer/TrackComposer.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace morvane::composer {
+namespace {
+
+constexpr std::size_t kBlockHeaderSize = 88;
+constexpr std::size_t kTrkHeaderSize = 24;
+
+void PutU16(Bytes& out, uint16_t value) {
+  out.push_back(static_cast<uint8_t>(value));
+  out.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+void PutU32(Bytes& out, uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutS32(Bytes& out, int32_t value) { PutU32(out, static_cast<uint32_t>(value)); }
+
+void PutZeros(Bytes& out, std::size_t count) { out.insert(out.end(), count, 0); }
+
+void PutVertex(Bytes& out, const VertexRecord& vertex, bool isNfs3) {
+  PutU16(out, static_cast<uint16_t>(vertex.X));
+  PutU16(out, static_cast<uint16_t>(vertex.Y));
+  PutU16(out, static_cast<uint16_t>(vertex.Z));
+  if (isNfs3) PutU16(out, vertex.Unused);
+}
+
+void PutPolygon(Bytes& out, const PolygonRecord& polygon, bool isNfs3) {
+  PutU16(out, polygon.Texture);
+  if (!isNfs3) PutU16(out, polygon.Unused);
+  out.insert(out.end(), polygon.Corners.begin(), polygon.Corners.end());
+}
+
+void PutPosition(Bytes& out, const Position& at) {
+  PutS32(out, at.X);
+  PutS32(out, at.Y);
+  PutS32(out, at.Z);
+}
+
+void PutFrame(Bytes& out, const AnimationFrame& frame) {
+  PutPosition(out, frame.At);
+  PutU16(out, frame.A);
+  PutU16(out, frame.B);
+  PutU16(out, frame.C);
+  PutU16(out, frame.V);
+}
+
+uint16_t Count(std::size_t size) {
+  if (size > 0xFFFF) throw std::length_error("composer: more than 65535 records in a list");
+  return static_cast<uint16_t>(size);
+}
+
+Bytes ShapeRecordBytes(const ShapeRecord& shape, bool isNfs3) {
+  Bytes body;
+  for (const VertexRecord& vertex : shape.Vertices) PutVertex(body, vertex, isNfs3);
+  for (const PolygonRecord& polygon : shape.Polygons) PutPolygon(body, polygon, isNfs3);
+  PutZeros(body, shape.PaddingBytes);
+  Bytes record;
+  PutU32(record, shape.Size.value_or(static_cast<uint32_t>(8 + body.size())));
+  PutU16(record, Count(shape.Vertices.size()));
+  PutU16(record, Count(shape.Polygons.size()));
+  record.insert(record.end(), body.begin(), body.end());
+  return record;
+}
+
+Bytes ObjectRecordBytes(const ObjectRecord& object) {
+  Bytes body;
+  uint16_t defaultSize = 4;
+  if (object.Kind == 1 || object.Kind == 4) {
+    PutPosition(body, object.At);
+    if (object.Kind == 4) PutZeros(body, 4);
+    defaultSize = static_cast<uint16_t>(4 + body.size());
+    const uint16_t size = object.Size.value_or(defaultSize);
+    if (size > defaultSize) PutZeros(body, size - defaultSize);
+  } else if (object.Kind == 3) {
+    const std::vector<AnimationFrame> frames =
+        object.Frames.empty() ? std::vector<AnimationFrame>{AnimationFrame{}} : object.Frames;
+    PutU16(body, object.FrameCount.value_or(Count(object.Frames.size())));
+    PutZeros(body, 2);
+    for (const AnimationFrame& frame : frames) PutFrame(body, frame);
+    defaultSize = static_cast<uint16_t>(4 + body.size());
+  }
+  Bytes record;
+  PutU16(record, object.Size.value_or(defaultSize));
+  record.push_back(object.Kind);
+  record.push_back(object.ShapeRef);
+  record.insert(record.end(), body.begin(), body.end());
+  return record;
+}
+
+Bytes BlockBytes(const Block& block, bool isNfs3) {
+  Bytes geometry;
+  for (const VertexRecord& vertex : block.NextRefVertices) PutVertex(geometry, vertex, isNfs3);
+  for (const VertexRecord& vertex : block.OwnRefVertices) PutVertex(geometry, vertex, isNfs3);
+  for (const auto* group : {&block.PolyGroup1, &block.PolyGroup2, &block.PolyGroup3, &block.Trailing}) {
+    for (const PolygonRecord& polygon : *group) PutPolygon(geometry, polygon, isNfs3);
+  }
+  PutZeros(geometry, block.PolygonAreaPadding);
+
+  const std::array<uint16_t, 3> groupCounts = block.PolyGroupCounts.value_or(std::array<uint16_t, 3>{
+      Count(block.PolyGroup1.size()), Count(block.PolyGroup2.size()), Count(block.PolyGroup3.size())});
+  const std::size_t sectionTablePos = kBlockHeaderSize + geometry.size();
+
+  Bytes out;
+  PutZeros(out, 8);
+  PutU16(out, Count(block.ExtraSections.size()));
+  PutZeros(out, 2);
+  PutU32(out, block.Serial);
+  PutZeros(out, 48);
+  PutU32(out, static_cast<uint32_t>(sectionTablePos - 64));
+  PutU16(out, Count(block.NextRefVertices.size()));
+  PutZeros(out, 4);
+  PutU16(out, Count(block.OwnRefVertices.size()));
+  PutU16(out, groupCounts[0]);
+  PutZeros(out, 2);
+  PutU16(out, groupCounts[1]);
+  PutZeros(out, 2);
+  PutU16(out, groupCounts[2]);
+  PutZeros(out, 2);
+  out.insert(out.end(), geometry.begin(), geometry.end());
+
+  // The section offset table, then the sections; offsets count from the block's start.
+  std::size_t sectionPos = sectionTablePos + 4 * block.ExtraSections.size();
+  for (const Section& section : block.ExtraSections) {
+    PutU32(out, static_cast<uint32_t>(sectionPos));
+    sectionPos += 8 + section.Body.size();
+  }
+  for (const Section& section : block.ExtraSections) {
+    const Bytes bytes = SectionBytes(section);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+Bytes SuperblockBytes(const Superblock& superblock, bool isNfs3) {
+  std::vector<Bytes> blocks;
+  for (const Block& block : superblock.Blocks) blocks.push_back(BlockBytes(block, isNfs3));
+  Bytes out;
+  PutU32(out, 0);
+  PutU32(out, static_cast<uint32_t>(blocks.size()));
+  PutU32(out, 0);
+  std::size_t blockPos = 4 * (3 + blocks.size());
+  for (const Bytes& block : blocks) {
+    PutU32(out, static_cast<uint32_t>(blockPos));
+    blockPos += block.size();
+  }
+  for (const Bytes& block : blocks) out.insert(out.end(), block.begin(), block.end());
+  return out;
+}
+
+}  // namespace
+
+Section TextureSection(const std::vector<TextureRecord>& textures) {
+  Section section{kTextureSection, Count(textures.size()), {}};
+  for (const TextureRecord& texture : textures) {
+    PutU16(section.Body, texture.TextureNumber);
+    section.Body.push_back(0);
+    section.Body.push_back(texture.Flags);
+    PutZeros(section.Body, 3);
+    section.Body.push_back(texture.Red);
+    section.Body.push_back(texture.Green);
+    section.Body.push_back(texture.Blue);
+  }
+  return section;
+}
+
+Section ShapeSection(const std::vector<ShapeRecord>& shapes, bool isNfs3) {
+  Section section{kShapeSection, Count(shapes.size()), {}};
+  for (const ShapeRecord& shape : shapes) {
+    const Bytes record = ShapeRecordBytes(shape, isNfs3);
+    section.Body.insert(section.Body.end(), record.begin(), record.end());
+  }
+  return section;
+}
+
+Section ObjectSection(const std::vector<ObjectRecord>& objects, uint16_t type) {
+  Section section{type, Count(objects.size()), {}};
+  for (const ObjectRecord& object : objects) {
+    const Bytes record = ObjectRecordBytes(object);
+    section.Body.insert(section.Body.end(), record.begin(), record.end());
+  }
+  return section;
+}
+
+Section OtherSection(uint16_t type, uint16_t recordCount, Bytes body) {
+  return Section{type, recordCount, std::move(body)};
+}
+
+Bytes SectionBytes(const Section& section) {
+  Bytes out;
+  PutU32(out, static_cast<uint32_t>(8 + section.Body.size()));
+  PutU16(out, section.Type);
+  PutU16(out, section.RecordCount);
+  out.insert(out.end(), section.Body.begin(), section.Body.end());
+  return out;
+}
+
+Bytes ComposeCol(const ColFile& col) {
+  Bytes out;
+  PutZeros(out, 12);
+  PutU32(out, static_cast<uint32_t>(col.Sections.size()));
+  // Directory offsets count from byte 16.
+  std::size_t sectionPos = 4 * col.Sections.size();
+  for (const Section& section : col.Sections) {
+    PutU32(out, static_cast<uint32_t>(sectionPos));
+    sectionPos += 8 + section.Body.size();
+  }
+  for (const Section& section : col.Sections) {
+    const Bytes bytes = SectionBytes(section);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+Bytes ComposeTrk(const Track& track) {
+  std::vector<Bytes> superblocks;
+  for (const Superblock& superblock : track.Superblocks) {
+    superblocks.push_back(SuperblockBytes(superblock, track.IsNfs3));
+  }
+  Bytes out;
+  PutZeros(out, kTrkHeaderSize);
+  PutU32(out, static_cast<uint32_t>(superblocks.size()));
+  PutU32(out, static_cast<uint32_t>(track.RefPoints.size()));
+  std::size_t superblockPos =
+      out.size() + 4 * superblocks.size() + 12 * track.RefPoints.size() + track.HeadGap;
+  for (const Bytes& superblock : superblocks) {
+    PutU32(out, static_cast<uint32_t>(superblockPos));
+    superblockPos += superblock.size();
+  }
+  for (const Position& point : track.RefPoints) PutPosition(out, point);
+  PutZeros(out, track.HeadGap);
+  for (const Bytes& superblock : superblocks) out.insert(out.end(), superblock.begin(), superblock.end());
+  return out;
+}
+
+void PatchU16(Bytes& bytes, std::size_t at, uint16_t value) {
+  bytes.at(at) = static_cast<uint8_t>(value);
+  bytes.at(at + 1) = static_cast<uint8_t>(value >> 8);
+}
+
+void PatchU32(Bytes& bytes, std::size_t at, uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) throw std::runtime_error("composer: cannot write " + path.string());
+}
+
+}  // namespace morvane::composer

@@ -1,0 +1,144 @@
+#pragma once
+
+// Composes .TRK and .COL bytes from plain structs, for the tests, the
+// benchmarks, the fuzz seeds and the sample track. No game data is needed:
+// every file the project reads in its own checks is made here.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace morvane::composer {
+
+using Bytes = std::vector<uint8_t>;
+
+// A block or shape vertex record: offsets in 1/256 of the model unit. The
+// PlayStation record carries two more bytes, written as `Unused`.
+struct VertexRecord {
+  int16_t X = 0;
+  int16_t Y = 0;
+  int16_t Z = 0;
+  uint16_t Unused = 0;
+};
+
+// A polygon record: 0-based texture record number and four 0-based corners.
+// The Need for Speed II record carries two more bytes, written as `Unused`.
+struct PolygonRecord {
+  uint16_t Texture = 0;
+  std::array<uint8_t, 4> Corners{};
+  uint16_t Unused = 0;
+};
+
+struct TextureRecord {
+  uint16_t TextureNumber = 0;
+  uint8_t Flags = 0;
+  uint8_t Red = 0;
+  uint8_t Green = 0;
+  uint8_t Blue = 0;
+};
+
+struct ShapeRecord {
+  std::vector<VertexRecord> Vertices;
+  std::vector<PolygonRecord> Polygons;
+  uint32_t PaddingBytes = 0;       // bytes after the polygons, inside the record
+  std::optional<uint32_t> Size;    // default: the bytes the record holds
+};
+
+// 16.16 fixed point.
+struct Position {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t Z = 0;
+};
+
+struct AnimationFrame {
+  Position At;
+  uint16_t A = 0;
+  uint16_t B = 0;
+  uint16_t C = 0;
+  uint16_t V = 0;
+};
+
+// Kind 1 and 4 records use `At` and `Size` (default 16 and 20, extra bytes up
+// to Size are zeros); kind 3 uses `Frames` (FrameCount defaults to their
+// number, at least one frame is written); other kinds write the header only.
+struct ObjectRecord {
+  uint8_t Kind = 1;
+  uint8_t ShapeRef = 0;
+  Position At;
+  std::vector<AnimationFrame> Frames;
+  std::optional<uint16_t> Size;
+  std::optional<uint16_t> FrameCount;
+};
+
+// A typed section: the 8-byte section header and its body.
+struct Section {
+  uint16_t Type = 0;
+  uint16_t RecordCount = 0;
+  Bytes Body;
+};
+
+inline constexpr uint16_t kTextureSection = 2;
+inline constexpr uint16_t kObjectSection = 7;
+inline constexpr uint16_t kShapeSection = 8;
+inline constexpr uint16_t kType11Section = 11;
+
+Section TextureSection(const std::vector<TextureRecord>& textures);
+Section ShapeSection(const std::vector<ShapeRecord>& shapes, bool isNfs3);
+Section ObjectSection(const std::vector<ObjectRecord>& objects, uint16_t type = kObjectSection);
+Section OtherSection(uint16_t type, uint16_t recordCount, Bytes body);
+
+// The bytes of one section as it stands in a file.
+Bytes SectionBytes(const Section& section);
+
+struct ColFile {
+  std::vector<Section> Sections;
+};
+
+Bytes ComposeCol(const ColFile& col);
+
+struct Block {
+  uint32_t Serial = 0;
+  std::vector<VertexRecord> NextRefVertices;  // group 1: placed from the next block's point
+  std::vector<VertexRecord> OwnRefVertices;   // group 2: placed from the block's own point
+  // Need for Speed II: groups 1 and 2 are skipped, group 3 and the trailing
+  // records converted. PlayStation: the three groups are written one after
+  // the other and their counts are the header's proportions.
+  std::vector<PolygonRecord> PolyGroup1;
+  std::vector<PolygonRecord> PolyGroup2;
+  std::vector<PolygonRecord> PolyGroup3;
+  std::vector<PolygonRecord> Trailing;
+  uint32_t PolygonAreaPadding = 0;  // zero bytes before the section table
+  // Header counts to write instead of the groups' sizes.
+  std::optional<std::array<uint16_t, 3>> PolyGroupCounts;
+  std::vector<Section> ExtraSections;
+};
+
+struct Superblock {
+  std::vector<Block> Blocks;
+};
+
+struct Track {
+  bool IsNfs3 = false;
+  std::vector<Position> RefPoints;  // by block serial; their number is the BlockCount
+  std::vector<Superblock> Superblocks;
+  uint32_t HeadGap = 0;  // zero bytes between the reference points and superblock 1
+};
+
+Bytes ComposeTrk(const Track& track);
+
+// A track of a few superblocks with shapes, objects and animated objects in
+// its blocks, and its .COL file with a texture table, shapes, objects and an
+// unhandled section (four sections, so the .COL shapes join superblock 1).
+Track SampleTrack(bool isNfs3);
+ColFile SampleCol(bool isNfs3);
+
+// Little-endian patches for tests that break a composed file on purpose.
+void PatchU16(Bytes& bytes, std::size_t at, uint16_t value);
+void PatchU32(Bytes& bytes, std::size_t at, uint32_t value);
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
+
+}  // namespace morvane::composer
