@@ -21,6 +21,7 @@ inline constexpr int32_t kTextureIndexCapacity = 100000;  // texture numbers and
 inline constexpr int32_t kTextureColourCapacity = 8192;
 inline constexpr int32_t kShapeVertexCountCapacity = 100000;
 inline constexpr int32_t kSbCountsCapacity = 8192;  // per-superblock counts, by superblock number
+inline constexpr int32_t kTextureRecordNumbers = 65536;  // a u16 texture index + 1
 
 // X, Y, Z in the order the input records store them.
 struct Point3 {
@@ -105,6 +106,11 @@ struct TrackModel {
   Table<int32_t, kMaxSbTextures> SbTextureList{"SbTextureList", &Input};
   int32_t NextPolygon = 0;
   int32_t NextTextureSlot = 0;
+  // By texture record number: where SbTextureList last listed it. Valid only
+  // where that SbTextureList entry below NextTextureSlot still holds the
+  // record number, so it never needs clearing; it keeps finding a texture in
+  // the list independent of the list's length.
+  Table<int32_t, kTextureRecordNumbers> SbTextureSlot{"SbTextureSlot", &Input};
   Table<int32_t, kSbCountsCapacity> SbVertexCount{"SbVertexCount", &Input};
   Table<int32_t, kSbCountsCapacity> SbPolygonCount{"SbPolygonCount", &Input};
   Table<int32_t, kSbCountsCapacity> SbTextureCount{"SbTextureCount", &Input};
