@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/TrackPaths.h"
+#include "col/ColFile.h"
 #include "model/ForwardReader.h"
 
 namespace morvane {
@@ -24,6 +25,7 @@ void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
 
   log("Start to read .COL File");
   c.Model.Input = &col;
+  ReadColFile(c);
 
   c.Model.Input = &trk;
 

@@ -120,6 +120,14 @@ struct TrackModel {
   // The most recent shape section, in the .COL file or a .TRK block.
   int32_t ShapeCount = 0;
   Table<int32_t, kShapeVertexCountCapacity> ShapeVertexCount{"ShapeVertexCount", &Input};
+  int32_t ShapeVertexTotal = 0;  // the sum of its ShapeVertexCount entries
+  // True while its shapes are the last vertices entered into the superblock,
+  // so that objects can find them there: from the end of a shape section to
+  // the start of the next block.
+  bool ShapesPlaceable = false;
+  // True once the .COL file's shape reader has started superblock 1 with
+  // the .COL shapes.
+  bool ColShapesEntered = false;
 };
 
 // Word w (1..11) of superblock sb's header.

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "col/ColFile.h"
+#include "col/ShapeSection.h"
+#include "composer/TrackComposer.h"
+#include "model/Errors.h"
+#include "support/ReaderHarness.h"
+
+namespace morvane {
+namespace {
+
+using composer::Bytes;
+using composer::ColFile;
+using composer::ShapeRecord;
+using testing::ReaderHarness;
+
+ShapeRecord Shape(std::size_t vertexCount, std::vector<composer::PolygonRecord> polygons = {}) {
+  ShapeRecord shape;
+  shape.Vertices.resize(vertexCount);
+  shape.Polygons = std::move(polygons);
+  return shape;
+}
+
+TEST(ShapeSection, ShapesShareOneNumberingFromSuperblockOne) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3);
+    ShapeRecord first = Shape(4, {{1, {0, 1, 2, 3}}});
+    first.Vertices[1] = {256, -512, 0};
+    ShapeRecord second = Shape(3, {{0, {0, 1, 2, 2}}, {1, {2, 1, 0, 0}}});
+    second.Vertices[2] = {-32768, 32767, 1};
+    ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({first, second}, isNfs3)}}),
+                    isNfs3);
+    // Left over from an earlier superblock: the .COL shapes start it afresh.
+    h.Model().PolygonTable[1].SameCorner = {1, 1, 1, 1, 1, 1};
+    h.Model().NextPolygon = 50;
+    ReadColFile(h.C());
+
+    TrackModel& m = h.Model();
+    EXPECT_TRUE(m.ColShapesEntered);
+    EXPECT_EQ(m.ShapeCount, 2);
+    EXPECT_EQ(m.ShapeVertexCount[1], 4);
+    EXPECT_EQ(m.ShapeVertexCount[2], 3);
+    EXPECT_EQ(m.SbVertexCount[1], 7);
+    EXPECT_EQ(m.SbPolygonCount[1], 3);
+    EXPECT_EQ(m.SbTextureCount[1], 2);
+    EXPECT_EQ(m.VertexTable[2].X, 1.0);
+    EXPECT_EQ(m.VertexTable[2].Y, -2.0);
+    EXPECT_EQ(m.VertexTable[2].Z, 0.0);
+    EXPECT_EQ(m.VertexTable[7].X, -128.0);
+    EXPECT_EQ(m.VertexTable[7].Y, 32767 / 256.0);
+    EXPECT_EQ(m.VertexTable[7].Z, 1 / 256.0);
+    EXPECT_EQ(m.PolygonTable[1].Corners, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(m.PolygonTable[1].SameCorner, (std::array<int32_t, 6>{}));
+    EXPECT_EQ(m.PolygonTable[2].Corners, (std::array<int32_t, 4>{5, 6, 7, 7}));
+    EXPECT_EQ(m.PolygonTable[2].SameCorner, (std::array<int32_t, 6>{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(m.PolygonTable[3].Corners, (std::array<int32_t, 4>{7, 6, 5, 5}));
+    EXPECT_EQ(m.SbTextureList[1], 2);
+    EXPECT_EQ(m.SbTextureList[2], 1);
+  }
+}
+
+TEST(ShapeSection, RecordsAreReadToTheirSize) {
+  // Need for Speed II: 8 + 2 x 6 + 8 bytes; PlayStation: 8 + 2 x 8 + 6.
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3);
+    ShapeRecord padded = Shape(2, {{0, {0, 1, 1, 0}}});
+    padded.PaddingBytes = 6;
+    const ShapeRecord empty = Shape(0);
+    ShapeRecord emptyPadded = Shape(0);
+    emptyPadded.PaddingBytes = 4;
+    const composer::Section section =
+        composer::ShapeSection({padded, empty, emptyPadded, Shape(1)}, isNfs3);
+    ReaderHarness h(composer::SectionBytes(section), isNfs3);
+    h.In().Read(8, "section header");
+    ResetSuperblockTables(h.Model(), 1);
+    ReadShapeSection(h.C(), 1, {0, composer::kShapeSection, 4}, TexCoordRules::Full);
+    EXPECT_EQ(h.In().BytesLeft(), 0);
+    EXPECT_EQ(h.Model().SbVertexCount[1], 3);
+    EXPECT_EQ(h.Model().ShapeVertexCount[4], 1);
+  }
+}
+
+TEST(ShapeSection, FlagsThreeTurnsTrackShapesButNotColShapes) {
+  const composer::Section section = composer::ShapeSection({Shape(4, {{0, {0, 1, 2, 3}}})}, false);
+  const std::pair<TexCoordRules, std::array<TexCoord, 4>> cases[] = {
+      {TexCoordRules::Col, {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}},
+      {TexCoordRules::Full, {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}}};
+  for (const auto& [rules, expected] : cases) {
+    ReaderHarness h(composer::SectionBytes(section), false);
+    const SectionHeader header = ReadSectionHeader(h.In());
+    h.Model().TextureFlags[1] = 3;
+    ResetSuperblockTables(h.Model(), 1);
+    ReadShapeSection(h.C(), 1, header, rules);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(h.Model().PolygonTable[1].CornerUV[k].U, expected[k].U);
+      EXPECT_EQ(h.Model().PolygonTable[1].CornerUV[k].V, expected[k].V);
+    }
+  }
+}
+
+TEST(ShapeSection, EmptySectionStillStartsSuperblockOneAfresh) {
+  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({Shape(3)}, false),
+                                                composer::ShapeSection({}, false)}}),
+                  false);
+  ReadColFile(h.C());
+  EXPECT_EQ(h.Model().ShapeCount, 0);
+  EXPECT_EQ(h.Model().SbVertexCount[1], 0) << "only the last shape section remains";
+  EXPECT_EQ(h.Model().NextPolygon, 1);
+}
+
+TEST(ShapeSection, SizeBelowTheRecordsContentsIsACorruptFile) {
+  ShapeRecord shape = Shape(2);
+  shape.Size = 19;  // holds 8 + 12 bytes
+  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({shape}, false)}}), false);
+  EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.C()); }),
+            h.FileName() +
+                ", section 1, at byte 48 (0x30): the end of the shape record (its Size) lies at "
+                "byte 47 (0x2F), behind the bytes already read");
+}
+
+TEST(ShapeSection, VerticesBeyondTheSuperblockCapacityAreARangeError) {
+  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection(
+                      {Shape(4096), Shape(4096), Shape(1)}, false)}}),
+                  false);
+  EXPECT_NE(testing::MessageOf<RangeError>([&] { ReadColFile(h.C()); })
+                .find("VertexTable: index 8193 is outside its capacity of 8192"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane
