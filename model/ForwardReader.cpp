@@ -15,6 +15,7 @@ namespace {
 // Bytes fetched from the file at a time; larger than any record, so a record
 // needs at most one refill.
 constexpr std::size_t kChunkSize = 1 << 16;
+constexpr std::size_t kBufferSize = kChunkSize + ForwardReader::kReadBufferSize;
 
 std::string ByteOffset(int64_t offset) {
   char hex[32];
@@ -25,7 +26,7 @@ std::string ByteOffset(int64_t offset) {
 }  // namespace
 
 ForwardReader::ForwardReader(const std::filesystem::path& path)
-    : name_(path.string()), buffer_(kChunkSize + kReadBufferSize) {
+    : name_(path.string()), buffer_(new uint8_t[kBufferSize]) {
   file_ = std::fopen(name_.c_str(), "rb");
   if (file_ == nullptr) {
     throw InputOutputError("cannot open " + name_ + ": " + std::strerror(errno));
@@ -64,7 +65,7 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
   }
   if (count > BytesLeft()) ThrowShort(count, what);
   if (end_ - begin_ < static_cast<std::size_t>(count)) Refill(count, what);
-  const std::span<const uint8_t> record(buffer_.data() + begin_, static_cast<std::size_t>(count));
+  const std::span<const uint8_t> record(buffer_.get() + begin_, static_cast<std::size_t>(count));
   begin_ += static_cast<std::size_t>(count);
   offset_ = CheckedAdd(offset_, count, "file offset");
   return record;
@@ -73,11 +74,11 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
 void ForwardReader::Refill(int32_t needed, const char* what) {
   if (file_ == nullptr) ThrowShort(needed, what);
   const std::size_t kept = end_ - begin_;
-  std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+  std::memmove(buffer_.get(), buffer_.get() + begin_, kept);
   begin_ = 0;
   end_ = kept;
   while (end_ < static_cast<std::size_t>(needed)) {
-    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+    const std::size_t got = std::fread(buffer_.get() + end_, 1, kBufferSize - end_, file_);
     if (got == 0) ThrowShort(needed, what);  // the file shrank while being read
     end_ += got;
   }

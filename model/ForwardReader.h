@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <span>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace morvane {
 
@@ -58,7 +58,7 @@ class ForwardReader {
   std::string context_;
   // Bytes read ahead of offset_: buffer_[begin_, end_) are the file bytes from
   // offset_ on.
-  std::vector<uint8_t> buffer_;
+  std::unique_ptr<uint8_t[]> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
 };
