@@ -142,3 +142,22 @@ void PatchU32(Bytes& bytes, std::size_t at, uint32_t value);
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace morvane::composer
+
+namespace morvane::composer {
+
+// Generated tracks of a chosen size, for benchmarks: a straight road of
+// blocks whose vertices and polygons fill the counts, with a shape and a
+// placed and an animated object in every block when asked.
+struct TrackSize {
+  int Superblocks = 1;
+  int BlocksPerSuperblock = 1;
+  int VerticesPerBlock = 4;
+  int PolygonsPerBlock = 1;
+  bool DistinctTextures = false;  // every polygon of a superblock its own texture
+  bool ShapesAndObjects = false;
+};
+
+Track GeneratedTrack(bool isNfs3, const TrackSize& size);
+ColFile GeneratedCol(bool isNfs3);
+
+}  // namespace morvane::composer
