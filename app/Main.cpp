@@ -18,8 +18,16 @@ namespace {
 // anyone who checks its looks without a desktop at hand.
 void SaveScreenshotOnceShown(QWidget& window, const QString& fileName) {
   auto* poll = new QTimer(&window);
-  QObject::connect(poll, &QTimer::timeout, &window, [&window, fileName, poll] {
+  QObject::connect(poll, &QTimer::timeout, &window, [&window, fileName, poll,
+                                                     askedForFocus = false]() mutable {
     if (!window.windowHandle()->isExposed()) {
+      return;
+    }
+    // Without a window manager nobody hands the window the focus: ask for it
+    // once, and take the picture on the next tick whether or not it came.
+    if (!window.isActiveWindow() && !askedForFocus) {
+      askedForFocus = true;
+      window.activateWindow();
       return;
     }
     poll->stop();
@@ -61,8 +69,6 @@ int main(int argc, char** argv) {
   TForm1 Form1;
   Form1.show();
   if (parser.isSet(screenshot)) {
-    // Without a window manager nobody hands the window the focus.
-    Form1.activateWindow();
     SaveScreenshotOnceShown(Form1, parser.value(screenshot));
   }
   return app.exec();

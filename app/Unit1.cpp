@@ -67,7 +67,9 @@ void TForm1::CreateControls() {
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   Label1 = new QLabel(QString::fromLatin1(morvane::kVersion), this);
-  Label1->setGeometry(8, 460, 21, 13);
+  // 21 x 13 pixels is what the caption takes in the designed font; a wider
+  // stand-in font widens the label rather than cutting the caption off.
+  Label1->setGeometry(QRect(QPoint(8, 460), QSize(21, 13).expandedTo(Label1->sizeHint())));
 
   // Starts in the current folder, shows every file and keeps the dialog's
   // own title.
