@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,6 +63,21 @@ QString ConversionError(const std::filesystem::path& trk) {
     return QString::fromStdString(error.what());
   }
   return {};
+}
+
+// Waits, inside the event loop of the modal dialog to come, until a dialog of
+// type Dialog is shown, and hands it to `answer`. Gives up with `window`.
+template <typename Dialog>
+void AnswerWhenShown(QWidget& window, std::function<void(Dialog&)> answer) {
+  auto* poll = new QTimer(&window);
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*dialog);
+    }
+  });
+  poll->start(10);
 }
 
 void WriteSampleTrack(const morvane::testing::TempDir& dir) {
@@ -116,6 +134,33 @@ class Unit1Test : public QObject {
     TForm1 form;
     QCOMPARE(form.OpenDialog1->directory().absolutePath(), QDir::currentPath());
     QCOMPARE(form.OpenDialog1->fileMode(), QFileDialog::ExistingFile);
+  }
+
+  void ownDialogAndErrorBoxServeWithoutDoubles() {
+    morvane::testing::TempDir dir;
+    composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));
+    TForm1 form;
+    form.show();
+
+    AnswerWhenShown<QFileDialog>(form, [](QFileDialog& dialog) { dialog.reject(); });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Memo1->toPlainText(), TForm1::kBanner);
+
+    form.OpenDialog1->selectFile(PathText(dir / "TR00.TRK"));
+    AnswerWhenShown<QFileDialog>(form, [](QFileDialog& dialog) {
+      static_cast<QDialog&>(dialog).accept();
+      if (dialog.isVisible()) {
+        dialog.reject();  // refused the file: fail below rather than hang here
+      }
+    });
+    QString shownError;
+    AnswerWhenShown<QMessageBox>(form, [&](QMessageBox& box) {
+      shownError = box.text();
+      box.button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(shownError, ConversionError(dir / "TR00.TRK"));
+    QVERIFY(form.Button1->isEnabled());
   }
 
   void convertedTrackIsLoggedLineByLineAndDisablesTheButton() {
