@@ -1,0 +1,165 @@
+// Conversion speed on generated tracks of three sizes per game, beside the
+// I/O floor: reading the same input bytes and writing the same output bytes
+// with plain buffered file calls. Each conversion benchmark reports its
+// throughput over input and output bytes and its time as a multiple of the
+// floor ("x_floor").
+//
+//   morvane-bench [benchmark flags]
+//   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
+//                                         measuring memory with /usr/bin/time
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ConvertTrack.h"
+#include "composer/TrackComposer.h"
+
+namespace {
+
+namespace composer = morvane::composer;
+namespace fs = std::filesystem;
+
+struct NamedSize {
+  const char* Name;
+  composer::TrackSize Size;
+};
+
+const NamedSize kSizes[] = {
+    {"small", {2, 4, 40, 40, false, true}},
+    {"realistic", {65, 8, 150, 150, false, true}},
+    {"capacity", {250, 8, 1020, 1020, true, false}},
+};
+
+std::string TrackName(bool isNfs3, const char* size) {
+  return std::string(isNfs3 ? "ZZZTR0" : "TR0") + size + ".TRK";
+}
+
+std::string ColName(bool isNfs3, const char* size) {
+  return std::string(isNfs3 ? "ZTR0" : "TR0") + size + ".COL";
+}
+
+fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) {
+  fs::create_directories(folder);
+  composer::WriteFile(folder / ColName(isNfs3, size.Name), composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+  const fs::path trk = folder / TrackName(isNfs3, size.Name);
+  composer::WriteFile(trk, composer::ComposeTrk(composer::GeneratedTrack(isNfs3, size.Size)));
+  return trk;
+}
+
+struct Workload {
+  fs::path Trk;
+  fs::path Col;
+  std::vector<uintmax_t> OutputSizes;
+  uintmax_t InputBytes = 0;
+  uintmax_t OutputBytes = 0;
+};
+
+fs::path BenchFolder() { return fs::temp_directory_path() / "morvane-bench"; }
+
+void Convert(const fs::path& trk) {
+  morvane::ConvertTrack(trk.string(), [](const std::string&) {});
+}
+
+// Composed once per track; one conversion tells the output files' sizes.
+const Workload& Prepare(bool isNfs3, const NamedSize& size) {
+  static std::map<std::string, Workload> workloads;
+  const std::string key = TrackName(isNfs3, size.Name);
+  auto found = workloads.find(key);
+  if (found != workloads.end()) return found->second;
+  Workload w;
+  w.Trk = WriteTrack(BenchFolder(), isNfs3, size);
+  w.Col = BenchFolder() / ColName(isNfs3, size.Name);
+  w.InputBytes = fs::file_size(w.Trk) + fs::file_size(w.Col);
+  Convert(w.Trk);
+  const fs::path output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
+  for (const auto& entry : fs::directory_iterator(output)) w.OutputSizes.push_back(entry.file_size());
+  for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
+  return workloads.emplace(key, std::move(w)).first->second;
+}
+
+void ReadWhole(const fs::path& path, std::vector<char>& buffer) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  while (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
+  }
+  std::fclose(file);
+}
+
+// The same bytes in and out with plain buffered stdio.
+void IoFloor(const Workload& w) {
+  std::vector<char> buffer(1 << 16, 'x');
+  ReadWhole(w.Trk, buffer);
+  ReadWhole(w.Col, buffer);
+  const fs::path folder = BenchFolder() / "floor";
+  fs::create_directories(folder);
+  int n = 0;
+  for (uintmax_t size : w.OutputSizes) {
+    std::FILE* file = std::fopen((folder / (std::to_string(++n) + ".lwo")).c_str(), "wb");
+    for (uintmax_t left = size; left > 0;) {
+      const std::size_t piece = static_cast<std::size_t>(std::min<uintmax_t>(left, buffer.size()));
+      std::fwrite(buffer.data(), 1, piece, file);
+      left -= piece;
+    }
+    std::fclose(file);
+  }
+}
+
+double Seconds(void (*work)(const Workload&), const Workload& w) {
+  const auto start = std::chrono::steady_clock::now();
+  work(w);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ConvertWorkload(const Workload& w) { Convert(w.Trk); }
+
+void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size) {
+  const Workload& w = Prepare(isNfs3, *size);
+  double floor = 1e9;
+  for (int i = 0; i < 3; ++i) floor = std::min(floor, Seconds(IoFloor, w));
+  double total = 0;
+  for (auto _ : state) total += Seconds(ConvertWorkload, w);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
+  state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / floor;
+}
+
+void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
+  const Workload& w = Prepare(isNfs3, *size);
+  for (auto _ : state) IoFloor(w);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
+}
+
+void RegisterAll() {
+  for (bool isNfs3 : {false, true}) {
+    for (const NamedSize& size : kSizes) {
+      const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
+      benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--write-tracks") {
+    for (bool isNfs3 : {false, true}) {
+      for (const NamedSize& size : kSizes) std::cout << WriteTrack(argv[2], isNfs3, size).string() << '\n';
+    }
+    return 0;
+  }
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
