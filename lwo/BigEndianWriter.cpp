@@ -28,8 +28,11 @@ BigEndianWriter::~BigEndianWriter() {
 }
 
 void BigEndianWriter::S0(std::string_view text) {
-  Reserve(text.size() + 2);
-  for (char c : text) buffer_[used_++] = static_cast<uint8_t>(c);
+  for (char c : text) {
+    Reserve(1);
+    buffer_[used_++] = static_cast<uint8_t>(c);
+  }
+  Reserve(2);
   buffer_[used_++] = 0;
   if (text.size() % 2 == 0) buffer_[used_++] = 0;
 }

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -298,19 +299,30 @@ TEST(WriteSuperblockFile, MissingOutputFolderIsAnInputOutputErrorNamingTheFile) 
   }
 }
 
-// A superblock whose first polygon refers to the non-existent surface 0 fails
-// in the middle of PTAG.
+// Faults of the model that show while the file is written: a polygon of the
+// non-existent surface 0 fails in the middle of PTAG; a TriangleCount that
+// does not match the polygons makes the file longer than its FORM header says.
 TEST(WriteSuperblockFile, FailureKeepsTheEarlierCompleteFileAndLeavesNoPartialFile) {
-  LwoFixture f;
-  f.AddPoints(4);
-  f.AddPolygon({1, 2, 3, 4}, 1);
-  f.Write();
-  const Bytes complete = f.FileBytes();
+  const struct {
+    const char* fault;
+    std::function<void(TrackModel&)> damage;
+  } cases[] = {
+      {"surface 0", [](TrackModel& model) { model.PolygonTable[1].Texture = 0; }},
+      {"triangle count", [](TrackModel& model) { model.TriangleCount = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    LwoFixture f;
+    f.AddPoints(4);
+    f.AddPolygon({1, 2, 3, 4}, 1);
+    f.Write();
+    const Bytes complete = f.FileBytes();
 
-  f.Model().PolygonTable[1].Texture = 0;
-  EXPECT_THROW(WriteSuperblockFile(*f.c, 1), RangeError);
-  EXPECT_EQ(f.FileBytes(), complete);
-  EXPECT_EQ(FilesIn(f.Dir.Path()), std::vector<std::string>{"0001.lwo"});
+    c.damage(f.Model());
+    EXPECT_THROW(WriteSuperblockFile(*f.c, 1), Error);
+    EXPECT_EQ(f.FileBytes(), complete);
+    EXPECT_EQ(FilesIn(f.Dir.Path()), std::vector<std::string>{"0001.lwo"});
+  }
 }
 
 // A file size limit makes the system refuse the writes of a large file.
