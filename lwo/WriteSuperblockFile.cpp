@@ -51,6 +51,7 @@ int32_t StilLength(const SurfaceNames& names) {
   return CheckedAdd(BigEndianWriter::S0Size(names.Image), 2, "STIL length");
 }
 
+// The clip index (U4) and the STIL subchunk.
 int32_t ClipLength(const SurfaceNames& names) {
   return CheckedAdd(4 + kSubchunkHeaderSize, StilLength(names), "CLIP length");
 }
