@@ -5,6 +5,7 @@
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
+#include "support/MessageOf.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -19,16 +20,7 @@ std::filesystem::path CountingFile(const testing::TempDir& dir, std::size_t size
   return path;
 }
 
-template <typename Error, typename Action>
-std::string MessageOf(Action action) {
-  try {
-    action();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  ADD_FAILURE() << "no error thrown";
-  return {};
-}
+using testing::MessageOf;
 
 TEST(ForwardReader, ReadsExactRecordsAndCountsTheOffset) {
   testing::TempDir dir;
