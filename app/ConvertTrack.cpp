@@ -5,8 +5,26 @@
 
 #include "app/TrackPaths.h"
 #include "model/ForwardReader.h"
+#include "trk/BlockReader.h"
+#include "trk/TrkHead.h"
 
 namespace morvane {
+namespace {
+
+void ConvertSuperblock(Conversion& c, int32_t sb) {
+  BeginSuperblock(c, sb);
+  const int32_t blocks = SuperblockBlockCount(c.Model, sb);
+  for (int32_t b = 1; b <= blocks; ++b) {
+    ReadBlock(c, sb, b);
+  }
+}
+
+}  // namespace
+
+void ConvertTrkFile(Conversion& c) {
+  ReadTrkHead(c);
+  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) ConvertSuperblock(c, sb);
+}
 
 void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
   const TrackPaths paths = DeriveTrackPaths(trkFileName);
@@ -26,6 +44,7 @@ void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
   c.Model.Input = &col;
 
   c.Model.Input = &trk;
+  ConvertTrkFile(c);
 
   c.Model.Input = nullptr;
   trk.Close();
