@@ -43,6 +43,14 @@ void BeginFirstSuperblock(OpenTrack& t) {
   BeginSuperblock(t.c, 1);
 }
 
+// Superblock 1's block 1 read up to the end of its polygons, before its close.
+void ReadFirstBlockPolygons(OpenTrack& t) {
+  BeginFirstSuperblock(t);
+  ReadBlockHeader(t.c, 1, 1);
+  ReadBlockVertices(t.c, 1, 1);
+  ReadBlockPolygons(t.c, 1, 1);
+}
+
 TEST(ReadBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
@@ -136,10 +144,7 @@ TEST(ReadBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
     block.PolygonAreaPadding = test.padding;
     OpenTrack t(OneSuperblock(false, {block}));
     TrackModel& model = t.c.Model;
-    BeginFirstSuperblock(t);
-    ReadBlockHeader(t.c, 1, 1);
-    ReadBlockVertices(t.c, 1, 1);
-    ReadBlockPolygons(t.c, 1, 1);
+    ReadFirstBlockPolygons(t);
 
     EXPECT_EQ(t.reader.FileOffset(), model.SectionTablePos - static_cast<int32_t>(test.padding));
     const auto entered = static_cast<int32_t>(20 + test.trailing);
@@ -156,8 +161,8 @@ TEST(ReadBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
 }
 
 // PlayStation: of the n records up to the section table, n x (g1 + g2) /
-// (g1 + g2 + g3) are passed over. The skipped records carry texture 9, the
-// entered ones texture 1.
+// (g1 + g2 + g3) are passed over. The skipped records name texture record 9,
+// the entered ones record 1.
 TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
   struct Case {
     std::size_t skipped;
@@ -182,10 +187,7 @@ TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
     block.PolygonAreaPadding = test.padding;
     OpenTrack t(OneSuperblock(true, {block}));
     TrackModel& model = t.c.Model;
-    BeginFirstSuperblock(t);
-    ReadBlockHeader(t.c, 1, 1);
-    ReadBlockVertices(t.c, 1, 1);
-    ReadBlockPolygons(t.c, 1, 1);
+    ReadFirstBlockPolygons(t);
 
     EXPECT_EQ(model.SbPolygonCount[1], static_cast<int32_t>(test.entered));
     EXPECT_EQ(model.SbTextureCount[1], 1);
