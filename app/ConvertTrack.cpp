@@ -6,8 +6,32 @@
 #include "app/TrackPaths.h"
 #include "col/ColFile.h"
 #include "model/ForwardReader.h"
+#include "lwo/PrepareSurfaces.h"
+#include "lwo/WriteSuperblockFile.h"
+#include "trk/BlockReader.h"
+#include "trk/ExtraSections.h"
+#include "trk/TrkHead.h"
 
 namespace morvane {
+namespace {
+
+void ConvertSuperblock(Conversion& c, int32_t sb) {
+  BeginSuperblock(c, sb);
+  const int32_t blocks = SuperblockBlockCount(c.Model, sb);
+  for (int32_t b = 1; b <= blocks; ++b) {
+    ReadBlock(c, sb, b);
+    ReadExtraSections(c, sb, b);
+  }
+  PrepareSurfaces(c.Model, sb);
+  WriteSuperblockFile(c, sb);
+}
+
+}  // namespace
+
+void ConvertTrkFile(Conversion& c) {
+  ReadTrkHead(c);
+  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) ConvertSuperblock(c, sb);
+}
 
 void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
   const TrackPaths paths = DeriveTrackPaths(trkFileName);
@@ -28,6 +52,7 @@ void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
   ReadColFile(c);
 
   c.Model.Input = &trk;
+  ConvertTrkFile(c);
 
   c.Model.Input = nullptr;
   trk.Close();

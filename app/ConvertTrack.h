@@ -15,4 +15,10 @@ inline constexpr const char* kVersion = "v0.8";
 // leaves the files already written in place.
 void ConvertTrack(const std::string& trkFileName, const LogSink& log);
 
+// The .TRK phase, with c.Model.Input on the .TRK file: the head, then every
+// superblock from 1 to SuperblockCount (none when the count is 0 or less),
+// block by block with their extra sections, each superblock then written to
+// its .lwo file in c.OutputDir.
+void ConvertTrkFile(Conversion& c);
+
 }  // namespace morvane

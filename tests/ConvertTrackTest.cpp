@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
+#include "support/OpenInput.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -20,13 +22,68 @@ Log Convert(const std::filesystem::path& trk) {
 }
 
 TEST(ConvertTrack, TrackWithoutSuperblocksLogsEveryDriverLine) {
-  testing::TempDir dir;
-  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));
-  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
-  EXPECT_EQ(Convert(dir / "TR00.TRK"),
-            (Log{"Need for Speed 2 (SE) files detected", "Start to read .COL File",
-                 "Conversion complete, please exit."}));
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "TR000"));
+  // A count with its top bit set is negative: no superblock either.
+  for (const auto& [count, parts] : {std::pair<uint32_t, const char*>{0, "Parts=0"}, {0xFFFFFFFF, "Parts=-1"}}) {
+    testing::TempDir dir;
+    composer::Bytes trk = composer::ComposeTrk({});
+    composer::PatchU32(trk, 24, count);
+    composer::WriteFile(dir / "TR00.TRK", trk);
+    composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+    EXPECT_EQ(Convert(dir / "TR00.TRK"),
+              (Log{"Need for Speed 2 (SE) files detected", "Start to read .COL File",
+                   "Start to read .TRK File", parts, "Conversion complete, please exit."}));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "TR000"));
+  }
+}
+
+// Three superblocks of 2, 0 and 3 blocks; block k (from 1) has k vertices and
+// one polygon, and the first superblock's last block has an extra section.
+composer::Track ThreeSuperblocks(bool isNfs3) {
+  composer::Track track;
+  track.IsNfs3 = isNfs3;
+  track.RefPoints.resize(5);
+  uint32_t serial = 0;
+  auto block = [&] {
+    composer::Block b;
+    b.Serial = serial++;
+    b.OwnRefVertices.resize(serial);
+    b.PolyGroup3 = {{0, {0, 0, 0, 0}}};
+    return b;
+  };
+  track.Superblocks = {{{block(), block()}}, {}, {{block(), block(), block()}}};
+  track.Superblocks[0].Blocks[1].ExtraSections = {
+      composer::OtherSection(composer::kType11Section, 1, composer::Bytes(20, 0xAB))};
+  return track;
+}
+
+TEST(ConvertTrack, EverySuperblockRunsThroughTheReaders) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3);
+    const std::string name = isNfs3 ? "ZZZTR00" : "TR00";
+    testing::TempDir dir;
+    composer::WriteFile(dir / (name + ".TRK"), composer::ComposeTrk(ThreeSuperblocks(isNfs3)));
+    composer::WriteFile(dir / ((isNfs3 ? "ZTR00" : "TR00") + std::string(".COL")), composer::ComposeCol({}));
+    const Log log = Convert(dir / (name + ".TRK"));
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 1, log.end()),
+              (Log{"Start to read .COL File", "Start to read .TRK File", "Parts=3",
+                   "Saving .LWO File Nr 1", "Saving .LWO File Nr 2", "Saving .LWO File Nr 3",
+                   "Conversion complete, please exit."}));
+    const std::filesystem::path output = dir / (isNfs3 ? "ZZZTR00" : "TR000");
+    for (const char* file : {"0001.lwo", "0002.lwo", "0003.lwo"}) {
+      EXPECT_TRUE(std::filesystem::is_regular_file(output / file)) << file;
+    }
+
+    testing::OpenInput t(ThreeSuperblocks(isNfs3));
+    ConvertTrkFile(t.c);
+    const TrackModel& model = t.c.Model;
+    EXPECT_EQ(model.BlocksSoFar, 5);
+    EXPECT_EQ(model.SbVertexCount[1], 1 + 2);
+    EXPECT_EQ(model.SbPolygonCount[1], 2);
+    EXPECT_EQ(model.SbVertexCount[2], 0);
+    EXPECT_EQ(model.SbVertexCount[3], 3 + 4 + 5);
+    EXPECT_EQ(model.SbPolygonCount[3], 3);
+    EXPECT_EQ(t.reader.BytesLeft(), 0) << "the last block ends the file";
+  }
 }
 
 TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {

@@ -5,7 +5,7 @@
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
-#include "support/ReaderHarness.h"
+#include "support/MessageOf.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -19,6 +19,8 @@ std::filesystem::path CountingFile(const testing::TempDir& dir, std::size_t size
   composer::WriteFile(path, bytes);
   return path;
 }
+
+using testing::MessageOf;
 
 TEST(ForwardReader, ReadsExactRecordsAndCountsTheOffset) {
   testing::TempDir dir;
@@ -40,7 +42,7 @@ TEST(ForwardReader, ShortReadNamesFileContextOffsetAndBytes) {
   ForwardReader reader(path);
   reader.SetContext("superblock 2, block 3");
   reader.SkipTo(14912, "polygon records");
-  EXPECT_EQ(testing::MessageOf<InputOutputError>([&] { reader.Read(8, "polygon record"); }),
+  EXPECT_EQ(MessageOf<InputOutputError>([&] { reader.Read(8, "polygon record"); }),
             path.string() +
                 ", superblock 2, block 3, at byte 14912 (0x3A40): reading polygon record: need 8 "
                 "bytes, 3 left");
@@ -67,7 +69,7 @@ TEST(ForwardReader, BackwardSkipIsACorruptFile) {
   ForwardReader reader(path);
   reader.SetContext("superblock 1, block 2");
   reader.Read(64, "header");
-  EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { reader.SkipTo(60, "block start"); }),
+  EXPECT_EQ(MessageOf<CorruptFileError>([&] { reader.SkipTo(60, "block start"); }),
             path.string() +
                 ", superblock 1, block 2, at byte 64 (0x40): block start lies at byte 60 (0x3C), "
                 "behind the bytes already read");
@@ -91,7 +93,7 @@ TEST(ForwardReader, OpensReadOnlyFilesAndRefusesWhatCannotBeRead) {
   EXPECT_EQ(readOnly.Read(10, "all")[9], 9);
 
   const std::string missing = (dir / "TR00.COL").string();
-  EXPECT_EQ(testing::MessageOf<InputOutputError>([&] { ForwardReader reader(missing); }),
+  EXPECT_EQ(MessageOf<InputOutputError>([&] { ForwardReader reader(missing); }),
             "cannot open " + missing + ": No such file or directory");
   EXPECT_THROW(ForwardReader reader(dir.Path()), InputOutputError);
 }

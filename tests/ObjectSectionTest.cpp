@@ -3,7 +3,8 @@
 #include "col/ColFile.h"
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
-#include "support/ReaderHarness.h"
+#include "support/MessageOf.h"
+#include "support/OpenInput.h"
 
 namespace morvane {
 namespace {
@@ -13,7 +14,7 @@ using composer::Bytes;
 using composer::ColFile;
 using composer::ObjectRecord;
 using composer::ShapeRecord;
-using testing::ReaderHarness;
+using testing::OpenInput;
 using Log = std::vector<std::string>;
 
 constexpr const char* kColHeader = "Trajectory coordinates of global animated object in COL File:";
@@ -55,21 +56,21 @@ void ExpectVertex(const Point3& vertex, double x, double y, double z) {
 
 TEST(ObjectSection, PlacedObjectsMoveTheVerticesOfTheirShape) {
   // Shape 2 (ShapeRef 1): vertices 5..9 of 15, i.e. count - 10 .. count - 6.
-  ReaderHarness h(ColWithObjects({Placed(1, 1, {65536, 0, -131072}),
+  OpenInput h(ColWithObjects({Placed(1, 1, {65536, 0, -131072}),
                                   Placed(4, 1, {0, 32768, 0}),
                                   Placed(1, 2, {-65536, 0, 0}, 24),
                                   Placed(4, 0, {0, 0, 65536}, 26),
                                   ObjectRecord{2, 0, {}, {}, {}, {}},
                                   Placed(1, 0, {65536, 65536, 65536})}, 18),
                   false);
-  ReadColFile(h.C());
-  const std::vector<Point3> v = Vertices(h.Model());
+  ReadColFile(h.c);
+  const std::vector<Point3> v = Vertices(h.c.Model);
   ASSERT_EQ(v.size(), 15u);
   for (int i = 0; i < 4; ++i) ExpectVertex(v[i], 2.0, -1.0, 2.0);      // kind 4 and kind 1
   for (int i = 4; i < 9; ++i) ExpectVertex(v[i], 2.0, -1.5, -2.0);     // two objects on one shape
   for (int i = 9; i < 15; ++i) ExpectVertex(v[i], 0.0, -2.0, 0.0);
-  EXPECT_EQ(h.In().BytesLeft(), 0) << "the section ends where its records end";
-  EXPECT_TRUE(h.Log().empty());
+  EXPECT_EQ(h.reader.BytesLeft(), 0) << "the section ends where its records end";
+  EXPECT_TRUE(h.log.empty());
 }
 
 TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
@@ -77,11 +78,11 @@ TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
       {{131072, -65536, 0}, 1, 2, 3, 4},
       {{-98304, 98304, 65535}, 0xFFFF, 0, 0xFFFF, 0xFFFF},
       {{-65535, -65536, 0}, 7, 8, 9, 10}};
-  ReaderHarness h(ColWithObjects({Animated(0, frames), Animated(2, {frames[1]}, 0),
+  OpenInput h(ColWithObjects({Animated(0, frames), Animated(2, {frames[1]}, 0),
                                   Animated(1, {frames[2]}, 1), Placed(1, 1, {0, 0, 65536})}),
                   false);
-  ReadColFile(h.C());
-  EXPECT_EQ(h.Log(), (Log{kColHeader,
+  ReadColFile(h.c);
+  EXPECT_EQ(h.log, (Log{kColHeader,
                           "X,Y,Z 1 = 2; -1; 0",
                           "A,B,C 1 = 1; 2; 3 + V1 = 4",
                           "X,Y,Z 2 = -1; 1; 0",
@@ -95,37 +96,37 @@ TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
                           "X,Y,Z 1 = 0; -1; 0",
                           "A,B,C 1 = 7; 8; 9 + V1 = 10"}));
   // Placed at the first frame: shape 1 by (2, -1, 0), shape 3 by (-1.5, 1.5, 65535/65536).
-  const std::vector<Point3> v = Vertices(h.Model());
+  const std::vector<Point3> v = Vertices(h.c.Model);
   ExpectVertex(v[0], 3.0, -3.0, 0.0);
   ExpectVertex(v[14], -0.5, -0.5, 65535 / 65536.0);
   ExpectVertex(v[4], 1.0 - 65535 / 65536.0, -3.0, 1.0);  // animated, then placed
-  EXPECT_EQ(h.In().BytesLeft(), 0);
+  EXPECT_EQ(h.reader.BytesLeft(), 0);
 }
 
 TEST(ObjectSection, ObjectNamingNoShapeMovesNothingButIsReadAndReported) {
-  ReaderHarness h(ColWithObjects({Placed(1, 3, {65536, 0, 0}), Animated(200, {{{65536, 0, 0}}}),
+  OpenInput h(ColWithObjects({Placed(1, 3, {65536, 0, 0}), Animated(200, {{{65536, 0, 0}}}),
                                   Placed(4, 2, {0, 65536, 0})}),
                   false);
-  ReadColFile(h.C());
-  const std::vector<Point3> v = Vertices(h.Model());
+  ReadColFile(h.c);
+  const std::vector<Point3> v = Vertices(h.c.Model);
   for (int i = 0; i < 9; ++i) ExpectVertex(v[i], 1.0, -2.0, 0.0);
   ExpectVertex(v[9], 1.0, -1.0, 0.0);
-  EXPECT_EQ(h.Log().size(), 3u);
+  EXPECT_EQ(h.log.size(), 3u);
 }
 
 TEST(ObjectSection, ObjectsBeforeAnyShapeSectionMoveNothing) {
-  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
                                                 composer::ShapeSection({Shape(2)}, false)}}),
                   false);
-  ReadColFile(h.C());
-  ExpectVertex(h.Model().VertexTable[1], 1.0, -2.0, 0.0);
+  ReadColFile(h.c);
+  ExpectVertex(h.c.Model.VertexTable[1], 1.0, -2.0, 0.0);
 }
 
 TEST(ObjectSection, SizeBelowWhatTheKindHoldsIsACorruptFile) {
   for (const auto& [kind, size] : {std::pair<uint8_t, uint16_t>{1, 15}, {4, 19}}) {
     SCOPED_TRACE(kind);
-    ReaderHarness h(ColWithObjects({Placed(kind, 0, {}, size)}), false);
-    const std::string message = testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.C()); });
+    OpenInput h(ColWithObjects({Placed(kind, 0, {}, size)}), false);
+    const std::string message = testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.c); });
     EXPECT_NE(message.find(", section 2, at byte "), std::string::npos) << message;
     EXPECT_NE(message.find("the end of the object record (its Size) lies at byte"), std::string::npos)
         << message;
@@ -135,11 +136,11 @@ TEST(ObjectSection, SizeBelowWhatTheKindHoldsIsACorruptFile) {
 TEST(ObjectSection, FramesCutShortAreAShortRead) {
   Bytes bytes = ColWithObjects({Animated(0, {{}, {}, {}})});
   bytes.resize(bytes.size() - 8 - 10);  // drop the last section and half of frame 3
-  ReaderHarness h(bytes, false);
-  EXPECT_NE(testing::MessageOf<InputOutputError>([&] { ReadColFile(h.C()); })
+  OpenInput h(bytes, false);
+  EXPECT_NE(testing::MessageOf<InputOutputError>([&] { ReadColFile(h.c); })
                 .find("reading animation frame: need 20 bytes, 10 left"),
             std::string::npos);
-  EXPECT_EQ(h.Log().size(), 5u) << "frames 1 and 2 were reported";
+  EXPECT_EQ(h.log.size(), 5u) << "frames 1 and 2 were reported";
 }
 
 }  // namespace

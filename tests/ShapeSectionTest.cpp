@@ -4,7 +4,8 @@
 #include "col/ShapeSection.h"
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
-#include "support/ReaderHarness.h"
+#include "support/MessageOf.h"
+#include "support/OpenInput.h"
 
 namespace morvane {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using composer::Bytes;
 using composer::ColFile;
 using composer::ShapeRecord;
-using testing::ReaderHarness;
+using testing::OpenInput;
 
 ShapeRecord Shape(std::size_t vertexCount, std::vector<composer::PolygonRecord> polygons = {}) {
   ShapeRecord shape;
@@ -28,14 +29,14 @@ TEST(ShapeSection, ShapesShareOneNumberingFromSuperblockOne) {
     first.Vertices[1] = {256, -512, 0};
     ShapeRecord second = Shape(3, {{0, {0, 1, 2, 2}}, {1, {2, 1, 0, 0}}});
     second.Vertices[2] = {-32768, 32767, 1};
-    ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({first, second}, isNfs3)}}),
+    OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({first, second}, isNfs3)}}),
                     isNfs3);
     // Left over from an earlier superblock: the .COL shapes start it afresh.
-    h.Model().PolygonTable[1].SameCorner = {1, 1, 1, 1, 1, 1};
-    h.Model().NextPolygon = 50;
-    ReadColFile(h.C());
+    h.c.Model.PolygonTable[1].SameCorner = {1, 1, 1, 1, 1, 1};
+    h.c.Model.NextPolygon = 50;
+    ReadColFile(h.c);
 
-    TrackModel& m = h.Model();
+    TrackModel& m = h.c.Model;
     EXPECT_TRUE(m.ColShapesEntered);
     EXPECT_EQ(m.ShapeCount, 2);
     EXPECT_EQ(m.ShapeVertexCount[1], 4);
@@ -70,13 +71,13 @@ TEST(ShapeSection, RecordsAreReadToTheirSize) {
     emptyPadded.PaddingBytes = 4;
     const composer::Section section =
         composer::ShapeSection({padded, empty, emptyPadded, Shape(1)}, isNfs3);
-    ReaderHarness h(composer::SectionBytes(section), isNfs3);
-    h.In().Read(8, "section header");
-    ResetSuperblockTables(h.Model(), 1);
-    ReadShapeSection(h.C(), 1, {0, composer::kShapeSection, 4}, TexCoordRules::Full);
-    EXPECT_EQ(h.In().BytesLeft(), 0);
-    EXPECT_EQ(h.Model().SbVertexCount[1], 3);
-    EXPECT_EQ(h.Model().ShapeVertexCount[4], 1);
+    OpenInput h(composer::SectionBytes(section), isNfs3, "TR00.COL");
+    h.reader.Read(8, "section header");
+    ResetSuperblockTables(h.c.Model, 1);
+    ReadShapeSection(h.c, 1, {0, composer::kShapeSection, 4}, TexCoordRules::Full);
+    EXPECT_EQ(h.reader.BytesLeft(), 0);
+    EXPECT_EQ(h.c.Model.SbVertexCount[1], 3);
+    EXPECT_EQ(h.c.Model.ShapeVertexCount[4], 1);
   }
 }
 
@@ -86,43 +87,43 @@ TEST(ShapeSection, FlagsThreeTurnsTrackShapesButNotColShapes) {
       {TexCoordRules::Col, {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}},
       {TexCoordRules::Full, {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}}};
   for (const auto& [rules, expected] : cases) {
-    ReaderHarness h(composer::SectionBytes(section), false);
-    const SectionHeader header = ReadSectionHeader(h.In());
-    h.Model().TextureFlags[1] = 3;
-    ResetSuperblockTables(h.Model(), 1);
-    ReadShapeSection(h.C(), 1, header, rules);
+    OpenInput h(composer::SectionBytes(section), false);
+    const SectionHeader header = ReadSectionHeader(h.reader);
+    h.c.Model.TextureFlags[1] = 3;
+    ResetSuperblockTables(h.c.Model, 1);
+    ReadShapeSection(h.c, 1, header, rules);
     for (std::size_t k = 0; k < 4; ++k) {
-      EXPECT_EQ(h.Model().PolygonTable[1].CornerUV[k].U, expected[k].U);
-      EXPECT_EQ(h.Model().PolygonTable[1].CornerUV[k].V, expected[k].V);
+      EXPECT_EQ(h.c.Model.PolygonTable[1].CornerUV[k].U, expected[k].U);
+      EXPECT_EQ(h.c.Model.PolygonTable[1].CornerUV[k].V, expected[k].V);
     }
   }
 }
 
 TEST(ShapeSection, EmptySectionStillStartsSuperblockOneAfresh) {
-  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({Shape(3)}, false),
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({Shape(3)}, false),
                                                 composer::ShapeSection({}, false)}}),
                   false);
-  ReadColFile(h.C());
-  EXPECT_EQ(h.Model().ShapeCount, 0);
-  EXPECT_EQ(h.Model().SbVertexCount[1], 0) << "only the last shape section remains";
-  EXPECT_EQ(h.Model().NextPolygon, 1);
+  ReadColFile(h.c);
+  EXPECT_EQ(h.c.Model.ShapeCount, 0);
+  EXPECT_EQ(h.c.Model.SbVertexCount[1], 0) << "only the last shape section remains";
+  EXPECT_EQ(h.c.Model.NextPolygon, 1);
 }
 
 TEST(ShapeSection, SizeBelowTheRecordsContentsIsACorruptFile) {
   ShapeRecord shape = Shape(2);
   shape.Size = 19;  // holds 8 + 12 bytes
-  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection({shape}, false)}}), false);
-  EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.C()); }),
-            h.FileName() +
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({shape}, false)}}), false);
+  EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.c); }),
+            h.path.string() +
                 ", section 1, at byte 48 (0x30): the end of the shape record (its Size) lies at "
                 "byte 47 (0x2F), behind the bytes already read");
 }
 
 TEST(ShapeSection, VerticesBeyondTheSuperblockCapacityAreARangeError) {
-  ReaderHarness h(composer::ComposeCol(ColFile{{composer::ShapeSection(
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection(
                       {Shape(4096), Shape(4096), Shape(1)}, false)}}),
                   false);
-  EXPECT_NE(testing::MessageOf<RangeError>([&] { ReadColFile(h.C()); })
+  EXPECT_NE(testing::MessageOf<RangeError>([&] { ReadColFile(h.c); })
                 .find("VertexTable: index 8193 is outside its capacity of 8192"),
             std::string::npos);
 }
