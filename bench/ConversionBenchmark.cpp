@@ -4,13 +4,14 @@
 // throughput over input and output bytes and its time as a multiple of the
 // floor ("x_floor").
 //
-//   morvane-bench [benchmark flags]
+//   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
 //                                         measuring memory with /usr/bin/time
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -61,7 +62,13 @@ struct Workload {
   uintmax_t OutputBytes = 0;
 };
 
-fs::path BenchFolder() { return fs::temp_directory_path() / "morvane-bench"; }
+// The tracks and their output go to the system's temporary folder, or to
+// MORVANE_BENCH_DIR (for example /dev/shm, to take the disk out of both the
+// conversion and the floor).
+fs::path BenchFolder() {
+  const char* chosen = std::getenv("MORVANE_BENCH_DIR");
+  return (chosen != nullptr ? fs::path(chosen) : fs::temp_directory_path()) / "morvane-bench";
+}
 
 void Convert(const fs::path& trk) {
   morvane::ConvertTrack(trk.string(), [](const std::string&) {});
@@ -118,14 +125,20 @@ double Seconds(void (*work)(const Workload&), const Workload& w) {
 
 void ConvertWorkload(const Workload& w) { Convert(w.Trk); }
 
+// The floor runs beside every conversion, so that both see the same state
+// of the machine; x_floor is the ratio of their total times.
 void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size) {
   const Workload& w = Prepare(isNfs3, *size);
-  double floor = 1e9;
-  for (int i = 0; i < 3; ++i) floor = std::min(floor, Seconds(IoFloor, w));
-  double total = 0;
-  for (auto _ : state) total += Seconds(ConvertWorkload, w);
+  double converting = 0;
+  double floor = 0;
+  for (auto _ : state) {
+    const double seconds = Seconds(ConvertWorkload, w);
+    state.SetIterationTime(seconds);
+    converting += seconds;
+    floor += Seconds(IoFloor, w);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
-  state.counters["x_floor"] = total / static_cast<double>(state.iterations()) / floor;
+  state.counters["x_floor"] = converting / floor;
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
@@ -140,7 +153,7 @@ void RegisterAll() {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
       benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
-          ->UseRealTime();
+          ->UseManualTime();
       benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
@@ -161,5 +174,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  fs::remove_all(BenchFolder());
   return 0;
 }

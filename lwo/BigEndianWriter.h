@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -28,7 +29,7 @@ class BigEndianWriter {
   // Four ASCII characters, e.g. "FORM".
   void Id(const char (&id)[5]) {
     Reserve(4);
-    for (int k = 0; k < 4; ++k) buffer_[used_++] = static_cast<uint8_t>(id[k]);
+    Put(reinterpret_cast<const uint8_t*>(id), 4);
   }
 
   void U2(int64_t value) {
@@ -40,21 +41,49 @@ class BigEndianWriter {
   void U4(int64_t value) {
     if (value < 0 || value > 0xFFFFFFFF) [[unlikely]] ThrowOutOfRange("U4", value);
     Reserve(4);
-    Put2(static_cast<uint32_t>(value) >> 16);
-    Put2(static_cast<uint32_t>(value));
+    const uint32_t word = static_cast<uint32_t>(value);
+    const uint8_t bytes[4] = {static_cast<uint8_t>(word >> 24), static_cast<uint8_t>(word >> 16),
+                              static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
+    Put(bytes, 4);
   }
 
   // An index in its two-byte form, which holds indices below 0xFF00; every
   // table of the track model is far smaller.
   void VX(int64_t index) {
-    if (index < 0 || index >= kVxFourByteMark) [[unlikely]] ThrowOutOfRange("VX", index);
+    CheckVx(index);
     Reserve(2);
     Put2(static_cast<uint32_t>(index));
   }
 
   void F4(double value) {
     Reserve(4);
-    for (uint8_t byte : EncodeFloat(value)) buffer_[used_++] = byte;
+    Put(EncodeFloat(value).data(), 4);
+  }
+
+  // Three F4s: a point or a vector.
+  void Vector(double x, double y, double z) {
+    Reserve(12);
+    uint8_t* at = buffer_.get() + used_;
+    std::memcpy(at, EncodeFloat(x).data(), 4);
+    std::memcpy(at + 4, EncodeFloat(y).data(), 4);
+    std::memcpy(at + 8, EncodeFloat(z).data(), 4);
+    used_ += 12;
+  }
+
+  // A vertex map entry of two values: VX point, VX polygon, F4, F4. The
+  // fields of every polygon corner go out as one group.
+  void MapEntry(int64_t point, int64_t polygon, double u, double v) {
+    CheckVx(point);
+    CheckVx(polygon);
+    Reserve(12);
+    uint8_t* at = buffer_.get() + used_;
+    at[0] = static_cast<uint8_t>(point >> 8);
+    at[1] = static_cast<uint8_t>(point);
+    at[2] = static_cast<uint8_t>(polygon >> 8);
+    at[3] = static_cast<uint8_t>(polygon);
+    std::memcpy(at + 4, EncodeFloat(u).data(), 4);
+    std::memcpy(at + 8, EncodeFloat(v).data(), 4);
+    used_ += 12;
   }
 
   // The characters, a zero byte, and a pad byte when the count would be odd.
@@ -72,12 +101,21 @@ class BigEndianWriter {
   static constexpr std::size_t kBufferSize = 1 << 16;
   static constexpr int64_t kVxFourByteMark = 0xFF00;
 
+  void CheckVx(int64_t index) const {
+    if (index < 0 || index >= kVxFourByteMark) [[unlikely]] ThrowOutOfRange("VX", index);
+  }
   void Reserve(std::size_t count) {
     if (kBufferSize - used_ < count) [[unlikely]] Flush();
   }
   void Put2(uint32_t value) {
-    buffer_[used_++] = static_cast<uint8_t>(value >> 8);
-    buffer_[used_++] = static_cast<uint8_t>(value);
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    Put(bytes, 2);
+  }
+  // Copies whole groups at once: byte-by-byte stores through the buffer
+  // pointer would make the compiler reload used_ after each one.
+  void Put(const uint8_t* bytes, std::size_t count) {
+    std::memcpy(buffer_.get() + used_, bytes, count);
+    used_ += count;
   }
   void Flush();
   [[noreturn]] void ThrowOutOfRange(const char* encoding, int64_t value) const;

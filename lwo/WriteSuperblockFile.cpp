@@ -113,9 +113,7 @@ void SubchunkHeader(BigEndianWriter& out, const char (&id)[5], int32_t length) {
   out.U2(length);
 }
 
-void WriteZeroVector(BigEndianWriter& out) {
-  for (int axis = 0; axis < 3; ++axis) out.F4(0.0);
-}
+void WriteZeroVector(BigEndianWriter& out) { out.Vector(0.0, 0.0, 0.0); }
 
 void WriteTags(BigEndianWriter& out, const Layout& layout) {
   ChunkHeader(out, "TAGS", layout.Tags);
@@ -135,15 +133,13 @@ void WritePnts(BigEndianWriter& out, const TrackModel& model, const Layout& layo
   ChunkHeader(out, "PNTS", layout.Pnts);
   for (int32_t v = 1; v <= layout.PointCount; ++v) {
     const Point3& point = model.VertexTable[v];
-    out.F4(point.X);
-    out.F4(point.Y);
-    out.F4(point.Z);
+    out.Vector(point.X, point.Y, point.Z);
   }
 }
 
 // Point indices are 0-based vertex numbers.
-void WritePointIndex(BigEndianWriter& out, const Polygon& polygon, int corner) {
-  out.VX(static_cast<int64_t>(polygon.Corners[static_cast<std::size_t>(corner)]) - 1);
+int64_t PointIndex(const Polygon& polygon, int corner) {
+  return static_cast<int64_t>(polygon.Corners[static_cast<std::size_t>(corner)]) - 1;
 }
 
 void WritePols(BigEndianWriter& out, const TrackModel& model, const Layout& layout) {
@@ -153,7 +149,7 @@ void WritePols(BigEndianWriter& out, const TrackModel& model, const Layout& layo
     const Polygon& polygon = model.PolygonTable[q];
     const PolygonShape& shape = ShapeOf(polygon);
     out.U2(shape.CornerCount);  // the count's flag bits stay 0
-    for (int k = 0; k < shape.CornerCount; ++k) WritePointIndex(out, polygon, shape.PolsOrder[k]);
+    for (int k = 0; k < shape.CornerCount; ++k) out.VX(PointIndex(polygon, shape.PolsOrder[k]));
   }
 }
 
@@ -178,10 +174,7 @@ void WriteVmad(BigEndianWriter& out, const TrackModel& model, const Layout& layo
     for (int k = 0; k < shape.CornerCount; ++k) {
       const int corner = shape.VmadOrder[k];
       const TexCoord& uv = polygon.CornerUV[static_cast<std::size_t>(corner)];
-      WritePointIndex(out, polygon, corner);
-      out.VX(q - 1);
-      out.F4(uv.U);
-      out.F4(uv.V);
+      out.MapEntry(PointIndex(polygon, corner), q - 1, uv.U, uv.V);
     }
   }
 }

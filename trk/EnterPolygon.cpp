@@ -36,7 +36,7 @@ constexpr TexCoordRow kTexCoordRows[] = {
     {66, {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, true, false, true},
 };
 
-bool Knows(const TexCoordRow& row, TexCoordRules rules) {
+constexpr bool Knows(const TexCoordRow& row, TexCoordRules rules) {
   switch (rules) {
     case TexCoordRules::Full: return row.Full;
     case TexCoordRules::Trailing: return row.Trailing;
@@ -44,6 +44,23 @@ bool Knows(const TexCoordRow& row, TexCoordRules rules) {
   }
   return false;
 }
+
+// Flags is one byte of the texture record: the rows above spread over all
+// 256 values, per rule set, so that a polygon finds its corners in one step.
+using CornerTable = std::array<CornerRow, 256>;
+
+constexpr CornerTable BuildCornerTable(TexCoordRules rules) {
+  CornerTable table{};
+  table.fill(kDefaultCorners);
+  for (const TexCoordRow& row : kTexCoordRows) {
+    if (Knows(row, rules)) table[static_cast<std::size_t>(row.Flags)] = row.Corners;
+  }
+  return table;
+}
+
+constexpr std::array<CornerTable, 3> kCornerTables = {BuildCornerTable(TexCoordRules::Full),
+                                                       BuildCornerTable(TexCoordRules::Trailing),
+                                                       BuildCornerTable(TexCoordRules::Col)};
 
 void ListTexture(TrackModel& model, int32_t texture) {
   const int32_t slot = model.SbTextureSlot[texture];
@@ -56,10 +73,8 @@ void ListTexture(TrackModel& model, int32_t texture) {
 }  // namespace
 
 CornerRow CornerTexCoords(int32_t flags, TexCoordRules rules) {
-  for (const TexCoordRow& row : kTexCoordRows) {
-    if (row.Flags == flags) return Knows(row, rules) ? row.Corners : kDefaultCorners;
-  }
-  return kDefaultCorners;
+  if (flags < 0 || flags >= static_cast<int32_t>(CornerTable().size())) return kDefaultCorners;
+  return kCornerTables[static_cast<std::size_t>(rules)][static_cast<std::size_t>(flags)];
 }
 
 void EnterPolygon(TrackModel& model, std::span<const uint8_t> record, int32_t base,
