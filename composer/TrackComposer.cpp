@@ -237,6 +237,14 @@ Bytes ComposeTrk(const Track& track) {
   return out;
 }
 
+Track OneSuperblockTrack(bool isNfs3, std::vector<Block> blocks) {
+  Track track;
+  track.IsNfs3 = isNfs3;
+  track.RefPoints.resize(blocks.size());
+  track.Superblocks = {Superblock{std::move(blocks)}};
+  return track;
+}
+
 void PatchU16(Bytes& bytes, std::size_t at, uint16_t value) {
   bytes.at(at) = static_cast<uint8_t>(value);
   bytes.at(at + 1) = static_cast<uint8_t>(value >> 8);

@@ -129,6 +129,10 @@ struct Track {
 
 Bytes ComposeTrk(const Track& track);
 
+// A track of one superblock of these blocks, their reference points all at
+// the origin.
+Track OneSuperblockTrack(bool isNfs3, std::vector<Block> blocks);
+
 // A track of a few superblocks with shapes, objects and animated objects in
 // its blocks, and its .COL file with a texture table, shapes, objects and an
 // unhandled section (four sections, so the .COL shapes join superblock 1).

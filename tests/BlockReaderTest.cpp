@@ -25,14 +25,6 @@ using composer::VertexRecord;
 using testing::MessageOf;
 using testing::OpenInput;
 
-Track OneSuperblock(bool isNfs3, std::vector<Block> blocks) {
-  Track track;
-  track.IsNfs3 = isNfs3;
-  track.RefPoints.resize(blocks.size());
-  track.Superblocks = {Superblock{std::move(blocks)}};
-  return track;
-}
-
 std::vector<PolygonRecord> Records(std::size_t count, uint16_t texture) {
   return std::vector<PolygonRecord>(count, PolygonRecord{texture, {0, 1, 2, 3}, 0xEEEE});
 }
@@ -63,7 +55,7 @@ TEST(ReadBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
     block.PolyGroup3 = Records(3, 0);
     block.ExtraSections = {composer::OtherSection(composer::kType11Section, 0, {}),
                            composer::OtherSection(composer::kType11Section, 0, {})};
-    OpenInput t(OneSuperblock(isNfs3, {block}));
+    OpenInput t(composer::OneSuperblockTrack(isNfs3, {block}));
     BeginFirstSuperblock(t);
     ReadBlockHeader(t.c, 1, 1);
 
@@ -102,7 +94,7 @@ TEST(ReadBlockVertices, PlacesBothGroupsFromTheirReferencePoints) {
     last.OwnRefVertices = {{0, 0, 0, 0xBEEF}};
     // PlayStation blocks need a group count to apportion their polygon area.
     for (Block* block : {&first, &middle, &last}) block->PolyGroup3 = Records(1, 0);
-    Track track = OneSuperblock(isNfs3, {first, middle, last});
+    Track track = composer::OneSuperblockTrack(isNfs3, {first, middle, last});
     track.RefPoints = {{65536, 0, -131072}, {0, 0, 0}, {131072, 65536, 0}};
     OpenInput t(track);
     BeginFirstSuperblock(t);
@@ -142,7 +134,7 @@ TEST(ReadBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
     for (uint16_t i = 0; i < 20; ++i) block.PolyGroup3.push_back({static_cast<uint16_t>(i % 3), {0, 1, 2, 3}});
     block.Trailing = Records(test.trailing, 3);
     block.PolygonAreaPadding = test.padding;
-    OpenInput t(OneSuperblock(false, {block}));
+    OpenInput t(composer::OneSuperblockTrack(false, {block}));
     TrackModel& model = t.c.Model;
     ReadFirstBlockPolygons(t);
 
@@ -185,7 +177,7 @@ TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
     block.PolyGroup3 = Records(test.entered, 0);
     block.PolyGroupCounts = test.counts;
     block.PolygonAreaPadding = test.padding;
-    OpenInput t(OneSuperblock(true, {block}));
+    OpenInput t(composer::OneSuperblockTrack(true, {block}));
     TrackModel& model = t.c.Model;
     ReadFirstBlockPolygons(t);
 
@@ -210,7 +202,7 @@ TEST(ReadBlockPolygons, EntersCornersTextureAndFlagsFromTheBlocksBase) {
     block.OwnRefVertices.resize(8);
     block.PolyGroup3 = {{7, {5, 6, 7, 7}}};
     if (!isNfs3) block.Trailing = {{7, {5, 6, 7, 7}}};
-    OpenInput t(OneSuperblock(isNfs3, {before, block}));
+    OpenInput t(composer::OneSuperblockTrack(isNfs3, {before, block}));
     TrackModel& model = t.c.Model;
     model.TextureFlags[8] = 68;
     BeginFirstSuperblock(t);
@@ -321,7 +313,7 @@ TEST(ReadBlock, SuperblockHoldsAtMost8192VerticesAndPolygons) {
     first.PolyGroup3 = Records(1, 0);
     Block second = first;
     second.OwnRefVertices.resize(4097);
-    OpenInput vertices(OneSuperblock(isNfs3, {first, second}));
+    OpenInput vertices(composer::OneSuperblockTrack(isNfs3, {first, second}));
     BeginFirstSuperblock(vertices);
     ReadBlock(vertices.c, 1, 1);
     const std::string message = MessageOf<RangeError>([&] { ReadBlock(vertices.c, 1, 2); });
@@ -333,7 +325,7 @@ TEST(ReadBlock, SuperblockHoldsAtMost8192VerticesAndPolygons) {
     first.PolyGroup3 = Records(4096, 0);
     second.OwnRefVertices.resize(1);
     second.PolyGroup3 = Records(4097, 0);
-    OpenInput polygons(OneSuperblock(isNfs3, {first, second}));
+    OpenInput polygons(composer::OneSuperblockTrack(isNfs3, {first, second}));
     BeginFirstSuperblock(polygons);
     ReadBlock(polygons.c, 1, 1);
     EXPECT_NE(MessageOf<RangeError>([&] { ReadBlock(polygons.c, 1, 2); })

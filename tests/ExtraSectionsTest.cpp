@@ -52,14 +52,6 @@ Block WithSections(uint32_t serial, std::vector<Section> sections) {
   return block;
 }
 
-Track OneSuperblock(bool isNfs3, std::vector<Block> blocks) {
-  Track track;
-  track.IsNfs3 = isNfs3;
-  track.RefPoints.resize(blocks.size());
-  track.Superblocks = {Superblock{std::move(blocks)}};
-  return track;
-}
-
 // Superblock 1 read up to block 1's section table.
 void ReadFirstBlock(OpenInput& t) {
   ReadTrkHead(t.c);
@@ -81,7 +73,7 @@ TEST(ReadExtraSections, SectionsReadOverConsumeWhatTheirTypeHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OpenInput t(OneSuperblock(false, {WithSections(0, c.sections), WithSections(1, {})}));
+    OpenInput t(composer::OneSuperblockTrack(false, {WithSections(0, c.sections), WithSections(1, {})}));
     ReadFirstBlock(t);
     const int32_t start = t.reader.FileOffset();
     ReadExtraSections(t.c, 1, 1);
@@ -96,7 +88,7 @@ TEST(ReadExtraSections, FirstSectionFollowsTheTableAndTheOthersTheirOffsets) {
   const Block block = WithSections(
       0, {OtherSection(composer::kType11Section, 1, Bytes(50, 0xAB)),
           composer::ShapeSection({Shape(4)}, false)});
-  Bytes bytes = composer::ComposeTrk(OneSuperblock(false, {block}));
+  Bytes bytes = composer::ComposeTrk(composer::OneSuperblockTrack(false, {block}));
   OpenInput probe(bytes, false);
   ReadFirstBlock(probe);
   composer::PatchU32(bytes, static_cast<std::size_t>(probe.reader.FileOffset()), 0xFFFFFF00);
@@ -111,7 +103,7 @@ TEST(ReadExtraSections, FirstSectionFollowsTheTableAndTheOthersTheirOffsets) {
 TEST(ReadExtraSections, ShapesJoinTheSuperblockAfterTheBlockVertices) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
-    OpenInput t(OneSuperblock(isNfs3, {WithSections(0, {composer::ShapeSection({Shape(4), Shape(3)}, isNfs3)})}));
+    OpenInput t(composer::OneSuperblockTrack(isNfs3, {WithSections(0, {composer::ShapeSection({Shape(4), Shape(3)}, isNfs3)})}));
     t.c.Model.TextureFlags[1] = 3;
     ReadFirstBlock(t);
     ReadExtraSections(t.c, 1, 1);
@@ -135,7 +127,7 @@ TEST(ReadExtraSections, ObjectsPlaceOnlyShapesOfTheirOwnBlock) {
                                        OtherSection(composer::kType11Section, 0, {}),
                                        composer::ObjectSection({PlacedAt(1, 65536), PlacedAt(2, 65536)}, 19)});
   const Block second = WithSections(1, {composer::ObjectSection({PlacedAt(0, 65536), Animated(1, {{}})}, 20)});
-  OpenInput t(OneSuperblock(false, {first, second}));
+  OpenInput t(composer::OneSuperblockTrack(false, {first, second}));
   ConvertTrkFile(t.c);
   TrackModel& m = t.c.Model;
   ASSERT_EQ(m.SbVertexCount[1], 2 + 7 + 2);
@@ -184,14 +176,14 @@ TEST(ReadExtraSections, LastBlockMovesOnToTheNextSuperblock) {
 }
 
 TEST(ReadExtraSections, ErrorsNameTheBlockAndSection) {
-  OpenInput tooMany(OneSuperblock(false, {WithSections(0, std::vector<Section>(21, OtherSection(99, 0, {})))}));
+  OpenInput tooMany(composer::OneSuperblockTrack(false, {WithSections(0, std::vector<Section>(21, OtherSection(99, 0, {})))}));
   ReadFirstBlock(tooMany);
   const std::string range = MessageOf<RangeError>([&] { ReadExtraSections(tooMany.c, 1, 1); });
   EXPECT_NE(range.find(", superblock 1, block 1, at byte "), std::string::npos) << range;
   EXPECT_NE(range.find("SectionOffsets: index 21 is outside its capacity of 20"), std::string::npos) << range;
 
   // Section 2's offset points back into section 1.
-  Bytes bytes = composer::ComposeTrk(OneSuperblock(
+  Bytes bytes = composer::ComposeTrk(composer::OneSuperblockTrack(
       false, {WithSections(0, {OtherSection(2, 0, Bytes(8, 0)), OtherSection(2, 0, {})})}));
   OpenInput probe(bytes, false);
   ReadFirstBlock(probe);

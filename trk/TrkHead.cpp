@@ -64,7 +64,7 @@ void BeginSuperblock(Conversion& c, int32_t sb) {
   if (!KeepsColGeometry(c.Model, sb)) ResetSuperblockTables(c.Model, sb);
   ReadSuperblockWord(c, sb, 1);
   const int32_t blocks = ReadSuperblockWord(c, sb, kBlockCountWord);
-  // Word 3, then one offset per block; a negative count reads only word 3.
+  // Word 3, then one offset per block; a negative count reads neither.
   for (int32_t w = 3; w - kFirstBlockOffsetWord < blocks; ++w) ReadSuperblockWord(c, sb, w);
   c.Model.BlocksSoFar = CheckedAdd(c.Model.BlocksSoFar, blocks, "blocks so far");
 }
