@@ -386,6 +386,14 @@ TEST_F(AssimpImport, StrictCheckerRejectsFilesThatAssimpAccepts) {
     Import(importer, c.bytes);
     EXPECT_THROW(testing::CheckLwo2(c.bytes), std::runtime_error);
   }
+
+  // A fault Assimp does report, to show that its warnings reach the tests.
+  const std::vector<uint8_t> unknownTag = patch("PTAG", 8 + 4 + 2, 9);
+  EXPECT_THROW(testing::CheckLwo2(unknownTag), std::runtime_error);
+  complaints_.clear();
+  Assimp::Importer importer;
+  importer.ReadFileFromMemory(unknownTag.data(), unknownTag.size(), 0, "lwo");
+  EXPECT_EQ(complaints_.size(), 1u);
 }
 
 }  // namespace
