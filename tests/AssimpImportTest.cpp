@@ -1,0 +1,400 @@
+// Every .lwo file of a converted track, imported by Assimp, an LWO2 reader
+// that shares no code with the converter: it must load without a warning or
+// an error and show the superblock's geometry, texture coordinates and
+// surfaces as the track model held them when the file was written.
+
+#include <gtest/gtest.h>
+
+#include <assimp/DefaultLogger.hpp>
+#include <assimp/Importer.hpp>
+#include <assimp/LogStream.hpp>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ConvertTrack.h"
+#include "col/ColFile.h"
+#include "composer/TrackComposer.h"
+#include "model/Conversion.h"
+#include "model/ForwardReader.h"
+#include "support/Lwo2Checker.h"
+#include "support/TempDir.h"
+
+namespace morvane {
+namespace {
+
+struct ExpectedSurface {
+  std::string Image;
+  std::array<float, 3> Colour;
+};
+
+// One .lwo file as the track model describes it.
+struct ExpectedFile {
+  std::filesystem::path Path;
+  int32_t Points = 0;
+  int32_t Polygons = 0;
+  std::map<std::string, ExpectedSurface> Surfaces;  // by surface name
+  std::vector<std::string> Faces;                   // FaceText of every polygon, sorted
+};
+
+std::string Number(float value) {
+  char text[32];
+  // Adding 0 turns -0 into 0: the writer stores no negative zero, Assimp's
+  // negation of Z makes one from every zero.
+  const auto end = std::to_chars(text, text + sizeof text, value + 0.0f).ptr;
+  return std::string(text, end);
+}
+
+// A face as text: its surface, then each corner's position and texture
+// coordinates in the order the reader lists them. Faces are compared as
+// these texts, so a difference shows the whole polygon.
+//
+// A triangle whose corners are equal in two pairs (1 = 2 and 3 = 4) or
+// three at a time keeps one point twice. The
+// VMAD entries of its two corners on that point share the key (point,
+// polygon), so no LWO2 reader can tell which coordinates belong to which of
+// them (Assimp gives one of them coordinates of neither); corners whose
+// position occurs twice in a face show their coordinates as "shared".
+struct Corner {
+  float X, Y, Z, U, V;
+};
+
+std::string FaceText(const std::string& surface, const std::vector<Corner>& corners) {
+  std::vector<std::string> positions;
+  for (const Corner& c : corners) positions.push_back(Number(c.X) + " " + Number(c.Y) + " " + Number(c.Z));
+  std::string text = surface + ":";
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const bool shared = std::count(positions.begin(), positions.end(), positions[i]) > 1;
+    text += " (" + positions[i] + " | " +
+            (shared ? "shared" : Number(corners[i].U) + " " + Number(corners[i].V)) + ")";
+  }
+  return text;
+}
+
+std::string Digits(int32_t textureNumber) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d", static_cast<int>(textureNumber));
+  return text;
+}
+
+// The 0-based corner that a polygon with equal corners leaves out, or -1 for
+// a quad: the first equal pair in the order 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
+// decides; pairs with corner 1 drop corner 1, pairs with corner 2 drop
+// corner 2, pair 3-4 drops corner 4.
+int DroppedCorner(const Polygon& polygon) {
+  constexpr std::array<int, 6> kDropped = {0, 0, 0, 1, 1, 3};
+  for (std::size_t pair = 0; pair < kDropped.size(); ++pair) {
+    if (polygon.SameCorner[pair] != 0) return kDropped[pair];
+  }
+  return -1;
+}
+
+// Superblock sb's file as the model holds it once PrepareSurfaces has run.
+// Assimp turns LightWave's left-handed axes into right-handed ones by negating
+// Z, and reverses each polygon's corners to keep its facing: the file lists
+// a polygon's corners last to first, so Assimp lists them first to last.
+ExpectedFile ExpectFile(const TrackModel& model, int32_t sb, bool isNfs3, const std::filesystem::path& dir) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04d.lwo", static_cast<int>(sb));
+  ExpectedFile file;
+  file.Path = dir / name;
+  file.Points = model.SbVertexCount[sb];
+  file.Polygons = model.SbPolygonCount[sb];
+
+  std::vector<std::string> surfaceNames;
+  for (int32_t j = 1; j <= model.SbTextureCount[sb]; ++j) {
+    const std::string digits = Digits(model.SbTextureList[j]);
+    const Colour& colour = model.SurfaceColour[j];
+    surfaceNames.push_back("Surf__" + digits);
+    file.Surfaces[surfaceNames.back()] = {
+        "0" + digits + (isNfs3 ? ".png" : ".bmp"),
+        {static_cast<float>(colour.Red), static_cast<float>(colour.Green), static_cast<float>(colour.Blue)}};
+  }
+
+  for (int32_t q = 1; q <= file.Polygons; ++q) {
+    const Polygon& polygon = model.PolygonTable[q];
+    std::vector<Corner> corners;
+    for (int c = 0; c < 4; ++c) {
+      if (c == DroppedCorner(polygon)) continue;
+      const Point3& point = model.VertexTable[polygon.Corners[c]];
+      corners.push_back({static_cast<float>(point.X), static_cast<float>(point.Y), -static_cast<float>(point.Z),
+                         static_cast<float>(polygon.CornerUV[c].U), static_cast<float>(polygon.CornerUV[c].V)});
+    }
+    file.Faces.push_back(FaceText(surfaceNames.at(polygon.Texture - 1), corners));
+  }
+  std::sort(file.Faces.begin(), file.Faces.end());
+  return file;
+}
+
+// Converts a composed track as the driver does, and notes every superblock's
+// expected file when the writer announces it: the model then holds exactly
+// what the file is written from.
+std::vector<ExpectedFile> Convert(const composer::Track& track, const composer::ColFile& col,
+                                  const std::filesystem::path& dir) {
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(track));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol(col));
+  const std::filesystem::path output = dir / "TR000";
+  std::filesystem::create_directory(output);
+
+  std::vector<ExpectedFile> files;
+  const Conversion* conversion = nullptr;
+  const std::string announcement = "Saving .LWO File Nr ";
+  Conversion c(track.IsNfs3, output, [&](const std::string& line) {
+    if (line.starts_with(announcement)) {
+      const int32_t sb = std::stoi(line.substr(announcement.size()));
+      files.push_back(ExpectFile(conversion->Model, sb, track.IsNfs3, output));
+    }
+  });
+  conversion = &c;
+  ForwardReader colReader(dir / "TR00.COL");
+  ForwardReader trkReader(dir / "TR00.TRK");
+  c.Model.Input = &colReader;
+  ReadColFile(c);
+  c.Model.Input = &trkReader;
+  ConvertTrkFile(c);
+  c.Model.Input = nullptr;
+  return files;
+}
+
+// Collects what Assimp logs as a warning or an error.
+class CollectingStream : public Assimp::LogStream {
+ public:
+  explicit CollectingStream(std::vector<std::string>& lines) : lines_(lines) {}
+  void write(const char* message) override { lines_.emplace_back(message); }
+
+ private:
+  std::vector<std::string>& lines_;
+};
+
+class AssimpImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Assimp::DefaultLogger::create(nullptr, Assimp::Logger::NORMAL, 0);
+    // The logger owns the stream and deletes it in kill().
+    Assimp::DefaultLogger::get()->attachStream(new CollectingStream(complaints_),
+                                               Assimp::Logger::Warn | Assimp::Logger::Err);
+  }
+  void TearDown() override { Assimp::DefaultLogger::kill(); }
+
+  // Imports with no post-processing; fails on any warning or error.
+  const aiScene* Import(Assimp::Importer& importer, const std::filesystem::path& path) {
+    complaints_.clear();
+    return ExpectClean(importer, importer.ReadFile(path.string(), 0));
+  }
+  const aiScene* Import(Assimp::Importer& importer, const std::vector<uint8_t>& bytes) {
+    complaints_.clear();
+    return ExpectClean(importer, importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, "lwo"));
+  }
+
+  void ExpectImportMatches(const ExpectedFile& expected);
+  void ExpectTrackImports(const composer::Track& track, const composer::ColFile& col);
+
+  std::vector<std::string> complaints_;
+
+ private:
+  const aiScene* ExpectClean(const Assimp::Importer& importer, const aiScene* scene) {
+    EXPECT_NE(scene, nullptr) << importer.GetErrorString();
+    for (const std::string& complaint : complaints_) ADD_FAILURE() << "Assimp: " << complaint;
+    return scene;
+  }
+};
+
+void ExpectSurfaces(const aiScene& scene, const std::map<std::string, ExpectedSurface>& expected) {
+  ASSERT_EQ(scene.mNumMaterials, expected.size()) << "one material per surface, none by default";
+  for (unsigned m = 0; m < scene.mNumMaterials; ++m) {
+    const aiMaterial& material = *scene.mMaterials[m];
+    aiString name;
+    ASSERT_EQ(material.Get(AI_MATKEY_NAME, name), aiReturn_SUCCESS);
+    SCOPED_TRACE(name.C_Str());
+    const auto surface = expected.find(name.C_Str());
+    ASSERT_NE(surface, expected.end()) << "a material that no surface names";
+
+    aiColor3D colour;
+    ASSERT_EQ(material.Get(AI_MATKEY_COLOR_DIFFUSE, colour), aiReturn_SUCCESS);
+    EXPECT_EQ((std::array<float, 3>{colour.r, colour.g, colour.b}), surface->second.Colour);
+
+    ASSERT_EQ(material.GetTextureCount(aiTextureType_DIFFUSE), 1u);
+    aiString image;
+    aiTextureMapping mapping{};
+    unsigned uvChannel = 99;
+    ASSERT_EQ(material.GetTexture(aiTextureType_DIFFUSE, 0, &image, &mapping, &uvChannel), aiReturn_SUCCESS);
+    EXPECT_EQ(image.C_Str(), surface->second.Image);
+    EXPECT_EQ(mapping, aiTextureMapping_UV);
+    EXPECT_EQ(uvChannel, 0u) << "the texture reads the one TXUV map";
+  }
+}
+
+std::vector<std::string> ImportedFaces(const aiScene& scene) {
+  std::vector<std::string> faces;
+  for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
+    const aiMesh& mesh = *scene.mMeshes[m];
+    EXPECT_TRUE(mesh.HasTextureCoords(0));
+    if (!mesh.HasTextureCoords(0)) continue;
+    aiString surface;
+    scene.mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_NAME, surface);
+    for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+      std::vector<Corner> corners;
+      const aiFace& face = mesh.mFaces[f];
+      for (unsigned i = 0; i < face.mNumIndices; ++i) {
+        const aiVector3D& p = mesh.mVertices[face.mIndices[i]];
+        const aiVector3D& uv = mesh.mTextureCoords[0][face.mIndices[i]];
+        corners.push_back({p.x, p.y, p.z, uv.x, uv.y});
+      }
+      faces.push_back(FaceText(surface.C_Str(), corners));
+    }
+  }
+  std::sort(faces.begin(), faces.end());
+  return faces;
+}
+
+// Lists the faces of `a` missing from `b`, at most a few.
+std::string Missing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::vector<std::string> missing;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+  std::string text;
+  for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 5); ++i) text += "\n  " + missing[i];
+  if (missing.size() > 5) text += "\n  ... " + std::to_string(missing.size() - 5) + " more";
+  return text;
+}
+
+void AssimpImport::ExpectImportMatches(const ExpectedFile& expected) {
+  SCOPED_TRACE(expected.Path.filename().string());
+  // The project's own checker holds the file to the exact structure; Assimp
+  // alone would pass wrong lengths and indices
+  // (StrictCheckerRejectsFilesThatAssimpAccepts).
+  const testing::Lwo2File parsed = testing::CheckLwo2File(expected.Path);
+  EXPECT_EQ(parsed.Points.size(), static_cast<std::size_t>(expected.Points));
+
+  Assimp::Importer importer;
+  const aiScene* scene = Import(importer, expected.Path);
+  if (!scene) return;
+  ExpectSurfaces(*scene, expected.Surfaces);
+  const std::vector<std::string> faces = ImportedFaces(*scene);
+  EXPECT_EQ(faces.size(), static_cast<std::size_t>(expected.Polygons));
+  EXPECT_TRUE(faces == expected.Faces) << "polygons of the model that Assimp lacks:"
+                                       << Missing(expected.Faces, faces)
+                                       << "\npolygons Assimp adds:" << Missing(faces, expected.Faces);
+}
+
+void AssimpImport::ExpectTrackImports(const composer::Track& track, const composer::ColFile& col) {
+  testing::TempDir dir;
+  const std::vector<ExpectedFile> files = Convert(track, col, dir.Path());
+  ASSERT_EQ(files.size(), track.Superblocks.size());
+  std::set<std::filesystem::path> written(std::filesystem::directory_iterator(dir / "TR000"), {});
+  EXPECT_EQ(written.size(), files.size()) << "every file written is imported";
+  for (const ExpectedFile& file : files) {
+    EXPECT_EQ(written.count(file.Path), 1u) << file.Path;
+    ExpectImportMatches(file);
+  }
+}
+
+TEST_F(AssimpImport, SampleTrack) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+    ExpectTrackImports(composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3));
+  }
+}
+
+// A generated track (shapes, placed and animated objects in every block, and
+// the .COL shapes in superblock 1) whose group 3 holds, in every block, a
+// quad for each Flags row of the texture table and a triangle for each way
+// of having equal corners; Need for Speed II blocks add trailing records of
+// every row. The generated texture table gives record t (0-based) the
+// texture number t and the Flags row t mod 12: 0, 9, 5, 3, 16, 68, 20, 64,
+// 72, 18, 24, 66.
+composer::Track EveryFlagsRow(bool isNfs3) {
+  composer::TrackSize size;
+  size.Superblocks = 3;
+  size.BlocksPerSuperblock = 2;
+  size.VerticesPerBlock = 12;
+  size.PolygonsPerBlock = 6;
+  size.ShapesAndObjects = true;
+  composer::Track track = composer::GeneratedTrack(isNfs3, size);
+  // Every rule of dropping a corner, and two equal pairs.
+  constexpr std::array<std::array<uint8_t, 4>, 7> kTriangles = {
+      {{4, 4, 5, 6}, {4, 5, 4, 6}, {4, 5, 6, 4}, {4, 5, 5, 6}, {4, 5, 6, 5}, {4, 5, 6, 6}, {7, 7, 8, 8}}};
+  constexpr int kRows = 12;
+  constexpr int kTextures = 3 * kRows;  // three records of each row, so that each row has several surfaces
+  int k = 0;
+  auto record = [](int r) { return static_cast<uint16_t>(r % kTextures); };
+  for (composer::Superblock& superblock : track.Superblocks) {
+    for (composer::Block& block : superblock.Blocks) {
+      for (int row = 0; row < kRows; ++row) {
+        const auto corner = [row](int step) { return static_cast<uint8_t>((row + step) % kRows); };
+        block.PolyGroup3.push_back({record(row + kRows * k), {corner(0), corner(1), corner(3), corner(7)}});
+        if (!isNfs3) block.Trailing.push_back({record(row + kRows * (k + 1)), {3, 2, 1, 0}});
+      }
+      for (std::size_t t = 0; t < kTriangles.size(); ++t) {
+        block.PolyGroup3.push_back({record(static_cast<int>(t) + 5 * k), kTriangles[t]});
+      }
+      ++k;
+    }
+  }
+  return track;
+}
+
+TEST_F(AssimpImport, EveryFlagsRowWithShapesAndObjects) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+    ExpectTrackImports(EveryFlagsRow(isNfs3), composer::GeneratedCol(isNfs3));
+  }
+}
+
+// Faults that Assimp reads past without a word and the project's own checker
+// rejects: Assimp does not compare the FORM length with the file's size, nor
+// notice an IMAP length too short for the subchunks in it, and it passes over
+// a VMAD entry whose polygon does not exist or lacks the entry's point.
+// This is why every test that writes a file also runs CheckLwo2.
+TEST_F(AssimpImport, StrictCheckerRejectsFilesThatAssimpAccepts) {
+  testing::TempDir dir;
+  const std::vector<ExpectedFile> files = Convert(composer::SampleTrack(false), composer::SampleCol(false), dir.Path());
+  const std::vector<uint8_t> good = testing::ReadFileBytes(files.at(0).Path);
+
+  // Sets the big-endian U2 `at` bytes after the first occurrence of `id`.
+  const auto patch = [&good](const std::string& id, std::size_t at, uint16_t value) {
+    std::vector<uint8_t> bytes = good;
+    const std::size_t pos = std::search(bytes.begin(), bytes.end(), id.begin(), id.end()) - bytes.begin() + at;
+    bytes.at(pos) = static_cast<uint8_t>(value >> 8);
+    bytes.at(pos + 1) = static_cast<uint8_t>(value);
+    return bytes;
+  };
+  const uint16_t formLow = static_cast<uint16_t>(good.size() - 8);
+  constexpr std::size_t kFirstVmadEntry = 8 + 4 + 2 + 10;  // ID, length, "TXUV", dimension, map name
+  const struct {
+    const char* fault;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"FORM length 2 too long", patch("FORM", 6, formLow + 2)},
+      {"FORM length 2 too short", patch("FORM", 6, formLow - 2)},
+      {"IMAP length 2 too short", patch("IMAP", 4, 40)},
+      {"VMAD polygon index beyond the polygons", patch("VMAD", kFirstVmadEntry + 2, 500)},
+      {"VMAD point that is no corner of its polygon", patch("VMAD", kFirstVmadEntry, 5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    Assimp::Importer importer;
+    Import(importer, c.bytes);
+    EXPECT_THROW(testing::CheckLwo2(c.bytes), std::runtime_error);
+  }
+
+  // A fault Assimp does report, to show that its warnings reach the tests.
+  const std::vector<uint8_t> unknownTag = patch("PTAG", 8 + 4 + 2, 9);
+  EXPECT_THROW(testing::CheckLwo2(unknownTag), std::runtime_error);
+  complaints_.clear();
+  Assimp::Importer importer;
+  importer.ReadFileFromMemory(unknownTag.data(), unknownTag.size(), 0, "lwo");
+  EXPECT_EQ(complaints_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace morvane
