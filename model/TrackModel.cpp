@@ -23,12 +23,14 @@ void ResetSuperblockTables(TrackModel& model, int32_t sb) {
   model.SbPolygonCount[sb] = 0;
   model.SbTextureCount[sb] = 0;
   model.TriangleCount = 0;
-  for (int32_t q = 1; q <= kMaxSbPolygons; ++q) {
+  for (int32_t q = 1; q <= model.PolygonsFilled; ++q) {
     Polygon& polygon = model.PolygonTable[q];
     polygon.Texture = 0;
     polygon.SameCorner = {};
   }
-  for (int32_t j = 1; j <= kMaxSbTextures; ++j) model.SbTextureList[j] = 0;
+  for (int32_t j = 1; j <= model.TextureSlotsFilled; ++j) model.SbTextureList[j] = 0;
+  model.PolygonsFilled = 0;
+  model.TextureSlotsFilled = 0;
 }
 
 }  // namespace morvane

@@ -106,6 +106,10 @@ struct TrackModel {
   Table<int32_t, kMaxSbTextures> SbTextureList{"SbTextureList", &Input};
   int32_t NextPolygon = 0;
   int32_t NextTextureSlot = 0;
+  // The highest PolygonTable and SbTextureList entries filled since the last
+  // reset; every entry above them still holds zero texture and flags.
+  int32_t PolygonsFilled = 0;
+  int32_t TextureSlotsFilled = 0;
   // By texture record number: where SbTextureList last listed it. Valid only
   // where that SbTextureList entry below NextTextureSlot still holds the
   // record number, so it never needs clearing; it keeps finding a texture in
@@ -134,7 +138,8 @@ struct TrackModel {
 int32_t& SuperblockWord(TrackModel& model, int32_t sb, int32_t w);
 
 // Clears superblock sb's counts, the polygon textures and same-corner flags
-// and the texture list. Vertices, corners and texture coordinates are
+// and the texture list (the entries filled since the last reset: the others
+// are zero already). Vertices, corners and texture coordinates are
 // overwritten entry by entry later and only read below the counts.
 void ResetSuperblockTables(TrackModel& model, int32_t sb);
 

@@ -91,6 +91,12 @@ TEST(EnterPolygon, FlagsFollowEqualCornersExceptForTrailingRecords) {
   EnterPolygon(*model, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Trailing);
   EXPECT_EQ(model->PolygonTable[1].SameCorner, (std::array<int32_t, 6>{1, 1, 0, 1, 0, 0}));
   EXPECT_EQ(model->PolygonTable[2].SameCorner, (std::array<int32_t, 6>{}));
+
+  // The next superblock's reset clears what was entered.
+  ResetSuperblockTables(*model, 2);
+  EXPECT_EQ(model->PolygonTable[1].SameCorner, (std::array<int32_t, 6>{}));
+  EXPECT_EQ(model->PolygonTable[1].Texture, 0);
+  EXPECT_EQ(model->SbTextureList[1], 0);
 }
 
 TEST(EnterPolygon, SuperblockListsEachTextureOnceInFirstUseOrder) {

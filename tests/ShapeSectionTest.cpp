@@ -33,6 +33,7 @@ TEST(ShapeSection, ShapesShareOneNumberingFromSuperblockOne) {
                     isNfs3);
     // Left over from an earlier superblock: the .COL shapes start it afresh.
     h.c.Model.PolygonTable[1].SameCorner = {1, 1, 1, 1, 1, 1};
+    h.c.Model.PolygonsFilled = 49;
     h.c.Model.NextPolygon = 50;
     ReadColFile(h.c);
 

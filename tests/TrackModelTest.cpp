@@ -73,6 +73,8 @@ TEST(TrackModel, ResetClearsCountsTexturesAndFlagsButNotCornersOrCoordinates) {
   }
   model->SbTextureList[1] = 9;
   model->SbTextureList[8192] = 4;
+  model->PolygonsFilled = kMaxSbPolygons;  // as if every entry had been filled
+  model->TextureSlotsFilled = kMaxSbTextures;
   model->VertexTable[3] = {1, 2, 3};
   model->SbVertexCount[2] = 30;
   model->SbPolygonCount[2] = 20;

@@ -151,6 +151,8 @@ TEST(BeginSuperblock, OnlySuperblock1WithFourColSectionsKeepsTheColGeometry) {
     model.PolygonTable[2].Texture = 9;
     model.PolygonTable[2].SameCorner[5] = 1;
     model.SbTextureList[1] = 9;
+    model.PolygonsFilled = 3;
+    model.TextureSlotsFilled = 2;
 
     BeginSuperblock(t.c, test.sb);
     EXPECT_EQ(model.PolygonTable[2].Texture, test.kept ? 9 : 0);

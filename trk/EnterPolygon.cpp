@@ -1,5 +1,7 @@
 #include "trk/EnterPolygon.h"
 
+#include <algorithm>
+
 #include "model/CheckedMath.h"
 #include "model/FieldDecoders.h"
 
@@ -67,6 +69,7 @@ void ListTexture(TrackModel& model, int32_t texture) {
   if (slot >= 1 && slot < model.NextTextureSlot && model.SbTextureList[slot] == texture) return;
   model.SbTextureList[model.NextTextureSlot] = texture;
   model.SbTextureSlot[texture] = model.NextTextureSlot;
+  model.TextureSlotsFilled = std::max(model.TextureSlotsFilled, model.NextTextureSlot);
   model.NextTextureSlot = CheckedAdd(model.NextTextureSlot, 1, "texture list");
 }
 
@@ -93,6 +96,7 @@ void EnterPolygon(TrackModel& model, std::span<const uint8_t> record, int32_t ba
     }
   }
   ListTexture(model, polygon.Texture);
+  model.PolygonsFilled = std::max(model.PolygonsFilled, model.NextPolygon);
   model.NextPolygon = CheckedAdd(model.NextPolygon, 1, "polygon count");
 }
 
