@@ -24,7 +24,7 @@ TEST(ColFile, SectionCountOfZeroOrBelowReadsOnlyTheHeader) {
     Bytes bytes = composer::ComposeCol({});
     composer::PatchU32(bytes, 12, count);
     bytes.resize(40, 0xAB);  // bytes that would be read as a directory
-    OpenInput h(bytes, false);
+    OpenInput h(bytes, false, "TR00.COL");
     h.c.Model.TextureNumber[1] = 77;
     ReadColFile(h.c);
     EXPECT_EQ(h.reader.FileOffset(), 16);
@@ -37,7 +37,7 @@ TEST(ColFile, SectionCountOfZeroOrBelowReadsOnlyTheHeader) {
 TEST(ColFile, TextureTableFillsNumbersFlagsAndColours) {
   OpenInput h(composer::ComposeCol(ColFile{{composer::TextureSection(
                       {{42, 68, 128, 64, 32}, {0xFFFF, 3, 255, 0, 1}})}}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   TrackModel& m = h.c.Model;
   EXPECT_EQ(m.ColSectionCount, 1);
@@ -55,7 +55,7 @@ TEST(ColFile, TextureTableFillsNumbersFlagsAndColours) {
 TEST(ColFile, SecondTextureTableOverwritesFromTheFirstRecord) {
   OpenInput h(composer::ComposeCol(ColFile{{composer::TextureSection({{1}, {2}, {3}}),
                                                 composer::TextureSection({{9}})}}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   EXPECT_EQ(h.c.Model.TextureCount, 1);
   EXPECT_EQ(h.c.Model.TextureNumber[1], 9);
@@ -69,7 +69,7 @@ TEST(ColFile, UnhandledSectionsArePassedOver) {
       {composer::TextureSection({{5}}), composer::OtherSection(5, 3, Bytes(30, 0xCC)),
        composer::ShapeSection({kSquare}, false), composer::OtherSection(9, 1, Bytes(50, 0xCC))}});
   bytes.resize(bytes.size() - 49);
-  OpenInput h(bytes, false);
+  OpenInput h(bytes, false, "TR00.COL");
   ReadColFile(h.c);
   EXPECT_EQ(h.c.Model.SbVertexCount[1], 4);
   EXPECT_EQ(h.c.Model.SbPolygonCount[1], 1);
@@ -80,7 +80,7 @@ TEST(ColFile, SectionOffsetBehindThePositionIsACorruptFile) {
   Bytes bytes = composer::ComposeCol(
       ColFile{{composer::TextureSection({{5}, {6}}), composer::TextureSection({{7}})}});
   composer::PatchU32(bytes, 20, 8);  // section 2 "starts" inside section 1
-  OpenInput h(bytes, false);
+  OpenInput h(bytes, false, "TR00.COL");
   EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.c); }),
             h.path.string() +
                 ", section 1, at byte 52 (0x34): the next section lies at byte 24 (0x18), behind "
@@ -90,7 +90,7 @@ TEST(ColFile, SectionOffsetBehindThePositionIsACorruptFile) {
 TEST(ColFile, CapacitiesAndShortFilesEndTheConversion) {
   OpenInput textures(
       composer::ComposeCol(ColFile{{composer::TextureSection(std::vector<composer::TextureRecord>(8193))}}),
-      false);
+      false, "TR00.COL");
   EXPECT_NE(testing::MessageOf<RangeError>([&] { ReadColFile(textures.c); })
                 .find("TextureTable (colours): index 8193 is outside its capacity of 8192"),
             std::string::npos);
@@ -98,12 +98,12 @@ TEST(ColFile, CapacitiesAndShortFilesEndTheConversion) {
   Bytes directory = composer::ComposeCol({});
   composer::PatchU32(directory, 12, 8193);
   directory.resize(16 + 4 * 8193, 0);
-  OpenInput sections(directory, false);
+  OpenInput sections(directory, false, "TR00.COL");
   EXPECT_THROW(ReadColFile(sections.c), RangeError);
 
   Bytes shortFile = composer::ComposeCol(ColFile{{composer::TextureSection({{5}, {6}})}});
   shortFile.resize(shortFile.size() - 3);
-  OpenInput cut(shortFile, false);
+  OpenInput cut(shortFile, false, "TR00.COL");
   EXPECT_EQ(testing::MessageOf<InputOutputError>([&] { ReadColFile(cut.c); }),
             cut.path.string() +
                 ", section 1, at byte 38 (0x26): reading texture record: need 10 bytes, 7 left");

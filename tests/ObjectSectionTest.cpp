@@ -62,7 +62,7 @@ TEST(ObjectSection, PlacedObjectsMoveTheVerticesOfTheirShape) {
                                   Placed(4, 0, {0, 0, 65536}, 26),
                                   ObjectRecord{2, 0, {}, {}, {}, {}},
                                   Placed(1, 0, {65536, 65536, 65536})}, 18),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   const std::vector<Point3> v = Vertices(h.c.Model);
   ASSERT_EQ(v.size(), 15u);
@@ -80,7 +80,7 @@ TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
       {{-65535, -65536, 0}, 7, 8, 9, 10}};
   OpenInput h(ColWithObjects({Animated(0, frames), Animated(2, {frames[1]}, 0),
                                   Animated(1, {frames[2]}, 1), Placed(1, 1, {0, 0, 65536})}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   EXPECT_EQ(h.log, (Log{kColHeader,
                           "X,Y,Z 1 = 2; -1; 0",
@@ -106,7 +106,7 @@ TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
 TEST(ObjectSection, ObjectNamingNoShapeMovesNothingButIsReadAndReported) {
   OpenInput h(ColWithObjects({Placed(1, 3, {65536, 0, 0}), Animated(200, {{{65536, 0, 0}}}),
                                   Placed(4, 2, {0, 65536, 0})}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   const std::vector<Point3> v = Vertices(h.c.Model);
   for (int i = 0; i < 9; ++i) ExpectVertex(v[i], 1.0, -2.0, 0.0);
@@ -117,7 +117,7 @@ TEST(ObjectSection, ObjectNamingNoShapeMovesNothingButIsReadAndReported) {
 TEST(ObjectSection, ObjectsBeforeAnyShapeSectionMoveNothing) {
   OpenInput h(composer::ComposeCol(ColFile{{composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
                                                 composer::ShapeSection({Shape(2)}, false)}}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   ExpectVertex(h.c.Model.VertexTable[1], 1.0, -2.0, 0.0);
 }
@@ -125,7 +125,7 @@ TEST(ObjectSection, ObjectsBeforeAnyShapeSectionMoveNothing) {
 TEST(ObjectSection, SizeBelowWhatTheKindHoldsIsACorruptFile) {
   for (const auto& [kind, size] : {std::pair<uint8_t, uint16_t>{1, 15}, {4, 19}}) {
     SCOPED_TRACE(kind);
-    OpenInput h(ColWithObjects({Placed(kind, 0, {}, size)}), false);
+    OpenInput h(ColWithObjects({Placed(kind, 0, {}, size)}), false, "TR00.COL");
     const std::string message = testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.c); });
     EXPECT_NE(message.find(", section 2, at byte "), std::string::npos) << message;
     EXPECT_NE(message.find("the end of the object record (its Size) lies at byte"), std::string::npos)
@@ -136,7 +136,7 @@ TEST(ObjectSection, SizeBelowWhatTheKindHoldsIsACorruptFile) {
 TEST(ObjectSection, FramesCutShortAreAShortRead) {
   Bytes bytes = ColWithObjects({Animated(0, {{}, {}, {}})});
   bytes.resize(bytes.size() - 8 - 10);  // drop the last section and half of frame 3
-  OpenInput h(bytes, false);
+  OpenInput h(bytes, false, "TR00.COL");
   EXPECT_NE(testing::MessageOf<InputOutputError>([&] { ReadColFile(h.c); })
                 .find("reading animation frame: need 20 bytes, 10 left"),
             std::string::npos);

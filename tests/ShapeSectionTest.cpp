@@ -30,7 +30,7 @@ TEST(ShapeSection, ShapesShareOneNumberingFromSuperblockOne) {
     ShapeRecord second = Shape(3, {{0, {0, 1, 2, 2}}, {1, {2, 1, 0, 0}}});
     second.Vertices[2] = {-32768, 32767, 1};
     OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({first, second}, isNfs3)}}),
-                    isNfs3);
+                    isNfs3, "TR00.COL");
     // Left over from an earlier superblock: the .COL shapes start it afresh.
     h.c.Model.PolygonTable[1].SameCorner = {1, 1, 1, 1, 1, 1};
     h.c.Model.PolygonsFilled = 49;
@@ -88,7 +88,7 @@ TEST(ShapeSection, FlagsThreeTurnsTrackShapesButNotColShapes) {
       {TexCoordRules::Col, {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}}},
       {TexCoordRules::Full, {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}}};
   for (const auto& [rules, expected] : cases) {
-    OpenInput h(composer::SectionBytes(section), false);
+    OpenInput h(composer::SectionBytes(section), false, "TR00.COL");
     const SectionHeader header = ReadSectionHeader(h.reader);
     h.c.Model.TextureFlags[1] = 3;
     ResetSuperblockTables(h.c.Model, 1);
@@ -103,7 +103,7 @@ TEST(ShapeSection, FlagsThreeTurnsTrackShapesButNotColShapes) {
 TEST(ShapeSection, EmptySectionStillStartsSuperblockOneAfresh) {
   OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({Shape(3)}, false),
                                                 composer::ShapeSection({}, false)}}),
-                  false);
+                  false, "TR00.COL");
   ReadColFile(h.c);
   EXPECT_EQ(h.c.Model.ShapeCount, 0);
   EXPECT_EQ(h.c.Model.SbVertexCount[1], 0) << "only the last shape section remains";
@@ -113,7 +113,7 @@ TEST(ShapeSection, EmptySectionStillStartsSuperblockOneAfresh) {
 TEST(ShapeSection, SizeBelowTheRecordsContentsIsACorruptFile) {
   ShapeRecord shape = Shape(2);
   shape.Size = 19;  // holds 8 + 12 bytes
-  OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({shape}, false)}}), false);
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection({shape}, false)}}), false, "TR00.COL");
   EXPECT_EQ(testing::MessageOf<CorruptFileError>([&] { ReadColFile(h.c); }),
             h.path.string() +
                 ", section 1, at byte 48 (0x30): the end of the shape record (its Size) lies at "
@@ -123,7 +123,7 @@ TEST(ShapeSection, SizeBelowTheRecordsContentsIsACorruptFile) {
 TEST(ShapeSection, VerticesBeyondTheSuperblockCapacityAreARangeError) {
   OpenInput h(composer::ComposeCol(ColFile{{composer::ShapeSection(
                       {Shape(4096), Shape(4096), Shape(1)}, false)}}),
-                  false);
+                  false, "TR00.COL");
   EXPECT_NE(testing::MessageOf<RangeError>([&] { ReadColFile(h.c); })
                 .find("VertexTable: index 8193 is outside its capacity of 8192"),
             std::string::npos);
