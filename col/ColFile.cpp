@@ -63,7 +63,8 @@ void ReadColFile(Conversion& c) {
     c.In().SetContext("section " + std::to_string(s));
     ReadColSection(c, ReadSectionHeader(c.In()));
     if (s < count) {
-      c.In().SkipTo(CheckedAdd(c.Model.ColSectionOffsets[s + 1], kDirectoryBase, "section offset"),
+      c.In().SkipTo(CheckedAdd(c.Model.ColSectionOffsets[s + 1], kDirectoryBase, "section offset",
+                               c.Model.Input),
                     "the next section");
     }
   }

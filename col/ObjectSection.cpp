@@ -72,7 +72,7 @@ void ReportFrame(const LogSink& log, int32_t i, const Frame& f) {
 
 // Skips the bytes of a kind 1 or 4 record beyond what its kind holds.
 void SkipRecordRest(ForwardReader& in, int32_t recordStart, int32_t size) {
-  in.SkipTo(CheckedAdd(recordStart, size, "object record end"),
+  in.SkipTo(CheckedAdd(recordStart, size, "object record end", &in),
             "the end of the object record (its Size)");
 }
 

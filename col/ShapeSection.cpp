@@ -25,7 +25,7 @@ void ReadShapeRecord(Conversion& c, int32_t sb, int32_t k, TexCoordRules rules) 
   const int32_t vertexCount = DecodeU16At(header, 4);
   const int32_t polygonCount = DecodeU16At(header, 6);
   m.ShapeVertexCount[k] = vertexCount;
-  m.ShapeVertexTotal = CheckedAdd(m.ShapeVertexTotal, vertexCount, "shape vertices");
+  m.ShapeVertexTotal = CheckedAdd(m.ShapeVertexTotal, vertexCount, "shape vertices", &in);
 
   const int32_t base = m.SbVertexCount[sb];
   const int32_t vertexSize = c.IsNfs3 ? kNfs3ShapeVertexSize : kNfs2ShapeVertexSize;
@@ -37,7 +37,8 @@ void ReadShapeRecord(Conversion& c, int32_t sb, int32_t k, TexCoordRules rules) 
   }
   if (polygonCount > 0) StorePolygonCounts(m, sb);
   m.SbVertexCount[sb] = base + vertexCount;
-  in.SkipTo(CheckedAdd(start, size, "shape record end"), "the end of the shape record (its Size)");
+  in.SkipTo(CheckedAdd(start, size, "shape record end", &in),
+            "the end of the shape record (its Size)");
 }
 
 }  // namespace

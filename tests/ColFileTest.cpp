@@ -87,6 +87,17 @@ TEST(ColFile, SectionOffsetBehindThePositionIsACorruptFile) {
                 "the bytes already read");
 }
 
+TEST(ColFile, SectionOffsetBeyondTheOffsetRangeIsAnOverflow) {
+  Bytes bytes = composer::ComposeCol(
+      ColFile{{composer::TextureSection({{5}}), composer::TextureSection({{7}})}});
+  composer::PatchU32(bytes, 20, 0x7FFFFFF8);
+  OpenInput h(bytes, false, "TR00.COL");
+  EXPECT_EQ(testing::MessageOf<OverflowError>([&] { ReadColFile(h.c); }),
+            h.path.string() +
+                ", section 1, at byte 42 (0x2A): section offset: 2147483640 + 16 does not fit in a "
+                "signed 32-bit integer");
+}
+
 TEST(ColFile, CapacitiesAndShortFilesEndTheConversion) {
   OpenInput textures(
       composer::ComposeCol(ColFile{{composer::TextureSection(std::vector<composer::TextureRecord>(8193))}}),

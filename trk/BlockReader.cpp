@@ -39,7 +39,7 @@ double PlaceCoordinate(int32_t offset, double reference) {
 void ReadVertexGroup(Conversion& c, int32_t first, int32_t count, const Point3& reference) {
   const int32_t recordSize = c.IsNfs3 ? kNfs3VertexRecordSize : kNfs2VertexRecordSize;
   for (int32_t i = 0; i < count; ++i) {
-    Point3& vertex = c.Model.VertexTable[CheckedAdd(first, i, "vertex number")];
+    Point3& vertex = c.Model.VertexTable[CheckedAdd(first, i, "vertex number", c.Model.Input)];
     const auto record = c.In().Read(recordSize, "vertex record");
     vertex = {PlaceCoordinate(DecodeS16At(record, 0), reference.X),
               PlaceCoordinate(DecodeS16At(record, 2), reference.Y),
@@ -55,8 +55,9 @@ const Point3& NextRefPoint(Conversion& c, int32_t serial) {
                         ": division by zero: the next block's reference point is found modulo "
                         "the track's BlockCount, which is 0");
   }
-  const int32_t next = CheckedAdd(serial, 1, "next block serial") % c.Model.BlockCount;
-  return c.Model.BlockRefPoints[CheckedAdd(next, 1, "reference point number")];
+  const int32_t next =
+      CheckedAdd(serial, 1, "next block serial", c.Model.Input) % c.Model.BlockCount;
+  return c.Model.BlockRefPoints[CheckedAdd(next, 1, "reference point number", c.Model.Input)];
 }
 
 // Reads `count` polygon records, enters them with `rules` and stores the
@@ -71,17 +72,19 @@ void EnterPolygonRecords(Conversion& c, int32_t sb, int32_t count, int32_t base,
 }
 
 int32_t BytesToSectionTable(Conversion& c) {
-  return CheckedSub(c.Model.SectionTablePos, c.In().FileOffset(), "polygon area");
+  return CheckedSub(c.Model.SectionTablePos, c.In().FileOffset(), "polygon area", c.Model.Input);
 }
 
 void SkipRecords(Conversion& c, int32_t count, int32_t recordSize) {
-  const int32_t bytes = CheckedMul(count, recordSize, "skipped polygon records");
-  c.In().SkipTo(CheckedAdd(c.In().FileOffset(), bytes, "skipped polygon records"),
+  const int32_t bytes = CheckedMul(count, recordSize, "skipped polygon records", c.Model.Input);
+  c.In().SkipTo(CheckedAdd(c.In().FileOffset(), bytes, "skipped polygon records", c.Model.Input),
                 "the polygon records to convert");
 }
 
 void ReadNfs2Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32_t base) {
-  SkipRecords(c, CheckedAdd(block.PolyGroup1Count, block.PolyGroup2Count, "polygon groups 1 and 2"),
+  SkipRecords(c,
+              CheckedAdd(block.PolyGroup1Count, block.PolyGroup2Count, "polygon groups 1 and 2",
+                         c.Model.Input),
               kNfs2PolygonRecordSize);
   EnterPolygonRecords(c, sb, block.PolyGroup3Count, base, TexCoordRules::Full);
   const int32_t left = BytesToSectionTable(c);
@@ -94,8 +97,9 @@ void ReadNfs2Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32
 // tell which share of the area holds the lower-detail groups 1 and 2.
 void ReadNfs3Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32_t base) {
   const int32_t records = BytesToSectionTable(c) / kNfs3PolygonRecordSize;
-  const int32_t leading = CheckedAdd(block.PolyGroup1Count, block.PolyGroup2Count, "polygon groups 1 and 2");
-  const int32_t all = CheckedAdd(leading, block.PolyGroup3Count, "polygon groups");
+  const int32_t leading = CheckedAdd(block.PolyGroup1Count, block.PolyGroup2Count,
+                                     "polygon groups 1 and 2", c.Model.Input);
+  const int32_t all = CheckedAdd(leading, block.PolyGroup3Count, "polygon groups", c.Model.Input);
   if (all == 0) {
     throw DivisionError(c.In().Where() +
                         ": division by zero: the polygon records to pass over are a share by the "
@@ -112,26 +116,30 @@ void ReadNfs3Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32
 
 void ReadBlockHeader(Conversion& c, int32_t sb, int32_t b) {
   c.In().SetContext("superblock " + std::to_string(sb) + ", block " + std::to_string(b));
-  const int32_t start = CheckedAdd(c.Model.SuperblockOffsets[sb], SuperblockWord(c.Model, sb, b + 3),
-                                   "block start");
+  const int32_t start =
+      CheckedAdd(c.Model.SuperblockOffsets[sb], SuperblockWord(c.Model, sb, b + 3), "block start",
+                 c.Model.Input);
   c.In().SkipTo(start, "the block header");
   c.Model.BlockStart = start;
   BlockHeader& block = c.Model.BlockHeaders[b];
   block = DecodeBlockHeader(c.In().Read(kBlockHeaderSize, "block header"));
-  c.Model.SectionTablePos = CheckedAdd(CheckedAdd(start, kSectionTableBase, "section table position"),
-                                       block.SectionTableOffset, "section table position");
+  c.Model.SectionTablePos =
+      CheckedAdd(CheckedAdd(start, kSectionTableBase, "section table position", c.Model.Input),
+                 block.SectionTableOffset, "section table position", c.Model.Input);
 }
 
 void ReadBlockVertices(Conversion& c, int32_t sb, int32_t b) {
   const BlockHeader& block = c.Model.BlockHeaders[b];
   const int32_t base = c.Model.SbVertexCount[sb];
-  const int32_t first = CheckedAdd(base, 1, "vertex number");
+  const int32_t first = CheckedAdd(base, 1, "vertex number", c.Model.Input);
   if (block.NextRefVertexCount > 0) {
     ReadVertexGroup(c, first, block.NextRefVertexCount, NextRefPoint(c, block.Serial));
   }
   if (block.OwnRefVertexCount > 0) {
-    const Point3& own = c.Model.BlockRefPoints[CheckedAdd(block.Serial, 1, "reference point number")];
-    ReadVertexGroup(c, CheckedAdd(first, block.NextRefVertexCount, "vertex number"),
+    const Point3& own =
+        c.Model
+            .BlockRefPoints[CheckedAdd(block.Serial, 1, "reference point number", c.Model.Input)];
+    ReadVertexGroup(c, CheckedAdd(first, block.NextRefVertexCount, "vertex number", c.Model.Input),
                     block.OwnRefVertexCount, own);
   }
 }
@@ -149,8 +157,10 @@ void ReadBlockPolygons(Conversion& c, int32_t sb, int32_t b) {
 
 void CloseBlock(Conversion& c, int32_t sb, int32_t b) {
   const BlockHeader& block = c.Model.BlockHeaders[b];
-  const int32_t vertices = CheckedAdd(block.NextRefVertexCount, block.OwnRefVertexCount, "block vertices");
-  c.Model.SbVertexCount[sb] = CheckedAdd(c.Model.SbVertexCount[sb], vertices, "superblock vertices");
+  const int32_t vertices = CheckedAdd(block.NextRefVertexCount, block.OwnRefVertexCount,
+                                      "block vertices", c.Model.Input);
+  c.Model.SbVertexCount[sb] =
+      CheckedAdd(c.Model.SbVertexCount[sb], vertices, "superblock vertices", c.Model.Input);
   c.In().SkipTo(c.Model.SectionTablePos, "the section table");
 }
 

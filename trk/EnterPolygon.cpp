@@ -70,7 +70,7 @@ void ListTexture(TrackModel& model, int32_t texture) {
   model.SbTextureList[model.NextTextureSlot] = texture;
   model.SbTextureSlot[texture] = model.NextTextureSlot;
   model.TextureSlotsFilled = std::max(model.TextureSlotsFilled, model.NextTextureSlot);
-  model.NextTextureSlot = CheckedAdd(model.NextTextureSlot, 1, "texture list");
+  model.NextTextureSlot = CheckedAdd(model.NextTextureSlot, 1, "texture list", model.Input);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void EnterPolygon(TrackModel& model, std::span<const uint8_t> record, int32_t ba
   Polygon& polygon = model.PolygonTable[model.NextPolygon];
   const std::size_t cornersAt = record.size() == kNfs3PolygonRecordSize ? 2 : 4;
   for (std::size_t k = 0; k < 4; ++k) {
-    polygon.Corners[k] = CheckedAdd(base, record[cornersAt + k] + 1, "polygon corner");
+    polygon.Corners[k] = CheckedAdd(base, record[cornersAt + k] + 1, "polygon corner", model.Input);
   }
   polygon.Texture = DecodeU16At(record, 0) + 1;
   polygon.CornerUV = CornerTexCoords(model.TextureFlags[polygon.Texture], rules);
@@ -97,7 +97,7 @@ void EnterPolygon(TrackModel& model, std::span<const uint8_t> record, int32_t ba
   }
   ListTexture(model, polygon.Texture);
   model.PolygonsFilled = std::max(model.PolygonsFilled, model.NextPolygon);
-  model.NextPolygon = CheckedAdd(model.NextPolygon, 1, "polygon count");
+  model.NextPolygon = CheckedAdd(model.NextPolygon, 1, "polygon count", model.Input);
 }
 
 void StorePolygonCounts(TrackModel& model, int32_t sb) {

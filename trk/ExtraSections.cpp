@@ -61,8 +61,9 @@ void ReadExtraSections(Conversion& c, int32_t sb, int32_t b) {
     c.In().SetContext(context + ", section " + std::to_string(s));
     ReadExtraSection(c, sb, ReadSectionHeader(c.In()), reportHeader);
     if (s < header.SectionCount) {
-      c.In().SkipTo(CheckedAdd(m.BlockStart, m.SectionOffsets[s + 1], "section offset"),
-                    "the next section");
+      c.In().SkipTo(
+          CheckedAdd(m.BlockStart, m.SectionOffsets[s + 1], "section offset", c.Model.Input),
+          "the next section");
     }
   }
   c.In().SetContext(context);

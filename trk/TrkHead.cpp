@@ -66,7 +66,7 @@ void BeginSuperblock(Conversion& c, int32_t sb) {
   const int32_t blocks = ReadSuperblockWord(c, sb, kBlockCountWord);
   // Word 3, then one offset per block; a negative count reads neither.
   for (int32_t w = 3; w - kFirstBlockOffsetWord < blocks; ++w) ReadSuperblockWord(c, sb, w);
-  c.Model.BlocksSoFar = CheckedAdd(c.Model.BlocksSoFar, blocks, "blocks so far");
+  c.Model.BlocksSoFar = CheckedAdd(c.Model.BlocksSoFar, blocks, "blocks so far", c.Model.Input);
 }
 
 int32_t SuperblockBlockCount(TrackModel& model, int32_t sb) {
