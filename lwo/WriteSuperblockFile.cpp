@@ -4,6 +4,7 @@
 
 #include "lwo/BigEndianWriter.h"
 #include "lwo/PolygonShape.h"
+#include "lwo/SubchunkIds.h"
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
 
@@ -22,7 +23,8 @@ constexpr int32_t kLayrLength = 18;
 constexpr int32_t kPointSize = 12;
 constexpr int32_t kUvEntrySize = 12;  // VX point, VX polygon, F4 u, F4 v
 constexpr int32_t kBlokLength = 246;
-// COLR, SPEC, REFL, TRAN, SMAN, SIDE and BLOK with their headers.
+// The colour, specularity, reflection, transparency, smoothing, sides and
+// texture block subchunks, with their headers.
 constexpr int32_t kSurfSubchunksLength =
     (6 + 14) + 3 * (6 + 6) + (6 + 4) + (6 + 2) + (kSubchunkHeaderSize + kBlokLength);
 
@@ -248,6 +250,13 @@ void WriteImageBlock(BigEndianWriter& out, int32_t clip) {
   out.U2(1);
 }
 
+// A surface value of 0.0 with no envelope.
+void WriteZeroValue(BigEndianWriter& out, const char (&id)[5]) {
+  SubchunkHeader(out, id, 6);
+  out.F4(0.0);
+  out.VX(0);
+}
+
 void WriteSurf(BigEndianWriter& out, const SurfaceNames& names, const Colour& colour,
                int32_t surface) {
   ChunkHeader(out, "SURF", SurfLength(names));
@@ -258,12 +267,9 @@ void WriteSurf(BigEndianWriter& out, const SurfaceNames& names, const Colour& co
   out.F4(colour.Green);
   out.F4(colour.Blue);
   out.VX(0);
-  static constexpr char kZeroed[3][5] = {"SPEC", "REFL", "TRAN"};
-  for (const auto& id : kZeroed) {
-    SubchunkHeader(out, id, 6);
-    out.F4(0.0);
-    out.VX(0);
-  }
+  WriteZeroValue(out, kSpecularityId);
+  WriteZeroValue(out, "REFL");
+  WriteZeroValue(out, "TRAN");
   SubchunkHeader(out, "SMAN", 4);
   out.U4(kSmoothingAngle);
   SubchunkHeader(out, "SIDE", 2);

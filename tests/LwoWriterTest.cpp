@@ -186,7 +186,7 @@ TEST(WriteSuperblockFile, ClipAndSurfBytes) {
   const Bytes surf = Cat({
       Text("SURF"), Hex("00 00 01 52"), Text("Surf__042"), Zeros(1), Zeros(2),
       Text("COLR"), Hex("00 0E 43 00 00 00 42 80 00 00 42 00 00 00 00 00"),
-      Text("SPEC"), Hex("00 06"), Zeros(6),
+      Hex("53 50 45 43 00 06"), Zeros(6),  // specularity
       Text("REFL"), Hex("00 06"), Zeros(6),
       Text("TRAN"), Hex("00 06"), Zeros(6),
       Text("SMAN"), Hex("00 04 3F C8 03 0E"),
