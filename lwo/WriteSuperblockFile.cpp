@@ -302,7 +302,8 @@ void WriteSuperblockFile(Conversion& c, int32_t sb) {
   const TrackModel& model = c.Model;
   const std::filesystem::path path = c.OutputDir / LwoFileName(sb);
 
-  BigEndianWriter out(path);
+  OutputFile file(path);
+  BigEndianWriter out(file);
   ChunkHeader(out, "FORM", layout.Form);
   out.Id("LWO2");
   WriteTags(out, layout);
@@ -324,7 +325,7 @@ void WriteSuperblockFile(Conversion& c, int32_t sb) {
     throw Error(path.string() + ": wrote " + std::to_string(out.BytesWritten()) +
                 " bytes where the FORM header announces " + std::to_string(announced));
   }
-  out.Commit();
+  file.Commit();
 }
 
 }  // namespace morvane

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
@@ -12,10 +12,9 @@
 namespace morvane {
 namespace {
 
-// Bytes fetched from the file at a time; larger than any record, so a record
-// needs at most one refill.
+// Bytes fetched from a file at a time. A record larger than this (a picture
+// of an archive) grows the buffer to its size.
 constexpr std::size_t kChunkSize = 1 << 16;
-constexpr std::size_t kBufferSize = kChunkSize + ForwardReader::kReadBufferSize;
 
 std::string ByteOffset(int64_t offset) {
   char hex[32];
@@ -25,8 +24,7 @@ std::string ByteOffset(int64_t offset) {
 
 }  // namespace
 
-ForwardReader::ForwardReader(const std::filesystem::path& path)
-    : name_(path.string()), buffer_(new uint8_t[kBufferSize]) {
+ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(path.string()) {
   file_ = std::fopen(name_.c_str(), "rb");
   if (file_ == nullptr) {
     throw InputOutputError("cannot open " + name_ + ": " + std::strerror(errno));
@@ -38,7 +36,11 @@ ForwardReader::ForwardReader(const std::filesystem::path& path)
     throw InputOutputError("cannot read " + name_ + ": not a regular file");
   }
   size_ = status.st_size;
+  buffer_.resize(kChunkSize);
 }
+
+ForwardReader::ForwardReader(std::string name, std::span<const uint8_t> bytes)
+    : name_(std::move(name)), size_(static_cast<int64_t>(bytes.size())), ahead_(bytes) {}
 
 ForwardReader::~ForwardReader() { Close(); }
 
@@ -59,29 +61,32 @@ void ForwardReader::ThrowShort(int64_t needed, const char* what) const {
 }
 
 std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
-  if (count < 0 || count > kReadBufferSize) {
+  if (count < 0) {
     throw RangeError(Where() + ": reading " + what + ": a record of " + std::to_string(count) +
-                     " bytes does not fit the read buffer of " + std::to_string(kReadBufferSize));
+                     " bytes");
   }
   if (count > BytesLeft()) ThrowShort(count, what);
-  if (end_ - begin_ < static_cast<std::size_t>(count)) Refill(count, what);
-  const std::span<const uint8_t> record(buffer_.get() + begin_, static_cast<std::size_t>(count));
-  begin_ += static_cast<std::size_t>(count);
+  const auto size = static_cast<std::size_t>(count);
+  if (ahead_.size() < size) Refill(size, what);
+  const std::span<const uint8_t> record = ahead_.first(size);
+  ahead_ = ahead_.subspan(size);
   offset_ = CheckedAdd(offset_, count, "file offset");
   return record;
 }
 
-void ForwardReader::Refill(int32_t needed, const char* what) {
-  if (file_ == nullptr) ThrowShort(needed, what);
-  const std::size_t kept = end_ - begin_;
-  std::memmove(buffer_.get(), buffer_.get() + begin_, kept);
-  begin_ = 0;
-  end_ = kept;
-  while (end_ < static_cast<std::size_t>(needed)) {
-    const std::size_t got = std::fread(buffer_.get() + end_, 1, kBufferSize - end_, file_);
-    if (got == 0) ThrowShort(needed, what);  // the file shrank while being read
-    end_ += got;
+// Only a file reader gets here: bytes in memory are all ahead from the start.
+void ForwardReader::Refill(std::size_t needed, const char* what) {
+  if (file_ == nullptr) ThrowShort(static_cast<int64_t>(needed), what);
+  const std::size_t kept = ahead_.size();
+  std::memmove(buffer_.data(), ahead_.data(), kept);
+  if (buffer_.size() < needed) buffer_.resize(needed);
+  std::size_t end = kept;
+  while (end < needed) {
+    const std::size_t got = std::fread(buffer_.data() + end, 1, buffer_.size() - end, file_);
+    if (got == 0) ThrowShort(static_cast<int64_t>(needed), what);  // the file shrank
+    end += got;
   }
+  ahead_ = std::span<const uint8_t>(buffer_.data(), end);
 }
 
 void ForwardReader::SkipTo(int32_t target, const char* what) {
@@ -91,16 +96,15 @@ void ForwardReader::SkipTo(int32_t target, const char* what) {
   }
   const int64_t distance = static_cast<int64_t>(target) - offset_;
   if (distance > BytesLeft()) ThrowShort(distance, what);
-  const std::size_t buffered = end_ - begin_;
-  if (static_cast<uint64_t>(distance) <= buffered) {
-    begin_ += static_cast<std::size_t>(distance);
+  if (static_cast<uint64_t>(distance) <= ahead_.size()) {
+    ahead_ = ahead_.subspan(static_cast<std::size_t>(distance));
   } else {
-    // Past the bytes read ahead: move the file position to the target, which
-    // consumes the same bytes as reading them would.
+    // Past the bytes read ahead from the file: move the file position to the
+    // target, which consumes the same bytes as reading them would.
     if (file_ == nullptr || std::fseek(file_, target, SEEK_SET) != 0) {
       throw InputOutputError(Where() + ": skipping to " + what + ": " + std::strerror(errno));
     }
-    begin_ = end_ = 0;
+    ahead_ = {};
   }
   offset_ = target;
 }

@@ -4,24 +4,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <span>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace morvane {
 
-// The one way input bytes are read. The file is read strictly forward in
-// records of exact size; FileOffset() is the offset of the next unread byte.
-// A record that the file cannot deliver whole is an InputOutputError, a skip
-// to a position behind FileOffset() a CorruptFileError. Every message names
-// the file, the context set by the reader in charge ("superblock 2, block 3")
-// and the byte offset.
+// The one way input bytes are read, from a file or from bytes in memory.
+// Input is read strictly forward in records of exact size; FileOffset() is
+// the offset of the next unread byte. A record that the input cannot deliver
+// whole is an InputOutputError, a skip to a position behind FileOffset() a
+// CorruptFileError. Every message names the input, the context set by the
+// reader in charge ("superblock 2, block 3") and the byte offset.
 class ForwardReader {
  public:
-  // Largest record a single Read may ask for: the converter's ReadBuffer.
-  static constexpr int32_t kReadBufferSize = 50000;
-
   // Opens an existing regular file read-only.
   explicit ForwardReader(const std::filesystem::path& path);
+  // Reads `bytes`, which must outlive the reader; `name` names them in
+  // messages like a file name ("TR000.QFS").
+  ForwardReader(std::string name, std::span<const uint8_t> bytes);
   ~ForwardReader();
   ForwardReader(const ForwardReader&) = delete;
   ForwardReader& operator=(const ForwardReader&) = delete;
@@ -31,15 +31,15 @@ class ForwardReader {
   std::span<const uint8_t> Read(int32_t count, const char* what);
 
   // Consumes every byte up to `target`, which becomes FileOffset(). A target
-  // behind FileOffset() is a CorruptFileError, one beyond the end of the file
-  // an InputOutputError, as the reads that would reach it would fail.
+  // behind FileOffset() is a CorruptFileError, one beyond the end of the
+  // input an InputOutputError, as the reads that would reach it would fail.
   void SkipTo(int32_t target, const char* what);
 
   int32_t FileOffset() const { return offset_; }
   int64_t BytesLeft() const { return size_ - offset_; }
   const std::string& FileName() const { return name_; }
 
-  // Names the part of the file being read, for every later message.
+  // Names the part of the input being read, for every later message.
   void SetContext(std::string context) { context_ = std::move(context); }
 
   // "TR00.TRK, superblock 2, block 3, at byte 14912 (0x3A40)".
@@ -49,18 +49,17 @@ class ForwardReader {
 
  private:
   [[noreturn]] void ThrowShort(int64_t needed, const char* what) const;
-  void Refill(int32_t needed, const char* what);
+  void Refill(std::size_t needed, const char* what);
 
   std::string name_;
   std::FILE* file_ = nullptr;
   int64_t size_ = 0;
   int32_t offset_ = 0;
   std::string context_;
-  // Bytes read ahead of offset_: buffer_[begin_, end_) are the file bytes from
-  // offset_ on.
-  std::unique_ptr<uint8_t[]> buffer_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
+  // Bytes available ahead of offset_: the whole input when it is in memory,
+  // else what was fetched from the file into buffer_.
+  std::span<const uint8_t> ahead_;
+  std::vector<uint8_t> buffer_;
 };
 
 }  // namespace morvane

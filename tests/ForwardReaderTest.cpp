@@ -63,6 +63,40 @@ TEST(ForwardReader, LongSkipConsumesExactlyTheBytesToTheTarget) {
   }
 }
 
+// The same reads over bytes in memory: the same offsets and the same
+// messages, with the name given in place of a file name.
+TEST(ForwardReader, ReadsBytesInMemoryLikeAFile) {
+  composer::Bytes bytes(300);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 251);
+  ForwardReader reader("TR000.QFS", bytes);
+  reader.SetContext("entry 2");
+  EXPECT_EQ(reader.Read(10, "header")[9], 9);
+  reader.SkipTo(297, "pixels");
+  EXPECT_EQ(reader.Read(1, "pixel")[0], 297 % 251);
+  EXPECT_EQ(MessageOf<InputOutputError>([&] { reader.Read(8, "pixel row"); }),
+            "TR000.QFS, entry 2, at byte 298 (0x12A): reading pixel row: need 8 bytes, 2 left");
+  EXPECT_THROW(reader.SkipTo(10, "palette"), CorruptFileError);
+}
+
+// A picture of 256 x 256 texels is one record, larger than any chunk the
+// file reader fetches at a time.
+TEST(ForwardReader, ReadsRecordsLargerThanItsChunk) {
+  testing::TempDir dir;
+  const auto path = CountingFile(dir, 300000);
+  composer::Bytes bytes(300000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i % 251);
+  ForwardReader fromFile(path);
+  ForwardReader fromMemory("input.bin", bytes);
+  for (ForwardReader* reader : {&fromFile, &fromMemory}) {
+    reader->Read(7, "lead");
+    const auto record = reader->Read(4 * 256 * 256, "picture");
+    ASSERT_EQ(record.size(), 4u * 256 * 256);
+    EXPECT_EQ(record[0], 7);
+    EXPECT_EQ(record.back(), (7 + 4 * 256 * 256 - 1) % 251);
+    EXPECT_EQ(reader->Read(1, "next")[0], (7 + 4 * 256 * 256) % 251);
+  }
+}
+
 TEST(ForwardReader, BackwardSkipIsACorruptFile) {
   testing::TempDir dir;
   const auto path = CountingFile(dir, 100);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace morvane {
+
+// Every output file is written through this type: front to back, through a
+// buffer of its own, counting the bytes it has been given. The bytes go to a
+// temporary file beside the final name; Commit renames it over the final
+// name once the file is complete, so a failure never leaves a half-written
+// file and never destroys a complete one from an earlier run. Destroyed
+// without Commit, it removes the temporary file. Failures are
+// InputOutputErrors naming the final file and the system's reason.
+class OutputFile {
+ public:
+  explicit OutputFile(std::filesystem::path path);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void Write(std::span<const uint8_t> bytes);
+
+  // Room for `count` bytes (at most kBufferSize) at the end of the buffer,
+  // counted as written: the encoders fill it in place.
+  uint8_t* Claim(std::size_t count) {
+    if (kBufferSize - used_ < count) [[unlikely]] Flush();
+    uint8_t* at = buffer_.get() + used_;
+    used_ += count;
+    return at;
+  }
+
+  int64_t BytesWritten() const { return flushed_ + static_cast<int64_t>(used_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+  // Writes out the buffer, closes the file and renames it over the final name.
+  void Commit();
+
+  static constexpr std::size_t kBufferSize = 1 << 18;
+
+ private:
+  void Flush();
+  [[noreturn]] void ThrowSystemError(const char* action) const;
+
+  std::filesystem::path path_;
+  std::filesystem::path temporaryPath_;
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<uint8_t[]> buffer_;
+  std::size_t used_ = 0;
+  int64_t flushed_ = 0;
+  bool committed_ = false;
+};
+
+// Little-endian fields (glTF, BMP) appended to an output file.
+class LittleEndianWriter {
+ public:
+  explicit LittleEndianWriter(OutputFile& out) : out_(out) {}
+
+  void U8(uint8_t value) { *out_.Claim(1) = value; }
+  void U16(uint16_t value) { Put(value, 2); }
+  void U32(uint32_t value) { Put(value, 4); }
+  void S32(int32_t value) { Put(static_cast<uint32_t>(value), 4); }
+  void F32(float value);
+  void Bytes(std::span<const uint8_t> bytes) { out_.Write(bytes); }
+
+ private:
+  void Put(uint32_t value, int count) {
+    uint8_t* at = out_.Claim(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) at[k] = static_cast<uint8_t>(value >> (8 * k));
+  }
+
+  OutputFile& out_;
+};
+
+}  // namespace morvane
