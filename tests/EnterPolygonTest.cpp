@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Errors.h"
-#include "trk/EnterPolygon.h"
+#include "model/EnterPolygon.h"
 
 namespace morvane {
 namespace {

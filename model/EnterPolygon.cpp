@@ -1,4 +1,4 @@
-#include "trk/EnterPolygon.h"
+#include "model/EnterPolygon.h"
 
 #include <algorithm>
 
