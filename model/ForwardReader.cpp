@@ -8,6 +8,7 @@
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -24,8 +25,8 @@ std::string ByteOffset(int64_t offset) {
 
 }  // namespace
 
-ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(path.string()) {
-  file_ = std::fopen(name_.c_str(), "rb");
+ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText(path)) {
+  file_ = OpenFile(path, "rb");
   if (file_ == nullptr) {
     throw InputOutputError("cannot open " + name_ + ": " + std::strerror(errno));
   }
