@@ -44,7 +44,7 @@ int32_t ReadHeader(ForwardReader& in, ArchiveIndex& index) {
 }
 
 uint8_t ReadFirstType(const std::string& name, std::span<const uint8_t> archive,
-                      const ArchiveEntry& entry) {
+                      const DirectoryEntry& entry) {
   ForwardReader in(name, archive);
   in.SkipTo(entry.Offset, "the entry's first block");
   return in.Read(kBlockHeaderSize, "the entry's first block header")[0];
@@ -54,9 +54,9 @@ uint8_t ReadFirstType(const std::string& name, std::span<const uint8_t> archive,
 // order of the directory.
 void SetEntryEnds(ArchiveIndex& index, int32_t archiveSize) {
   std::vector<int32_t> starts;
-  for (const ArchiveEntry& entry : index.Entries) starts.push_back(entry.Offset);
+  for (const DirectoryEntry& entry : index.Entries) starts.push_back(entry.Offset);
   std::sort(starts.begin(), starts.end());
-  for (ArchiveEntry& entry : index.Entries) {
+  for (DirectoryEntry& entry : index.Entries) {
     const auto next = std::upper_bound(starts.begin(), starts.end(), entry.Offset);
     entry.End = next == starts.end() ? archiveSize : *next;
   }
@@ -96,7 +96,7 @@ ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> 
   const auto size = static_cast<int32_t>(in.BytesLeft() + in.FileOffset());
   for (int32_t k = 0; k < count; ++k) {
     const auto record = in.Read(kDirectoryEntrySize, "directory entry");
-    ArchiveEntry entry{std::string(Tag(record)), DecodeU32At(record, kNameSize), 0, 0};
+    DirectoryEntry entry{std::string(Tag(record)), DecodeU32At(record, kNameSize), 0, 0};
     if (entry.Offset < directoryEnd || size - entry.Offset < kBlockHeaderSize) {
       throw CorruptFileError(in.Where() + ": entry " + std::to_string(k) + " starts at byte " +
                              std::to_string(static_cast<uint32_t>(entry.Offset)) +
@@ -108,7 +108,7 @@ ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> 
   SetEntryEnds(index, size);
   std::vector<int32_t> palettes;
   for (int32_t k = 0; k < count; ++k) {
-    ArchiveEntry& entry = index.Entries[static_cast<std::size_t>(k)];
+    DirectoryEntry& entry = index.Entries[static_cast<std::size_t>(k)];
     entry.FirstType = ReadFirstType(name, archive, entry);
     (IsPaletteType(entry.FirstType) ? palettes : index.Pictures).push_back(k);
   }

@@ -40,7 +40,7 @@ inline constexpr int32_t kImageHeaderSize = 16;
 
 bool IsPaletteType(uint8_t type);
 
-struct ArchiveEntry {
+struct DirectoryEntry {
   std::string Name;     // the 4 name bytes as stored, not necessarily unique
   int32_t Offset = 0;   // of the first block
   int32_t End = 0;      // the next entry's offset in the archive, or the archive's end
@@ -50,7 +50,7 @@ struct ArchiveEntry {
 // The directory of an SHPI or SHPP archive, in directory order.
 struct ArchiveIndex {
   bool IsPlayStation = false;
-  std::vector<ArchiveEntry> Entries;
+  std::vector<DirectoryEntry> Entries;
   // Picture entries, by place in the directory: texture number n is
   // Entries[Pictures[n]]. Entries that hold only a palette are not counted.
   std::vector<int32_t> Pictures;

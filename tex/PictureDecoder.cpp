@@ -75,7 +75,7 @@ struct Source {
   std::string Context;
 };
 
-std::vector<Block> ReadChain(const Source& source, const ArchiveEntry& entry) {
+std::vector<Block> ReadChain(const Source& source, const DirectoryEntry& entry) {
   ForwardReader in(source.Name, source.Archive.first(static_cast<std::size_t>(entry.End)));
   in.SetContext(source.Context);
   std::vector<Block> chain;
