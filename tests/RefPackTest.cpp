@@ -140,9 +140,10 @@ TEST(RefPack, ComposerStreamsRoundTripAndUseEveryCommandForm) {
   for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random());
   // Short and long repeats near and far: every copy form is needed.
   Bytes mixed = noise;
-  for (std::size_t distance : {3u, 700u, 9000u, 20000u, 120000u}) {
-    const Bytes copy(mixed.end() - static_cast<std::ptrdiff_t>(distance),
-                     mixed.end() - static_cast<std::ptrdiff_t>(distance) + 40);
+  const std::pair<std::ptrdiff_t, std::ptrdiff_t> repeats[] = {
+      {100, 6}, {700, 40}, {9000, 40}, {20000, 40}, {120000, 300}};
+  for (const auto& [distance, length] : repeats) {
+    const Bytes copy(mixed.end() - distance, mixed.end() - distance + length);
     mixed.insert(mixed.end(), copy.begin(), copy.end());
     mixed.insert(mixed.end(), noise.begin(), noise.begin() + 9);
   }
