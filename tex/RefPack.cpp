@@ -112,8 +112,9 @@ bool StartsWithCompressionHeader(std::span<const uint8_t> bytes) {
 
 std::vector<uint8_t> DecompressRefPack(ForwardReader& in) {
   const int32_t size = ReadHeader(in);
+  // Not reserved from the header's size, which an untrusted stream can set
+  // to 16 MiB with a few bytes; the output grows as it is written.
   std::vector<uint8_t> out;
-  out.reserve(static_cast<std::size_t>(size));
   for (;;) {
     const Command command = ReadCommand(in);
     CopyLiterals(in, out, size, command.Literals);
