@@ -11,8 +11,6 @@ namespace {
 constexpr std::size_t kArchiveHeaderSize = 16;
 constexpr std::size_t kDirectoryEntrySize = 8;
 constexpr std::size_t kNameSize = 4;
-constexpr std::size_t kBlockHeaderSize = 4;
-constexpr std::size_t kImageHeaderSize = 16;  // pictures and palettes
 constexpr uint32_t kMaxBlockOffset = 0xFFFFFF;
 
 // How a picture type lays out its texels: bits per texel, and whether each
