@@ -162,6 +162,17 @@ TEST(ImageFiles, BmpHeadersAnnounceTheirLayoutAndSize) {
   }
 }
 
+TEST(ImageFiles, ImagesWhoseBytesDoNotMatchTheirSizeAreRefused) {
+  testing::TempDir dir;
+  RgbaImage shortOfBytes = Pattern(2, 2);
+  shortOfBytes.Rgba.pop_back();
+  for (const RgbaImage& image : {shortOfBytes, RgbaImage{0, 3, {}}}) {
+    EXPECT_THROW(WritePngImage(image, dir / "0008.png"), RangeError);
+    EXPECT_THROW(WriteBmpImage(image, dir / "0008.bmp"), RangeError);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
 TEST(ImageFiles, AFailedWriteLeavesNoFile) {
   testing::TempDir dir;
   const auto path = dir / "missing" / "0008.png";

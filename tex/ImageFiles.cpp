@@ -5,6 +5,7 @@
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
 #include "model/OutputFile.h"
+#include "tex/PngEncoder.h"
 
 namespace morvane {
 namespace {
@@ -93,9 +94,19 @@ void WriteBmpRows(LittleEndianWriter& out, const RgbaImage& image, const BmpLayo
   }
 }
 
+void CheckImageSize(const RgbaImage& image, const std::filesystem::path& path) {
+  const int64_t needed = int64_t{image.Width} * image.Height * kRgbaBytes;
+  if (image.Width <= 0 || image.Height <= 0 || static_cast<int64_t>(image.Rgba.size()) != needed) {
+    throw RangeError(path.string() + ": an image of " + std::to_string(image.Width) + " x " +
+                     std::to_string(image.Height) + " texels with " +
+                     std::to_string(image.Rgba.size()) + " bytes of RGBA");
+  }
+}
+
 }  // namespace
 
 void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
+  CheckImageSize(image, path);
   const BmpLayout layout = LayoutBmp(image, path);
   OutputFile file(path);
   LittleEndianWriter out(file);
@@ -109,6 +120,7 @@ void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
 }
 
 void WritePngImage(const RgbaImage& image, const std::filesystem::path& path) {
+  CheckImageSize(image, path);
   const std::vector<uint8_t> bytes = EncodePng(image);
   OutputFile file(path);
   file.Write(bytes);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
 
 #include "tex/RgbaImage.h"
 
@@ -10,7 +8,8 @@ namespace morvane {
 
 // Both writers keep the picture's size and write it upright (its top row at
 // the top of the image), through the atomic output file: a failure leaves no
-// file behind. Failures are InputOutputErrors naming the file.
+// file behind. Failures are InputOutputErrors naming the file; an image
+// whose RGBA bytes do not match its size, or of no texels, is a RangeError.
 
 // A PNG file of 8-bit RGBA, for Need for Speed 3 PlayStation tracks.
 void WritePngImage(const RgbaImage& image, const std::filesystem::path& path);
@@ -20,9 +19,5 @@ void WritePngImage(const RgbaImage& image, const std::filesystem::path& path);
 // whose masks include alpha (a 32-bit BMP with the plain header loses its
 // alpha in common readers).
 void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path);
-
-// The PNG file's bytes. The one place that knows the PNG library, so that a
-// build without it can put another encoder here.
-std::vector<uint8_t> EncodePng(const RgbaImage& image);
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #include "tex/PictureDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -256,7 +257,7 @@ std::optional<RgbaImage> DecodeArchivePicture(const std::string& name,
   in.SetContext(picture.Context);
   in.SkipTo(chain.front().Begin, "picture");
   const ImageHeader header = ReadImageHeader(in, "picture header");
-  const PixelFormat* format = FindPixelFormat(header.Type & ~kCompressedPixels);
+  const PixelFormat* format = FindPixelFormat(static_cast<uint8_t>(header.Type & ~kCompressedPixels));
   if (format == nullptr) {
     throw CorruptFileError(in.Where() + ": picture type " + Hex(header.Type) +
                            " is not one this converter decodes");

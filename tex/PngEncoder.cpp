@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/Errors.h"
-#include "tex/ImageFiles.h"
+#include "tex/PngEncoder.h"
 
 namespace morvane {
 
