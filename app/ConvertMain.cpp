@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "app/Version.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Converts Need for Speed II (SE) and Need for Speed 3 PlayStation tracks "

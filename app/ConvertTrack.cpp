@@ -5,9 +5,9 @@
 
 #include "app/TrackPaths.h"
 #include "col/ColFile.h"
+#include "lwo/LwoOutput.h"
 #include "model/ForwardReader.h"
-#include "lwo/PrepareSurfaces.h"
-#include "lwo/WriteSuperblockFile.h"
+#include "model/SuperblockMesh.h"
 #include "trk/BlockReader.h"
 #include "trk/ExtraSections.h"
 #include "trk/TrkHead.h"
@@ -15,49 +15,80 @@
 namespace morvane {
 namespace {
 
-void ConvertSuperblock(Conversion& c, int32_t sb) {
+TrackInfo DescribeTrack(const Conversion& c) {
+  const TrackModel& m = c.Model;
+  TrackInfo track;
+  track.TrkFileName = m.Input->FileName();
+  track.ColFileName = c.ColFileName;
+  track.OutputDir = c.OutputDir;
+  track.IsNfs3 = c.IsNfs3;
+  track.SuperblockCount = m.SuperblockCount;
+  for (int32_t i = 1; i <= m.TextureCount; ++i) {
+    track.Textures.push_back({m.TextureNumber[i], m.TextureFlags[i],
+                              i <= kTextureColourCapacity ? m.TextureColour[i] : Colour{}});
+  }
+  return track;
+}
+
+void ConvertSuperblock(Conversion& c, int32_t sb, std::span<OutputSink* const> outputs) {
   BeginSuperblock(c, sb);
   const int32_t blocks = SuperblockBlockCount(c.Model, sb);
   for (int32_t b = 1; b <= blocks; ++b) {
     ReadBlock(c, sb, b);
     ReadExtraSections(c, sb, b);
   }
-  PrepareSurfaces(c.Model, sb);
-  WriteSuperblockFile(c, sb);
+  // The scenery moves into the result: the next superblock starts its own.
+  const SuperblockResult result{BuildSuperblockMesh(c.Model, sb, c.IsNfs3, c.In().FileName()),
+                                std::move(c.Model.SbScenery)};
+  c.Model.SbScenery = {};
+  for (OutputSink* output : outputs) output->Superblock(result);
 }
 
 }  // namespace
 
-void ConvertTrkFile(Conversion& c) {
+void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs) {
   ReadTrkHead(c);
-  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) ConvertSuperblock(c, sb);
+  const TrackInfo track = DescribeTrack(c);
+  for (OutputSink* output : outputs) output->BeginTrack(track);
+  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) ConvertSuperblock(c, sb, outputs);
+  for (OutputSink* output : outputs) output->EndTrack();
 }
 
-void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
+void ConvertTrack(const std::string& trkFileName, const LogSink& log,
+                  std::span<OutputSink* const> outputs) {
   const TrackPaths paths = DeriveTrackPaths(trkFileName);
   log(paths.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
                    : "Need for Speed 2 (SE) files detected");
 
   // An existing folder is reused; one that cannot be made shows when the
-  // first .lwo file is written into it.
+  // first file is written into it.
   std::error_code ignored;
   std::filesystem::create_directory(paths.OutputDir, ignored);
 
   ForwardReader trk(paths.TrkFileName);
   ForwardReader col(paths.ColFileName);
   Conversion c(paths.IsNfs3, paths.OutputDir, log);
-
-  log("Start to read .COL File");
-  c.Model.Input = &col;
-  ReadColFile(c);
-
-  c.Model.Input = &trk;
-  ConvertTrkFile(c);
-
-  c.Model.Input = nullptr;
+  c.ColFileName = paths.ColFileName;
+  ConvertInputs(c, col, trk, outputs);
   trk.Close();
   col.Close();
   log("Conversion complete, please exit.");
+}
+
+void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
+                   std::span<OutputSink* const> outputs) {
+  c.Log("Start to read .COL File");
+  c.Model.Input = &col;
+  ReadColFile(c);
+  c.Model.Input = &trk;
+  ConvertTrkFile(c, outputs);
+  c.Model.Input = nullptr;
+}
+
+void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
+  LwoOutput lwo(log);
+  OutputSink* const outputs[] = {&lwo};
+  ConvertTrack(trkFileName, log, outputs);
 }
 
 }  // namespace morvane

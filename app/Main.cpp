@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "app/ConvertTrack.h"
+#include "app/Version.h"
 #include "app/Unit1.h"
 
 namespace {

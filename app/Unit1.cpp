@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/ConvertTrack.h"
+#include "app/Version.h"
 
 const QString TForm1::kBanner = QStringLiteral(
     "Morvane converter by the Morvane team, supports NFSII(SE) and NFS3 PSX files.");

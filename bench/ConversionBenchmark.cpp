@@ -10,12 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,8 +94,18 @@ const Workload& Prepare(bool isNfs3, const NamedSize& size) {
   return workloads.emplace(key, std::move(w)).first->second;
 }
 
+// Opens a file of the floor's, or ends the benchmark with the system's reason:
+// a floor that silently did nothing would flatter every ratio.
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (file == nullptr) {
+    throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
+  }
+  return file;
+}
+
 void ReadWhole(const fs::path& path, std::vector<char>& buffer) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFile(path, "rb");
   while (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
   }
   std::fclose(file);
@@ -107,13 +120,18 @@ void IoFloor(const Workload& w) {
   fs::create_directories(folder);
   int n = 0;
   for (uintmax_t size : w.OutputSizes) {
-    std::FILE* file = std::fopen((folder / (std::to_string(++n) + ".lwo")).c_str(), "wb");
+    const fs::path path = folder / (std::to_string(++n) + ".lwo");
+    std::FILE* file = OpenFile(path, "wb");
     for (uintmax_t left = size; left > 0;) {
       const std::size_t piece = static_cast<std::size_t>(std::min<uintmax_t>(left, buffer.size()));
-      std::fwrite(buffer.data(), 1, piece, file);
+      if (std::fwrite(buffer.data(), 1, piece, file) != piece) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+      }
       left -= piece;
     }
-    std::fclose(file);
+    if (std::fclose(file) != 0) {
+      throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    }
   }
 }
 

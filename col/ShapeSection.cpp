@@ -16,7 +16,7 @@ Point3 ShapeVertex(std::span<const uint8_t> record) {
           DecodeS16At(record, 4) * 256 / 65536.0};
 }
 
-void ReadShapeRecord(Conversion& c, int32_t sb, int32_t k, TexCoordRules rules) {
+ShapeExtent ReadShapeRecord(Conversion& c, int32_t sb, TexCoordRules rules) {
   TrackModel& m = c.Model;
   ForwardReader& in = c.In();
   const int32_t start = in.FileOffset();
@@ -24,10 +24,9 @@ void ReadShapeRecord(Conversion& c, int32_t sb, int32_t k, TexCoordRules rules) 
   const int32_t size = DecodeU32At(header, 0);
   const int32_t vertexCount = DecodeU16At(header, 4);
   const int32_t polygonCount = DecodeU16At(header, 6);
-  m.ShapeVertexCount[k] = vertexCount;
-  m.ShapeVertexTotal = CheckedAdd(m.ShapeVertexTotal, vertexCount, "shape vertices", &in);
 
   const int32_t base = m.SbVertexCount[sb];
+  const ShapeExtent extent{base + 1, vertexCount, m.NextPolygon, polygonCount};
   const int32_t vertexSize = c.IsNfs3 ? kNfs3ShapeVertexSize : kNfs2ShapeVertexSize;
   for (int32_t v = base + 1; v <= base + vertexCount; ++v) {
     m.VertexTable[v] = ShapeVertex(in.Read(vertexSize, "shape vertex"));
@@ -39,14 +38,17 @@ void ReadShapeRecord(Conversion& c, int32_t sb, int32_t k, TexCoordRules rules) 
   m.SbVertexCount[sb] = base + vertexCount;
   in.SkipTo(CheckedAdd(start, size, "shape record end", &in),
             "the end of the shape record (its Size)");
+  return extent;
 }
 
 }  // namespace
 
 void ReadShapeSection(Conversion& c, int32_t sb, const SectionHeader& header, TexCoordRules rules) {
-  c.Model.ShapeCount = header.RecordCount;
-  c.Model.ShapeVertexTotal = 0;
-  for (int32_t k = 1; k <= header.RecordCount; ++k) ReadShapeRecord(c, sb, k, rules);
+  std::vector<ShapeSectionRecord>& sections = c.Model.SbScenery.ShapeSections;
+  sections.emplace_back();
+  for (int32_t k = 1; k <= header.RecordCount; ++k) {
+    sections.back().Shapes.push_back(ReadShapeRecord(c, sb, rules));
+  }
   c.Model.ShapesPlaceable = true;
 }
 

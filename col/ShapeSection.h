@@ -4,7 +4,7 @@
 
 #include "col/SectionHeader.h"
 #include "model/Conversion.h"
-#include "trk/EnterPolygon.h"
+#include "model/EnterPolygon.h"
 
 namespace morvane {
 

@@ -1,11 +1,9 @@
 #include "lwo/WriteSuperblockFile.h"
 
-#include <vector>
+#include <string>
+#include <type_traits>
 
 #include "lwo/BigEndianWriter.h"
-#include "lwo/PolygonShape.h"
-#include "lwo/SubchunkIds.h"
-#include "model/CheckedMath.h"
 #include "model/Errors.h"
 
 namespace morvane {
@@ -17,264 +15,284 @@ constexpr uint32_t kSmoothingAngle = 0x3FC8030E;  // about 1.5625932 rad, 89.53 
 
 constexpr char kUvMapName[] = "Texture01";
 
-constexpr int32_t kChunkHeaderSize = 8;     // ID and U4 length
-constexpr int32_t kSubchunkHeaderSize = 6;  // ID and U2 length
-constexpr int32_t kLayrLength = 18;
-constexpr int32_t kPointSize = 12;
-constexpr int32_t kUvEntrySize = 12;  // VX point, VX polygon, F4 u, F4 v
-constexpr int32_t kBlokLength = 246;
-// The colour, specularity, reflection, transparency, smoothing, sides and
-// texture block subchunks, with their headers.
-constexpr int32_t kSurfSubchunksLength =
-    (6 + 14) + 3 * (6 + 6) + (6 + 4) + (6 + 2) + (kSubchunkHeaderSize + kBlokLength);
+// Counts the bytes that the encodings of BigEndianWriter would write. Every
+// chunk is written twice by the same code: once into a counter for its
+// length, then for real.
+class SizeCounter {
+ public:
+  void Id(const char (&)[5]) { bytes_ += 4; }
+  void U2(int64_t) { bytes_ += 2; }
+  void U4(int64_t) { bytes_ += 4; }
+  void VX(int64_t) { bytes_ += 2; }
+  void F4(double) { bytes_ += 4; }
+  void Vector(double, double, double) { bytes_ += 12; }
+  void MapEntry(int64_t, int64_t, double, double) { bytes_ += 12; }
+  void S0(std::string_view text) { bytes_ += BigEndianWriter::S0Size(text); }
+  int64_t BytesWritten() const { return bytes_; }
 
-struct SurfaceNames {
-  std::string Surface;
-  std::string Image;
+ private:
+  int64_t bytes_ = 0;
 };
 
-// Every count and length of the file, known before its first byte.
-struct Layout {
-  int32_t PointCount = 0;
-  int32_t PolygonCount = 0;
-  int32_t TriangleCount = 0;
-  std::vector<SurfaceNames> Surfaces;  // by surface number - 1
-  int32_t Tags = 0;
-  int32_t Pnts = 0;
-  int32_t Pols = 0;
-  int32_t Ptag = 0;
-  int32_t Vmad = 0;
-  int32_t Form = 0;
-};
-
-// The image name as an S0 and two zero bytes: twelve bytes for the
-// eight-character names of texture numbers below 1000.
-int32_t StilLength(const SurfaceNames& names) {
-  return CheckedAdd(BigEndianWriter::S0Size(names.Image), 2, "STIL length");
-}
-
-// The clip index (U4) and the STIL subchunk.
-int32_t ClipLength(const SurfaceNames& names) {
-  return CheckedAdd(4 + kSubchunkHeaderSize, StilLength(names), "CLIP length");
-}
-
-int32_t SurfLength(const SurfaceNames& names) {
-  return CheckedAdd(BigEndianWriter::S0Size(names.Surface),
-                    BigEndianWriter::S0Size("") + kSurfSubchunksLength, "SURF length");
-}
-
-int32_t AddChunk(int32_t form, int32_t length) {
-  return CheckedAdd(form, CheckedAdd(kChunkHeaderSize, length, "chunk size"), "FORM length");
-}
-
-Layout PlanFile(const Conversion& c, int32_t sb) {
-  const TrackModel& model = c.Model;
-  Layout layout;
-  layout.PointCount = model.SbVertexCount[sb];
-  layout.PolygonCount = model.SbPolygonCount[sb];
-  layout.TriangleCount = model.TriangleCount;
-  const int32_t surfaceCount = model.SbTextureCount[sb];
-  const int32_t n = layout.PolygonCount;
-  const int32_t t = layout.TriangleCount;
-
-  for (int32_t j = 1; j <= surfaceCount; ++j) {
-    const int32_t textureNumber = model.SbTextureList[j];
-    SurfaceNames names{SurfaceName(textureNumber), ImageFileName(textureNumber, c.IsNfs3)};
-    layout.Tags = CheckedAdd(layout.Tags, BigEndianWriter::S0Size(names.Surface), "TAGS length");
-    layout.Surfaces.push_back(std::move(names));
+// Writes ID, the length of what `body` writes (a U4 for chunks, a U2 for
+// subchunks), then the body, and checks that the body wrote exactly the
+// length it announced.
+template <typename Out, typename Body>
+void Framed(Out& out, const char (&id)[5], bool isChunk, const Body& body) {
+  if constexpr (std::is_same_v<Out, SizeCounter>) {
+    // Counting needs no length: the header's size is the same for any value.
+    out.Id(id);
+    isChunk ? out.U4(0) : out.U2(0);
+    body(out);
+    return;
   }
-  layout.Pnts = CheckedMul(kPointSize, layout.PointCount, "PNTS length");
-  // A quad is a U2 and four VX, a triangle a U2 and three.
-  layout.Pols = CheckedSub(CheckedAdd(4, CheckedMul(10, n, "POLS length"), "POLS length"),
-                           CheckedMul(2, t, "POLS length"), "POLS length");
-  layout.Ptag = CheckedAdd(4, CheckedMul(4, n, "PTAG length"), "PTAG length");
-  // "TXUV", the dimension, the map name; then an entry per corner.
-  const int32_t uvHeader = 4 + 2 + BigEndianWriter::S0Size(kUvMapName);
-  layout.Vmad = CheckedSub(
-      CheckedAdd(uvHeader, CheckedMul(4 * kUvEntrySize, n, "VMAD length"), "VMAD length"),
-      CheckedMul(kUvEntrySize, t, "VMAD length"), "VMAD length");
-
-  int32_t form = 4;  // "LWO2"
-  for (int32_t length : {layout.Tags, kLayrLength, layout.Pnts, layout.Pols, layout.Ptag,
-                         layout.Vmad}) {
-    form = AddChunk(form, length);
+  SizeCounter size;
+  body(size);
+  const int64_t length = size.BytesWritten();
+  out.Id(id);
+  if (isChunk) {
+    out.U4(length);
+  } else {
+    out.U2(length);
   }
-  for (const SurfaceNames& names : layout.Surfaces) form = AddChunk(form, ClipLength(names));
-  for (const SurfaceNames& names : layout.Surfaces) form = AddChunk(form, SurfLength(names));
-  layout.Form = form;
-  return layout;
+  const int64_t start = out.BytesWritten();
+  body(out);
+  if (out.BytesWritten() - start != length) {
+    throw Error(std::string(id) + ": wrote " + std::to_string(out.BytesWritten() - start) +
+                " bytes where its header announces " + std::to_string(length));
+  }
 }
 
-void ChunkHeader(BigEndianWriter& out, const char (&id)[5], int32_t length) {
-  out.Id(id);
-  out.U4(length);
+template <typename Out, typename Body>
+void Chunk(Out& out, const char (&id)[5], const Body& body) {
+  Framed(out, id, true, body);
 }
 
-void SubchunkHeader(BigEndianWriter& out, const char (&id)[5], int32_t length) {
-  out.Id(id);
-  out.U2(length);
+template <typename Out, typename Body>
+void Subchunk(Out& out, const char (&id)[5], const Body& body) {
+  Framed(out, id, false, body);
 }
 
-void WriteZeroVector(BigEndianWriter& out) { out.Vector(0.0, 0.0, 0.0); }
+template <typename Out>
+void WriteZeroVector(Out& out) {
+  out.Vector(0.0, 0.0, 0.0);
+}
 
-void WriteTags(BigEndianWriter& out, const Layout& layout) {
-  ChunkHeader(out, "TAGS", layout.Tags);
-  for (const SurfaceNames& names : layout.Surfaces) out.S0(names.Surface);
+template <typename Out>
+void WriteTags(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "TAGS", [&](auto& o) {
+    for (const MeshSurface& surface : mesh.Surfaces) o.S0(surface.Name);
+  });
 }
 
 // Layer 0, no flags, pivot at the origin, no name.
-void WriteLayr(BigEndianWriter& out) {
-  ChunkHeader(out, "LAYR", kLayrLength);
-  out.U2(0);
-  out.U2(0);
-  WriteZeroVector(out);
-  out.S0("");
+template <typename Out>
+void WriteLayr(Out& out) {
+  Chunk(out, "LAYR", [](auto& o) {
+    o.U2(0);
+    o.U2(0);
+    WriteZeroVector(o);
+    o.S0("");
+  });
 }
 
-void WritePnts(BigEndianWriter& out, const TrackModel& model, const Layout& layout) {
-  ChunkHeader(out, "PNTS", layout.Pnts);
-  for (int32_t v = 1; v <= layout.PointCount; ++v) {
-    const Point3& point = model.VertexTable[v];
-    out.Vector(point.X, point.Y, point.Z);
-  }
+template <typename Out>
+void WritePnts(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "PNTS", [&](auto& o) {
+    for (const Point3& point : mesh.Points) o.Vector(point.X, point.Y, point.Z);
+  });
 }
 
-// Point indices are 0-based vertex numbers.
-int64_t PointIndex(const Polygon& polygon, int corner) {
-  return static_cast<int64_t>(polygon.Corners[static_cast<std::size_t>(corner)]) - 1;
-}
-
-void WritePols(BigEndianWriter& out, const TrackModel& model, const Layout& layout) {
-  ChunkHeader(out, "POLS", layout.Pols);
-  out.Id("FACE");
-  for (int32_t q = 1; q <= layout.PolygonCount; ++q) {
-    const Polygon& polygon = model.PolygonTable[q];
-    const PolygonShape& shape = ShapeOf(polygon);
-    out.U2(shape.CornerCount);  // the count's flag bits stay 0
-    for (int k = 0; k < shape.CornerCount; ++k) out.VX(PointIndex(polygon, shape.PolsOrder[k]));
-  }
+// POLS lists a polygon's corners last to first; the count's flag bits stay 0.
+template <typename Out>
+void WritePols(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "POLS", [&](auto& o) {
+    o.Id("FACE");
+    for (const MeshPolygon& polygon : mesh.Polygons) {
+      o.U2(polygon.CornerCount);
+      for (int32_t k = polygon.CornerCount - 1; k >= 0; --k) {
+        o.VX(polygon.Corners[static_cast<std::size_t>(k)].Point);
+      }
+    }
+  });
 }
 
 // Tag indices are 0-based surface numbers.
-void WritePtag(BigEndianWriter& out, const TrackModel& model, const Layout& layout) {
-  ChunkHeader(out, "PTAG", layout.Ptag);
-  out.Id("SURF");
-  for (int32_t q = 1; q <= layout.PolygonCount; ++q) {
-    out.VX(q - 1);
-    out.VX(static_cast<int64_t>(model.PolygonTable[q].Texture) - 1);
-  }
-}
-
-void WriteVmad(BigEndianWriter& out, const TrackModel& model, const Layout& layout) {
-  ChunkHeader(out, "VMAD", layout.Vmad);
-  out.Id("TXUV");
-  out.U2(2);
-  out.S0(kUvMapName);
-  for (int32_t q = 1; q <= layout.PolygonCount; ++q) {
-    const Polygon& polygon = model.PolygonTable[q];
-    const PolygonShape& shape = ShapeOf(polygon);
-    for (int k = 0; k < shape.CornerCount; ++k) {
-      const int corner = shape.VmadOrder[k];
-      const TexCoord& uv = polygon.CornerUV[static_cast<std::size_t>(corner)];
-      out.MapEntry(PointIndex(polygon, corner), q - 1, uv.U, uv.V);
+template <typename Out>
+void WritePtag(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "PTAG", [&](auto& o) {
+    o.Id("SURF");
+    for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
+      o.VX(static_cast<int64_t>(q));
+      o.VX(mesh.Polygons[q].Surface);
     }
-  }
+  });
 }
 
-// A still image: the clip index j, then STIL with the image's name.
-void WriteClip(BigEndianWriter& out, const SurfaceNames& names, int32_t clip) {
-  ChunkHeader(out, "CLIP", ClipLength(names));
-  out.U4(clip);
-  SubchunkHeader(out, "STIL", StilLength(names));
-  out.S0(names.Image);
-  out.U2(0);
+// One entry per corner, first to last, with the coordinates as stored.
+template <typename Out>
+void WriteVmad(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "VMAD", [&](auto& o) {
+    o.Id("TXUV");
+    o.U2(2);
+    o.S0(kUvMapName);
+    for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
+      const MeshPolygon& polygon = mesh.Polygons[q];
+      for (int32_t k = 0; k < polygon.CornerCount; ++k) {
+        const MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
+        o.MapEntry(corner.Point, static_cast<int64_t>(q), corner.UV.U, corner.UV.V);
+      }
+    }
+  });
+}
+
+// A still image: the clip index, then STIL with the image's name and two
+// more zero bytes.
+template <typename Out>
+void WriteClip(Out& out, const MeshSurface& surface, int32_t clip) {
+  Chunk(out, "CLIP", [&](auto& o) {
+    o.U4(clip);
+    Subchunk(o, "STIL", [&](auto& s) {
+      s.S0(surface.ImageFileName);
+      s.U2(0);
+    });
+  });
+}
+
+// A value with no envelope: F4 or three F4s, then envelope VX 0.
+template <typename Out>
+void WriteEnvelopedValue(Out& out, const char (&id)[5], double value) {
+  Subchunk(out, id, [&](auto& o) {
+    o.F4(value);
+    o.VX(0);
+  });
+}
+
+template <typename Out>
+void WriteRawU4(Out& out, const char (&id)[5], uint32_t value) {
+  Subchunk(out, id, [&](auto& o) { o.U4(value); });
+}
+
+template <typename Out>
+void WriteU2(Out& out, const char (&id)[5], int64_t value) {
+  Subchunk(out, id, [&](auto& o) { o.U2(value); });
+}
+
+// The image map header: ordinal "A", the colour channel, normal blending at
+// full opacity, enabled, not inverted.
+template <typename Out>
+void WriteImapHeader(Out& out) {
+  Subchunk(out, "IMAP", [](auto& o) {
+    o.S0("A");
+    Subchunk(o, "CHAN", [](auto& c) { c.Id("COLR"); });
+    Subchunk(o, "OPAC", [](auto& c) {
+      c.U2(0);
+      c.U4(kF4One);
+      c.VX(0);
+    });
+    WriteU2(o, "ENAB", 1);
+    WriteU2(o, "NEGA", 0);
+  });
+}
+
+// Texture placement: centred at the origin, size 1, no rotation, no falloff,
+// no reference object, object coordinates.
+template <typename Out>
+void WriteTmap(Out& out) {
+  Subchunk(out, "TMAP", [](auto& o) {
+    Subchunk(o, "CNTR", [](auto& v) {
+      WriteZeroVector(v);
+      v.VX(0);
+    });
+    Subchunk(o, "SIZE", [](auto& v) {
+      for (int axis = 0; axis < 3; ++axis) v.U4(kF4One);
+      v.VX(0);
+    });
+    Subchunk(o, "ROTA", [](auto& v) {
+      WriteZeroVector(v);
+      v.VX(0);
+    });
+    Subchunk(o, "FALL", [](auto& v) {
+      v.U2(0);
+      WriteZeroVector(v);
+      v.VX(0);
+    });
+    Subchunk(o, "OREF", [](auto& v) { v.S0(""); });
+    WriteU2(o, "CSYS", 0);
+  });
 }
 
 // An image map of clip `clip` through the UV map, repeated once across each
 // side, on the colour channel.
-void WriteImageBlock(BigEndianWriter& out, int32_t clip) {
-  SubchunkHeader(out, "BLOK", kBlokLength);
-  SubchunkHeader(out, "IMAP", 42);
-  out.S0("A");
-  SubchunkHeader(out, "CHAN", 4);
-  out.Id("COLR");
-  SubchunkHeader(out, "OPAC", 8);
-  out.U2(0);
-  out.U4(kF4One);
-  out.VX(0);
-  SubchunkHeader(out, "ENAB", 2);
-  out.U2(1);
-  SubchunkHeader(out, "NEGA", 2);
-  out.U2(0);
-
-  SubchunkHeader(out, "TMAP", 98);
-  SubchunkHeader(out, "CNTR", 14);
-  WriteZeroVector(out);
-  out.VX(0);
-  SubchunkHeader(out, "SIZE", 14);
-  for (int axis = 0; axis < 3; ++axis) out.U4(kF4One);
-  out.VX(0);
-  SubchunkHeader(out, "ROTA", 14);
-  WriteZeroVector(out);
-  out.VX(0);
-  SubchunkHeader(out, "FALL", 16);
-  out.U2(0);
-  WriteZeroVector(out);
-  out.VX(0);
-  SubchunkHeader(out, "OREF", 2);
-  out.S0("");
-  SubchunkHeader(out, "CSYS", 2);
-  out.U2(0);
-
-  SubchunkHeader(out, "PROJ", 2);
-  out.U2(5);  // UV
-  SubchunkHeader(out, "AXIS", 2);
-  out.U2(2);
-  SubchunkHeader(out, "IMAG", 2);
-  out.VX(clip);
-  SubchunkHeader(out, "WRAP", 4);
-  out.U2(1);
-  out.U2(1);
-  static constexpr char kRepeats[2][5] = {"WRPW", "WRPH"};
-  for (const auto& id : kRepeats) {
-    SubchunkHeader(out, id, 6);
-    out.U4(kF4One);
-    out.VX(0);
-  }
-  SubchunkHeader(out, "VMAP", BigEndianWriter::S0Size(kUvMapName));
-  out.S0(kUvMapName);
-  SubchunkHeader(out, "AAST", 6);
-  out.U2(0);
-  out.U4(kF4One);
-  SubchunkHeader(out, "PIXB", 2);
-  out.U2(1);
+template <typename Out>
+void WriteImageBlock(Out& out, int32_t clip) {
+  Subchunk(out, "BLOK", [&](auto& o) {
+    WriteImapHeader(o);
+    WriteTmap(o);
+    WriteU2(o, "PROJ", 5);  // UV
+    WriteU2(o, "AXIS", 2);
+    Subchunk(o, "IMAG", [&](auto& v) { v.VX(clip); });
+    Subchunk(o, "WRAP", [](auto& v) {
+      v.U2(1);
+      v.U2(1);
+    });
+    static constexpr char kRepeats[2][5] = {"WRPW", "WRPH"};
+    for (const auto& id : kRepeats) {
+      Subchunk(o, id, [](auto& v) {
+        v.U4(kF4One);
+        v.VX(0);
+      });
+    }
+    Subchunk(o, "VMAP", [](auto& v) { v.S0(kUvMapName); });
+    Subchunk(o, "AAST", [](auto& v) {
+      v.U2(0);
+      v.U4(kF4One);
+    });
+    WriteU2(o, "PIXB", 1);
+  });
 }
 
-// A surface value of 0.0 with no envelope.
-void WriteZeroValue(BigEndianWriter& out, const char (&id)[5]) {
-  SubchunkHeader(out, id, 6);
-  out.F4(0.0);
-  out.VX(0);
+// The colour as the numbers 0.0 to 255.0, no specularity, reflection or
+// transparency, smoothing up to about 89.5 degrees, both sides visible, and
+// the image block.
+template <typename Out>
+void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip) {
+  Chunk(out, "SURF", [&](auto& o) {
+    o.S0(surface.Name);
+    o.S0("");
+    Subchunk(o, "COLR", [&](auto& v) {
+      v.F4(surface.Rgb.Red);
+      v.F4(surface.Rgb.Green);
+      v.F4(surface.Rgb.Blue);
+      v.VX(0);
+    });
+    WriteEnvelopedValue(o, "SPEC", 0.0);
+    WriteEnvelopedValue(o, "REFL", 0.0);
+    WriteEnvelopedValue(o, "TRAN", 0.0);
+    WriteRawU4(o, "SMAN", kSmoothingAngle);
+    WriteU2(o, "SIDE", 3);
+    WriteImageBlock(o, clip);
+  });
 }
 
-void WriteSurf(BigEndianWriter& out, const SurfaceNames& names, const Colour& colour,
-               int32_t surface) {
-  ChunkHeader(out, "SURF", SurfLength(names));
-  out.S0(names.Surface);
-  out.S0("");
-  SubchunkHeader(out, "COLR", 14);
-  out.F4(colour.Red);
-  out.F4(colour.Green);
-  out.F4(colour.Blue);
-  out.VX(0);
-  WriteZeroValue(out, kSpecularityId);
-  WriteZeroValue(out, "REFL");
-  WriteZeroValue(out, "TRAN");
-  SubchunkHeader(out, "SMAN", 4);
-  out.U4(kSmoothingAngle);
-  SubchunkHeader(out, "SIDE", 2);
-  out.U2(3);  // both sides
-  WriteImageBlock(out, surface);
+template <typename Out>
+void WriteForm(Out& out, const SuperblockMesh& mesh) {
+  Chunk(out, "FORM", [&](auto& o) {
+    o.Id("LWO2");
+    WriteTags(o, mesh);
+    WriteLayr(o);
+    WritePnts(o, mesh);
+    WritePols(o, mesh);
+    WritePtag(o, mesh);
+    WriteVmad(o, mesh);
+    // Surface j (1-based) maps clip j.
+    for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
+      WriteClip(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1));
+    }
+    for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
+      WriteSurf(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1));
+    }
+  });
 }
 
 }  // namespace
@@ -285,46 +303,10 @@ std::string LwoFileName(int32_t sb) {
   return digits + ".lwo";
 }
 
-std::string TextureDigits(int32_t textureNumber) {
-  return std::to_string(textureNumber / 100) + std::to_string(textureNumber % 100 / 10) +
-         std::to_string(textureNumber % 10);
-}
-
-std::string SurfaceName(int32_t textureNumber) { return "Surf__" + TextureDigits(textureNumber); }
-
-std::string ImageFileName(int32_t textureNumber, bool isNfs3) {
-  return "0" + TextureDigits(textureNumber) + (isNfs3 ? ".png" : ".bmp");
-}
-
-void WriteSuperblockFile(Conversion& c, int32_t sb) {
-  c.Log("Saving .LWO File Nr " + std::to_string(sb));
-  const Layout layout = PlanFile(c, sb);
-  const TrackModel& model = c.Model;
-  const std::filesystem::path path = c.OutputDir / LwoFileName(sb);
-
-  OutputFile file(path);
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir) {
+  OutputFile file(outputDir / LwoFileName(mesh.Superblock));
   BigEndianWriter out(file);
-  ChunkHeader(out, "FORM", layout.Form);
-  out.Id("LWO2");
-  WriteTags(out, layout);
-  WriteLayr(out);
-  WritePnts(out, model, layout);
-  WritePols(out, model, layout);
-  WritePtag(out, model, layout);
-  WriteVmad(out, model, layout);
-  const int32_t surfaceCount = static_cast<int32_t>(layout.Surfaces.size());
-  for (int32_t j = 1; j <= surfaceCount; ++j) {
-    WriteClip(out, layout.Surfaces[static_cast<std::size_t>(j - 1)], j);
-  }
-  for (int32_t j = 1; j <= surfaceCount; ++j) {
-    WriteSurf(out, layout.Surfaces[static_cast<std::size_t>(j - 1)], model.SurfaceColour[j], j);
-  }
-
-  const int64_t announced = static_cast<int64_t>(layout.Form) + kChunkHeaderSize;
-  if (out.BytesWritten() != announced) {
-    throw Error(path.string() + ": wrote " + std::to_string(out.BytesWritten()) +
-                " bytes where the FORM header announces " + std::to_string(announced));
-  }
+  WriteForm(out, mesh);
   file.Commit();
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <string>
 
 #include "model/ForwardReader.h"
+#include "model/LogSink.h"
 #include "model/TrackModel.h"
 
 namespace morvane {
-
-// Receives every log line as it is written, in order.
-using LogSink = std::function<void(const std::string& line)>;
 
 // The state that the phases of one conversion share.
 struct Conversion {
@@ -22,6 +18,7 @@ struct Conversion {
   // bytes, ".bmp".
   bool IsNfs3;
   std::filesystem::path OutputDir;
+  std::filesystem::path ColFileName;  // for the outputs; not opened here
   LogSink Log;
   TrackModel Model;
 

@@ -22,7 +22,6 @@ void ResetSuperblockTables(TrackModel& model, int32_t sb) {
   model.NextTextureSlot = 1;
   model.SbPolygonCount[sb] = 0;
   model.SbTextureCount[sb] = 0;
-  model.TriangleCount = 0;
   for (int32_t q = 1; q <= model.PolygonsFilled; ++q) {
     Polygon& polygon = model.PolygonTable[q];
     polygon.Texture = 0;
@@ -31,6 +30,7 @@ void ResetSuperblockTables(TrackModel& model, int32_t sb) {
   for (int32_t j = 1; j <= model.TextureSlotsFilled; ++j) model.SbTextureList[j] = 0;
   model.PolygonsFilled = 0;
   model.TextureSlotsFilled = 0;
+  model.SbScenery = {};
 }
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Scenery.h"
 #include "model/Table.h"
 
 namespace morvane {
@@ -19,7 +20,6 @@ inline constexpr int32_t kMaxExtraSections = 20;
 inline constexpr int32_t kMaxColSections = 8192;
 inline constexpr int32_t kTextureIndexCapacity = 100000;  // texture numbers and flags
 inline constexpr int32_t kTextureColourCapacity = 8192;
-inline constexpr int32_t kShapeVertexCountCapacity = 100000;
 inline constexpr int32_t kSbCountsCapacity = 8192;  // per-superblock counts, by superblock number
 inline constexpr int32_t kTextureRecordNumbers = 65536;  // a u16 texture index + 1
 
@@ -33,6 +33,7 @@ struct Point3 {
 struct TexCoord {
   uint8_t U = 0;
   uint8_t V = 0;
+  friend bool operator==(const TexCoord&, const TexCoord&) = default;
 };
 
 // Corner pairs of SameCorner, in flag order.
@@ -82,7 +83,7 @@ struct TrackModel {
   int32_t ColSectionCount = 0;
   Table<int32_t, kMaxColSections> ColSectionOffsets{"ColSectionOffsets", &Input};
   Table<int32_t, kTextureIndexCapacity> TextureNumber{"TextureTable (texture numbers)", &Input};
-  Table<int32_t, kTextureIndexCapacity> TextureFlags{"TextureTable (flags)", &Input};
+  Table<uint8_t, kTextureIndexCapacity> TextureFlags{"TextureTable (flags)", &Input};  // one byte each
   Table<Colour, kTextureColourCapacity> TextureColour{"TextureTable (colours)", &Input};
   int32_t TextureCount = 0;
 
@@ -118,16 +119,12 @@ struct TrackModel {
   Table<int32_t, kSbCountsCapacity> SbVertexCount{"SbVertexCount", &Input};
   Table<int32_t, kSbCountsCapacity> SbPolygonCount{"SbPolygonCount", &Input};
   Table<int32_t, kSbCountsCapacity> SbTextureCount{"SbTextureCount", &Input};
-  int32_t TriangleCount = 0;
-  Table<Colour, kMaxSbTextures> SurfaceColour{"SurfaceColour", &Input};
+  // The shapes and objects read into the superblock, in reading order.
+  SceneryRecord SbScenery;
 
-  // The most recent shape section, in the .COL file or a .TRK block.
-  int32_t ShapeCount = 0;
-  Table<int32_t, kShapeVertexCountCapacity> ShapeVertexCount{"ShapeVertexCount", &Input};
-  int32_t ShapeVertexTotal = 0;  // the sum of its ShapeVertexCount entries
-  // True while its shapes are the last vertices entered into the superblock,
-  // so that objects can find them there: from the end of a shape section to
-  // the start of the next block.
+  // True while the shapes of the superblock's most recent shape section are
+  // the last vertices entered into it, so that objects can find them there:
+  // from the end of a shape section to the start of the next block.
   bool ShapesPlaceable = false;
   // True once the .COL file's shape reader has started superblock 1 with
   // the .COL shapes.
@@ -137,9 +134,9 @@ struct TrackModel {
 // Word w (1..11) of superblock sb's header.
 int32_t& SuperblockWord(TrackModel& model, int32_t sb, int32_t w);
 
-// Clears superblock sb's counts, the polygon textures and same-corner flags
-// and the texture list (the entries filled since the last reset: the others
-// are zero already). Vertices, corners and texture coordinates are
+// Clears superblock sb's counts, the polygon textures and same-corner flags,
+// the texture list (the entries filled since the last reset: the others are
+// zero already) and its shapes and objects. Vertices, corners and texture coordinates are
 // overwritten entry by entry later and only read below the counts.
 void ResetSuperblockTables(TrackModel& model, int32_t sb);
 

@@ -1,7 +1,7 @@
 // Every .lwo file of a converted track, imported by Assimp, an LWO2 reader
 // that shares no code with the converter: it must load without a warning or
 // an error and show the superblock's geometry, texture coordinates and
-// surfaces as the track model held them when the file was written.
+// surfaces of the superblock mesh that the conversion handed to its outputs.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -23,11 +22,11 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
-#include "col/ColFile.h"
 #include "composer/TrackComposer.h"
-#include "model/Conversion.h"
-#include "model/ForwardReader.h"
+#include "lwo/LwoOutput.h"
+#include "lwo/WriteSuperblockFile.h"
 #include "support/Lwo2Checker.h"
+#include "support/RecordingOutput.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -81,88 +80,53 @@ std::string FaceText(const std::string& surface, const std::vector<Corner>& corn
   return text;
 }
 
-std::string Digits(int32_t textureNumber) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d", static_cast<int>(textureNumber));
-  return text;
-}
-
-// The 0-based corner that a polygon with equal corners leaves out, or -1 for
-// a quad: the first equal pair in the order 1-2, 1-3, 1-4, 2-3, 2-4, 3-4
-// decides; pairs with corner 1 drop corner 1, pairs with corner 2 drop
-// corner 2, pair 3-4 drops corner 4.
-int DroppedCorner(const Polygon& polygon) {
-  constexpr std::array<int, 6> kDropped = {0, 0, 0, 1, 1, 3};
-  for (std::size_t pair = 0; pair < kDropped.size(); ++pair) {
-    if (polygon.SameCorner[pair] != 0) return kDropped[pair];
-  }
-  return -1;
-}
-
-// Superblock sb's file as the model holds it once PrepareSurfaces has run.
-// Assimp turns LightWave's left-handed axes into right-handed ones by negating
-// Z, and reverses each polygon's corners to keep its facing: the file lists
-// a polygon's corners last to first, so Assimp lists them first to last.
-ExpectedFile ExpectFile(const TrackModel& model, int32_t sb, bool isNfs3, const std::filesystem::path& dir) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%04d.lwo", static_cast<int>(sb));
+// Superblock sb's file as its mesh describes it. Assimp turns LightWave's
+// left-handed axes into right-handed ones by negating Z, and reverses each
+// polygon's corners to keep its facing: the file lists a polygon's corners
+// last to first, so Assimp lists them first to last.
+ExpectedFile ExpectFile(const SuperblockMesh& mesh, const std::filesystem::path& dir) {
   ExpectedFile file;
-  file.Path = dir / name;
-  file.Points = model.SbVertexCount[sb];
-  file.Polygons = model.SbPolygonCount[sb];
-
-  std::vector<std::string> surfaceNames;
-  for (int32_t j = 1; j <= model.SbTextureCount[sb]; ++j) {
-    const std::string digits = Digits(model.SbTextureList[j]);
-    const Colour& colour = model.SurfaceColour[j];
-    surfaceNames.push_back("Surf__" + digits);
-    file.Surfaces[surfaceNames.back()] = {
-        "0" + digits + (isNfs3 ? ".png" : ".bmp"),
-        {static_cast<float>(colour.Red), static_cast<float>(colour.Green), static_cast<float>(colour.Blue)}};
+  file.Path = dir / LwoFileName(mesh.Superblock);
+  file.Points = static_cast<int32_t>(mesh.Points.size());
+  file.Polygons = static_cast<int32_t>(mesh.Polygons.size());
+  for (const MeshSurface& surface : mesh.Surfaces) {
+    file.Surfaces[surface.Name] = {surface.ImageFileName,
+                                   {static_cast<float>(surface.Rgb.Red),
+                                    static_cast<float>(surface.Rgb.Green),
+                                    static_cast<float>(surface.Rgb.Blue)}};
   }
-
-  for (int32_t q = 1; q <= file.Polygons; ++q) {
-    const Polygon& polygon = model.PolygonTable[q];
+  for (const MeshPolygon& polygon : mesh.Polygons) {
     std::vector<Corner> corners;
-    for (int c = 0; c < 4; ++c) {
-      if (c == DroppedCorner(polygon)) continue;
-      const Point3& point = model.VertexTable[polygon.Corners[c]];
-      corners.push_back({static_cast<float>(point.X), static_cast<float>(point.Y), -static_cast<float>(point.Z),
-                         static_cast<float>(polygon.CornerUV[c].U), static_cast<float>(polygon.CornerUV[c].V)});
+    for (int32_t k = 0; k < polygon.CornerCount; ++k) {
+      const MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
+      const Point3& point = mesh.Points.at(static_cast<std::size_t>(corner.Point));
+      corners.push_back({static_cast<float>(point.X), static_cast<float>(point.Y),
+                         -static_cast<float>(point.Z), static_cast<float>(corner.UV.U),
+                         static_cast<float>(corner.UV.V)});
     }
-    file.Faces.push_back(FaceText(surfaceNames.at(polygon.Texture - 1), corners));
+    file.Faces.push_back(
+        FaceText(mesh.Surfaces.at(static_cast<std::size_t>(polygon.Surface)).Name, corners));
   }
   std::sort(file.Faces.begin(), file.Faces.end());
   return file;
 }
 
-// Converts a composed track as the driver does, and notes every superblock's
-// expected file when the writer announces it: the model then holds exactly
-// what the file is written from.
+// Converts a composed track with the LWO2 output and notes every
+// superblock's expected file from the mesh the conversion handed out.
 std::vector<ExpectedFile> Convert(const composer::Track& track, const composer::ColFile& col,
                                   const std::filesystem::path& dir) {
-  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(track));
-  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol(col));
-  const std::filesystem::path output = dir / "TR000";
-  std::filesystem::create_directory(output);
-
+  const std::string trk = track.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
+  composer::WriteFile(dir / trk, composer::ComposeTrk(track));
+  composer::WriteFile(dir / (track.IsNfs3 ? "ZTR00.COL" : "TR00.COL"), composer::ComposeCol(col));
+  const auto log = [](const std::string&) {};
+  LwoOutput lwo(log);
+  testing::RecordingOutput recording;
+  OutputSink* const outputs[] = {&lwo, &recording};
+  ConvertTrack((dir / trk).string(), log, outputs);
   std::vector<ExpectedFile> files;
-  const Conversion* conversion = nullptr;
-  const std::string announcement = "Saving .LWO File Nr ";
-  Conversion c(track.IsNfs3, output, [&](const std::string& line) {
-    if (line.starts_with(announcement)) {
-      const int32_t sb = std::stoi(line.substr(announcement.size()));
-      files.push_back(ExpectFile(conversion->Model, sb, track.IsNfs3, output));
-    }
-  });
-  conversion = &c;
-  ForwardReader colReader(dir / "TR00.COL");
-  ForwardReader trkReader(dir / "TR00.TRK");
-  c.Model.Input = &colReader;
-  ReadColFile(c);
-  c.Model.Input = &trkReader;
-  ConvertTrkFile(c);
-  c.Model.Input = nullptr;
+  for (const SuperblockResult& result : recording.Superblocks) {
+    files.push_back(ExpectFile(result.Mesh, recording.Track.OutputDir));
+  }
   return files;
 }
 
@@ -290,7 +254,8 @@ void AssimpImport::ExpectTrackImports(const composer::Track& track, const compos
   testing::TempDir dir;
   const std::vector<ExpectedFile> files = Convert(track, col, dir.Path());
   ASSERT_EQ(files.size(), track.Superblocks.size());
-  std::set<std::filesystem::path> written(std::filesystem::directory_iterator(dir / "TR000"), {});
+  std::set<std::filesystem::path> written(
+      std::filesystem::directory_iterator(dir / (track.IsNfs3 ? "ZZZTR00" : "TR000")), {});
   EXPECT_EQ(written.size(), files.size()) << "every file written is imported";
   for (const ExpectedFile& file : files) {
     EXPECT_EQ(written.count(file.Path), 1u) << file.Path;

@@ -11,7 +11,7 @@
 #include "support/MessageOf.h"
 #include "support/OpenInput.h"
 #include "trk/BlockReader.h"
-#include "trk/EnterPolygon.h"
+#include "model/EnterPolygon.h"
 #include "trk/TrkHead.h"
 
 namespace morvane {
@@ -254,13 +254,12 @@ TEST(ReadBlock, ErrorsNameTheSuperblockAndBlock) {
   const Case cases[] = {
       {"group-1 vertices of a track without blocks", false,
        [](Block& block) { block.NextRefVertices.resize(1); }, none, typeid(DivisionError),
-       "division by zero: the next block's reference point is found modulo the track's BlockCount, "
-       "which is 0"},
+       "block 2 of superblock 2 has vertices placed from the next block's reference point, but the "
+       "track's head lists no blocks (BlockCount 0)"},
       {"PlayStation block without group counts", true,
        [](Block& block) { block.PolyGroupCounts = std::array<uint16_t, 3>{0, 0, 0}; }, none,
        typeid(DivisionError),
-       "division by zero: the polygon records to pass over are a share by the polygon group counts, "
-       "which are all 0"},
+       "block 2 of superblock 2 has no polygon groups (all three counts are 0)"},
       {"block starting inside the one before", false, none,
        [](composer::Bytes& bytes) {
          // Block 2's offset (word 5) points into block 1's header, 24 bytes in.

@@ -7,7 +7,9 @@
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
+#include "support/MessageOf.h"
 #include "support/OpenInput.h"
+#include "support/RecordingOutput.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -74,7 +76,7 @@ TEST(ConvertTrack, EverySuperblockRunsThroughTheReaders) {
     }
 
     testing::OpenInput t(ThreeSuperblocks(isNfs3));
-    ConvertTrkFile(t.c);
+    t.ConvertTrkToLwo();
     const TrackModel& model = t.c.Model;
     EXPECT_EQ(model.BlocksSoFar, 5);
     EXPECT_EQ(model.SbVertexCount[1], 1 + 2);
@@ -84,6 +86,61 @@ TEST(ConvertTrack, EverySuperblockRunsThroughTheReaders) {
     EXPECT_EQ(model.SbPolygonCount[3], 3);
     EXPECT_EQ(t.reader.BytesLeft(), 0) << "the last block ends the file";
   }
+}
+
+// Every output gets the same results in the same order: the track once both
+// heads are read, each superblock once read, the end before the last line.
+TEST(ConvertTrack, HandsEveryOutputTheTrackThenEachSuperblockThenTheEnd) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "ZZZTR00.TRK", composer::ComposeTrk(ThreeSuperblocks(true)));
+  composer::WriteFile(dir / "ZTR00.COL",
+                      composer::ComposeCol({{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}}));
+  Log log;
+  testing::RecordingOutput first;
+  testing::RecordingOutput second;
+  OutputSink* const outputs[] = {&first, &second};
+  ConvertTrack((dir / "ZZZTR00.TRK").string(), [&](const std::string& line) { log.push_back(line); },
+               outputs);
+
+  const std::vector<std::string> calls = {"BeginTrack", "Superblock 1", "Superblock 2", "Superblock 3",
+                                          "EndTrack"};
+  EXPECT_EQ(first.Calls, calls);
+  EXPECT_EQ(second.Calls, calls);
+  const TrackInfo& track = first.Track;
+  EXPECT_EQ(track.TrkFileName, dir / "ZZZTR00.TRK");
+  EXPECT_EQ(track.ColFileName, dir / "ZTR00.COL");
+  EXPECT_EQ(track.OutputDir, dir / "ZZZTR00/");
+  EXPECT_TRUE(track.IsNfs3);
+  EXPECT_EQ(track.SuperblockCount, 3);
+  ASSERT_EQ(track.Textures.size(), 2u);
+  EXPECT_EQ((std::array{track.Textures[1].TextureNumber, track.Textures[1].Flags, track.Textures[1].Rgb.Red,
+                        track.Textures[1].Rgb.Blue}),
+            (std::array{8, 68, 4, 6}));
+  EXPECT_EQ(first.Superblocks[2].Mesh.Points.size(), 3u + 4 + 5);
+  EXPECT_EQ(first.Superblocks[2].Mesh.Polygons.size(), 3u);
+  EXPECT_EQ(first.Superblocks[2].Mesh.Surfaces.at(0).ImageFileName, "0007.png");
+  EXPECT_EQ(log.back(), "Conversion complete, please exit.");
+  EXPECT_FALSE(std::filesystem::exists(dir / "ZZZTR00" / "0001.lwo")) << "no LWO2 output was asked for";
+}
+
+// A polygon corner beyond the superblock's vertices once made a file that no
+// LWO2 reader loads, and the conversion succeeded.
+TEST(ConvertTrack, CornerBeyondTheVerticesFailsBeforeTheSuperblocksFileAndKeepsTheEarlierOnes) {
+  composer::Track track = ThreeSuperblocks(false);
+  track.Superblocks[2].Blocks[0].PolyGroup3 = {{0, {0, 200, 0, 0}}};
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(track));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  Log log;
+  const std::string message = testing::MessageOf<CorruptFileError>([&] {
+    ConvertTrack((dir / "TR00.TRK").string(), [&](const std::string& line) { log.push_back(line); });
+  });
+  EXPECT_EQ(message, (dir / "TR00.TRK").string() +
+                         ", superblock 3: polygon 1, corner 2 names vertex 201, but the superblock "
+                         "has 12 vertices (1 to 12)");
+  EXPECT_EQ(log.back(), "Saving .LWO File Nr 2");
+  EXPECT_TRUE(std::filesystem::exists(dir / "TR000" / "0002.lwo"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "TR000" / "0003.lwo"));
 }
 
 TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {

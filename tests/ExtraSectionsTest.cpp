@@ -8,6 +8,7 @@
 #include "model/Errors.h"
 #include "support/MessageOf.h"
 #include "support/OpenInput.h"
+#include "support/RecordingOutput.h"
 #include "trk/BlockReader.h"
 #include "trk/ExtraSections.h"
 #include "trk/TrkHead.h"
@@ -78,7 +79,7 @@ TEST(ReadExtraSections, SectionsReadOverConsumeWhatTheirTypeHolds) {
     const int32_t start = t.reader.FileOffset();
     ReadExtraSections(t.c, 1, 1);
     EXPECT_EQ(t.reader.FileOffset() - start, c.consumed);
-    EXPECT_TRUE(t.log.size() == 2u);
+    EXPECT_EQ(t.log.size(), 2u);
   }
 }
 
@@ -128,7 +129,7 @@ TEST(ReadExtraSections, ObjectsPlaceOnlyShapesOfTheirOwnBlock) {
                                        composer::ObjectSection({PlacedAt(1, 65536), PlacedAt(2, 65536)}, 19)});
   const Block second = WithSections(1, {composer::ObjectSection({PlacedAt(0, 65536), Animated(1, {{}})}, 20)});
   OpenInput t(composer::OneSuperblockTrack(false, {first, second}));
-  ConvertTrkFile(t.c);
+  t.ConvertTrkToLwo();
   TrackModel& m = t.c.Model;
   ASSERT_EQ(m.SbVertexCount[1], 2 + 7 + 2);
   for (int32_t v = 3; v <= 6; ++v) EXPECT_EQ(m.VertexTable[v].X, 1.0) << v;
@@ -137,6 +138,35 @@ TEST(ReadExtraSections, ObjectsPlaceOnlyShapesOfTheirOwnBlock) {
   EXPECT_EQ(m.VertexTable[11].X, 0.0);
   EXPECT_EQ(t.log, (Log{"Start to read .TRK File", "Parts=1", "Animated Object in Superblock 1, Block 2 :",
                         "X,Y,Z 1 = 0; 0; 0", "A,B,C 1 = 0; 0; 0 + V1 = 0", "Saving .LWO File Nr 1"}));
+}
+
+// The superblock's result keeps its shapes and objects with their blocks:
+// shape extents in the superblock's numbering, and the shape each object
+// placed, if any.
+TEST(ReadExtraSections, SuperblockResultKeepsShapesAndObjectsByBlock) {
+  const Block first = WithSections(0, {composer::ShapeSection({Shape(4), Shape(3)}, false),
+                                       composer::ObjectSection({PlacedAt(1, 65536), PlacedAt(2, 65536)}, 19)});
+  const Block second = WithSections(1, {composer::ObjectSection({Animated(0, {{}, {}})}, 20)});
+  OpenInput t(composer::OneSuperblockTrack(false, {first, second}));
+  testing::RecordingOutput recording;
+  OutputSink* const outputs[] = {&recording};
+  ConvertTrkFile(t.c, outputs);
+  ASSERT_EQ(recording.Superblocks.size(), 1u);
+  const SceneryRecord& scenery = recording.Superblocks[0].Scenery;
+  ASSERT_EQ(scenery.ShapeSections.size(), 1u);
+  const std::vector<ShapeExtent>& shapes = scenery.ShapeSections[0].Shapes;
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_EQ((std::array{shapes[1].FirstVertex, shapes[1].VertexCount, shapes[1].FirstPolygon,
+                        shapes[1].PolygonCount}),
+            (std::array{7, 3, 3, 1}));
+  ASSERT_EQ(scenery.Objects.size(), 3u);
+  EXPECT_EQ(scenery.Objects[0].Block, 1);
+  ASSERT_TRUE(scenery.Objects[0].Placed);
+  EXPECT_EQ(scenery.Objects[0].Placed->ShapeIndex, 1);
+  EXPECT_FALSE(scenery.Objects[1].Placed) << "the section has no shape 3";
+  EXPECT_EQ(scenery.Objects[2].Block, 2);
+  EXPECT_FALSE(scenery.Objects[2].Placed) << "block 2 has no shapes of its own";
+  EXPECT_EQ(scenery.Objects[2].Frames.size(), 2u);
 }
 
 TEST(ReadExtraSections, AnimatedObjectsNameTheirSuperblockAndBlock) {
@@ -154,7 +184,7 @@ TEST(ReadExtraSections, AnimatedObjectsNameTheirSuperblockAndBlock) {
                                                              {{-98304, 98304, 65535}, 5, 6, 7, 8},
                                                              {{-65535, -65536, 0}, 9, 10, 11, 65535}})}, 7)})};
   OpenInput t(track);
-  ConvertTrkFile(t.c);
+  t.ConvertTrkToLwo();
   const Log tail(t.log.end() - 8, t.log.end());
   EXPECT_EQ(tail, (Log{"Animated Object in Superblock 5, Block 2 :", "X,Y,Z 1 = 2; -1; 0",
                        "A,B,C 1 = 1; 2; 3 + V1 = 4", "X,Y,Z 2 = -1; 1; 0", "A,B,C 2 = 5; 6; 7 + V2 = 8",

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "lwo/EncodeFloat.h"
+#include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
 #include "model/Errors.h"
 #include "support/LwoFixture.h"
@@ -83,7 +84,23 @@ TEST(WriteSuperblockFile, EmptySuperblockIsThe102ByteFile) {
                  Text("PTAG"), Hex("00 00 00 04"), Text("SURF"),
                  Text("VMAD"), Hex("00 00 00 10"), Text("TXUV"), Hex("00 02"),
                  Text("Texture01"), Zeros(1)}));
-  EXPECT_EQ(f.Log, std::vector<std::string>{"Saving .LWO File Nr 1"});
+}
+
+TEST(LwoOutput, AnnouncesEachFileInTheLogBeforeWritingItIntoTheTracksFolder) {
+  testing::TempDir dir;
+  std::vector<std::string> log;
+  LwoOutput lwo([&](const std::string& line) {
+    log.push_back(line + (std::filesystem::exists(dir / "0007.lwo") ? " (after)" : " (before)"));
+  });
+  TrackInfo track;
+  track.OutputDir = dir.Path();
+  lwo.BeginTrack(track);
+  SuperblockResult result;
+  result.Mesh.Superblock = 7;
+  lwo.Superblock(result);
+  lwo.EndTrack();
+  EXPECT_EQ(log, std::vector<std::string>{"Saving .LWO File Nr 7 (before)"});
+  testing::CheckLwo2File(dir / "0007.lwo");
 }
 
 // With one point every corner is point 0: equal corners make a triangle;
@@ -233,21 +250,16 @@ TEST(WriteSuperblockFile, ClipAndSurfBytes) {
   }
 }
 
-TEST(WriteSuperblockFile, FileNamesHaveAtLeastFourDigits) {
+TEST(WriteSuperblockFile, FileNamesHaveFourDigits) {
   testing::TempDir dir;
-  std::vector<std::string> log;
-  auto c = std::make_unique<Conversion>(false, dir.Path(),
-                                        [&](const std::string& line) { log.push_back(line); });
-  for (int32_t sb : {1, 7, 10, 99, 100, 999, 1000}) {
-    ResetSuperblockTables(c->Model, sb);
-    WriteSuperblockFile(*c, sb);
+  for (int32_t sb : {1, 7, 10, 99, 100, 250}) {
+    SuperblockMesh mesh;
+    mesh.Superblock = sb;
+    WriteSuperblockFile(mesh, dir.Path());
     testing::CheckLwo2File(dir / LwoFileName(sb));
   }
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"0001.lwo", "0007.lwo", "0010.lwo",
-                                                           "0099.lwo", "0100.lwo", "0999.lwo",
-                                                           "1000.lwo"}));
-  EXPECT_EQ(log[1], "Saving .LWO File Nr 7");
-  EXPECT_EQ(log[6], "Saving .LWO File Nr 1000");
+                                                           "0099.lwo", "0100.lwo", "0250.lwo"}));
 }
 
 TEST(WriteSuperblockFile, TextureNumbersFromOneThousandKeepTheDigitRule) {
@@ -288,7 +300,7 @@ TEST(WriteSuperblockFile, MoreThan255SurfacesKeepTheirWholeClipIndex) {
 
 TEST(WriteSuperblockFile, MissingOutputFolderIsAnInputOutputErrorNamingTheFile) {
   LwoFixture f;
-  f.c->OutputDir = f.Dir / "missing";
+  f.OutputDir = f.Dir / "missing";
   try {
     f.Write();
     FAIL() << "written into a missing folder";
@@ -299,16 +311,16 @@ TEST(WriteSuperblockFile, MissingOutputFolderIsAnInputOutputErrorNamingTheFile) 
   }
 }
 
-// Faults of the model that show while the file is written: a polygon of the
-// non-existent surface 0 fails in the middle of PTAG; a TriangleCount that
-// does not match the polygons makes the file longer than its FORM header says.
+// Meshes that no LWO2 file can hold fail while the file is written: a
+// surface index below 0 in the middle of PTAG, a point index beyond the
+// two-byte VX in POLS.
 TEST(WriteSuperblockFile, FailureKeepsTheEarlierCompleteFileAndLeavesNoPartialFile) {
   const struct {
     const char* fault;
-    std::function<void(TrackModel&)> damage;
+    std::function<void(SuperblockMesh&)> damage;
   } cases[] = {
-      {"surface 0", [](TrackModel& model) { model.PolygonTable[1].Texture = 0; }},
-      {"triangle count", [](TrackModel& model) { model.TriangleCount = 1; }},
+      {"surface -1", [](SuperblockMesh& mesh) { mesh.Polygons[0].Surface = -1; }},
+      {"point 0xFF00", [](SuperblockMesh& mesh) { mesh.Polygons[0].Corners[2].Point = 0xFF00; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -318,8 +330,9 @@ TEST(WriteSuperblockFile, FailureKeepsTheEarlierCompleteFileAndLeavesNoPartialFi
     f.Write();
     const Bytes complete = f.FileBytes();
 
-    c.damage(f.Model());
-    EXPECT_THROW(WriteSuperblockFile(*f.c, 1), Error);
+    SuperblockMesh mesh = f.Mesh();
+    c.damage(mesh);
+    EXPECT_THROW(WriteSuperblockFile(mesh, f.OutputDir), RangeError);
     EXPECT_EQ(f.FileBytes(), complete);
     EXPECT_EQ(FilesIn(f.Dir.Path()), std::vector<std::string>{"0001.lwo"});
   }
@@ -340,7 +353,7 @@ TEST(WriteSuperblockFile, RefusedWriteIsAnInputOutputErrorAndKeepsTheEarlierFile
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
   std::string message;
   try {
-    WriteSuperblockFile(*f.c, 1);
+    f.Write();
   } catch (const InputOutputError& error) {
     message = error.what();
   }

@@ -103,6 +103,31 @@ TEST(ObjectSection, AnimatedObjectsReportEveryFrame) {
   EXPECT_EQ(h.reader.BytesLeft(), 0);
 }
 
+// What the objects move is also kept as read, for outputs that show objects
+// as objects: kind, shape, position, every frame, and the shape it placed.
+TEST(ObjectSection, RecordsEveryObjectAsRead) {
+  OpenInput h(ColWithObjects({Placed(4, 1, {65536, -2, 3}),
+                              Animated(2, {{{131072, 0, 0}, 1, 2, 3, 4}, {{0, 65536, 0}, 5, 6, 7, 65535}}),
+                              ObjectRecord{9, 0, {}, {}, {}, {}}, Placed(1, 3, {0, 0, 65536})}),
+              false, "TR00.COL");
+  ReadColFile(h.c);
+  const SceneryRecord& scenery = h.c.Model.SbScenery;
+  ASSERT_EQ(scenery.ShapeSections.size(), 1u);
+  ASSERT_EQ(scenery.Objects.size(), 4u);
+  const auto summary = [](const morvane::ObjectRecord& object) {
+    return std::array{object.Kind, object.ShapeRef, object.Block, object.Position.X, object.Position.Y,
+                      object.Position.Z, object.Placed ? object.Placed->ShapeIndex : -1,
+                      static_cast<int32_t>(object.Frames.size())};
+  };
+  EXPECT_EQ(summary(scenery.Objects[0]), (std::array{4, 1, 0, 65536, -2, 3, 1, 0}));
+  EXPECT_EQ(summary(scenery.Objects[1]), (std::array{3, 2, 0, 131072, 0, 0, 2, 2}));
+  EXPECT_EQ(summary(scenery.Objects[2]), (std::array{9, 0, 0, 0, 0, 0, -1, 0}));
+  EXPECT_EQ(summary(scenery.Objects[3]), (std::array{1, 3, 0, 0, 0, 65536, -1, 0})) << "no shape 4";
+  const morvane::AnimationFrame& last = scenery.Objects[1].Frames[1];
+  EXPECT_EQ((std::array{last.At.X, last.At.Y, last.At.Z, last.A, last.B, last.C, last.V}),
+            (std::array{0, 65536, 0, 5, 6, 7, 65535}));
+}
+
 TEST(ObjectSection, ObjectNamingNoShapeMovesNothingButIsReadAndReported) {
   OpenInput h(ColWithObjects({Placed(1, 3, {65536, 0, 0}), Animated(200, {{{65536, 0, 0}}}),
                                   Placed(4, 2, {0, 65536, 0})}),

@@ -6,6 +6,7 @@
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 #include "support/Lwo2Checker.h"
+#include "support/RecordingOutput.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -17,6 +18,29 @@ using Log = std::vector<std::string>;
 // shapes, placed and animated objects, one unhandled section) and three
 // superblocks of two blocks whose blocks carry shapes, placed and animated
 // objects and a type-11 section.
+// With its four sections the .COL file's shapes and objects belong to
+// superblock 1, ahead of the superblock's own; the other superblocks hold
+// only their blocks' shapes and objects.
+TEST(SampleTrack, ColSceneryIsPartOfTheFirstSuperblocksResult) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(composer::SampleTrack(false)));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol(composer::SampleCol(false)));
+  testing::RecordingOutput recording;
+  OutputSink* const outputs[] = {&recording};
+  ConvertTrack((dir / "TR00.TRK").string(), [](const std::string&) {}, outputs);
+  ASSERT_EQ(recording.Superblocks.size(), 3u);
+  const SceneryRecord& first = recording.Superblocks[0].Scenery;
+  ASSERT_GE(first.ShapeSections.size(), 2u);
+  EXPECT_EQ(first.ShapeSections[0].Shapes.at(0).FirstVertex, 1) << "the .COL shapes come first";
+  EXPECT_EQ(first.Objects.front().Block, 0);
+  EXPECT_EQ(first.Objects.back().Block, 2);
+  for (const SuperblockResult& later : {recording.Superblocks[1], recording.Superblocks[2]}) {
+    ASSERT_FALSE(later.Scenery.Objects.empty());
+    EXPECT_NE(later.Scenery.Objects.front().Block, 0);
+    EXPECT_EQ(later.Scenery.ShapeSections.at(0).Shapes.at(0).FirstVertex, 5) << "after block 1's road";
+  }
+}
+
 TEST(SampleTrack, ConvertsWithTheCompleteLogAndSoundFiles) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);

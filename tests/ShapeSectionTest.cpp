@@ -39,9 +39,15 @@ TEST(ShapeSection, ShapesShareOneNumberingFromSuperblockOne) {
 
     TrackModel& m = h.c.Model;
     EXPECT_TRUE(m.ColShapesEntered);
-    EXPECT_EQ(m.ShapeCount, 2);
-    EXPECT_EQ(m.ShapeVertexCount[1], 4);
-    EXPECT_EQ(m.ShapeVertexCount[2], 3);
+    ASSERT_EQ(m.SbScenery.ShapeSections.size(), 1u);
+    const std::vector<ShapeExtent>& shapes = m.SbScenery.ShapeSections[0].Shapes;
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ((std::array{shapes[0].FirstVertex, shapes[0].VertexCount, shapes[0].FirstPolygon,
+                          shapes[0].PolygonCount}),
+              (std::array{1, 4, 1, 1}));
+    EXPECT_EQ((std::array{shapes[1].FirstVertex, shapes[1].VertexCount, shapes[1].FirstPolygon,
+                          shapes[1].PolygonCount}),
+              (std::array{5, 3, 2, 2}));
     EXPECT_EQ(m.SbVertexCount[1], 7);
     EXPECT_EQ(m.SbPolygonCount[1], 3);
     EXPECT_EQ(m.SbTextureCount[1], 2);
@@ -78,7 +84,10 @@ TEST(ShapeSection, RecordsAreReadToTheirSize) {
     ReadShapeSection(h.c, 1, {0, composer::kShapeSection, 4}, TexCoordRules::Full);
     EXPECT_EQ(h.reader.BytesLeft(), 0);
     EXPECT_EQ(h.c.Model.SbVertexCount[1], 3);
-    EXPECT_EQ(h.c.Model.ShapeVertexCount[4], 1);
+    const std::vector<ShapeExtent>& shapes = h.c.Model.SbScenery.ShapeSections.at(0).Shapes;
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(shapes[3].FirstVertex, 3);
+    EXPECT_EQ(shapes[3].VertexCount, 1);
   }
 }
 
@@ -105,7 +114,8 @@ TEST(ShapeSection, EmptySectionStillStartsSuperblockOneAfresh) {
                                                 composer::ShapeSection({}, false)}}),
                   false, "TR00.COL");
   ReadColFile(h.c);
-  EXPECT_EQ(h.c.Model.ShapeCount, 0);
+  ASSERT_EQ(h.c.Model.SbScenery.ShapeSections.size(), 1u);
+  EXPECT_TRUE(h.c.Model.SbScenery.ShapeSections[0].Shapes.empty());
   EXPECT_EQ(h.c.Model.SbVertexCount[1], 0) << "only the last shape section remains";
   EXPECT_EQ(h.c.Model.NextPolygon, 1);
 }

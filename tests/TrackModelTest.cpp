@@ -82,7 +82,8 @@ TEST(TrackModel, ResetClearsCountsTexturesAndFlagsButNotCornersOrCoordinates) {
   model->SbVertexCount[1] = 11;
   model->NextPolygon = 21;
   model->NextTextureSlot = 11;
-  model->TriangleCount = 4;
+  model->SbScenery.ShapeSections.emplace_back();
+  model->SbScenery.Objects.emplace_back();
 
   ResetSuperblockTables(*model, 2);
 
@@ -92,7 +93,8 @@ TEST(TrackModel, ResetClearsCountsTexturesAndFlagsButNotCornersOrCoordinates) {
   EXPECT_EQ(model->SbVertexCount[1], 11) << "other superblocks' counts stay";
   EXPECT_EQ(model->NextPolygon, 1);
   EXPECT_EQ(model->NextTextureSlot, 1);
-  EXPECT_EQ(model->TriangleCount, 0);
+  EXPECT_TRUE(model->SbScenery.ShapeSections.empty());
+  EXPECT_TRUE(model->SbScenery.Objects.empty());
   for (int32_t q : {1, 8192}) {
     const Polygon& polygon = model->PolygonTable[q];
     EXPECT_EQ(polygon.Texture, 0);

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "model/Conversion.h"
+#include "model/LogSink.h"
 #include "tex/ArchiveIndex.h"
 #include "tex/RgbaImage.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Conversion.h"
+#include "model/LogSink.h"
 #include "tex/ArchiveIndex.h"
 #include "tex/RgbaImage.h"
 

@@ -5,7 +5,7 @@
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
-#include "trk/EnterPolygon.h"
+#include "model/EnterPolygon.h"
 
 namespace morvane {
 namespace {
@@ -15,7 +15,8 @@ constexpr int32_t kBlockHeaderSize = 88;
 constexpr int32_t kSectionTableBase = 64;
 constexpr int32_t kNfs3VertexRecordSize = 8;
 constexpr int32_t kNfs2VertexRecordSize = 6;
-// Fewer bytes than this after group 3 hold no trailing records.
+// Trailing records are read only when more bytes than this are left after
+// group 3.
 constexpr int32_t kTrailingThreshold = 2;
 
 BlockHeader DecodeBlockHeader(std::span<const uint8_t> header) {
@@ -49,11 +50,12 @@ void ReadVertexGroup(Conversion& c, int32_t first, int32_t count, const Point3& 
 
 // The reference point of the block whose serial number follows this one; the
 // last block of the track wraps around to the first.
-const Point3& NextRefPoint(Conversion& c, int32_t serial) {
+const Point3& NextRefPoint(Conversion& c, int32_t sb, int32_t b, int32_t serial) {
   if (c.Model.BlockCount == 0) {
-    throw DivisionError(c.In().Where() +
-                        ": division by zero: the next block's reference point is found modulo "
-                        "the track's BlockCount, which is 0");
+    throw DivisionError(c.In().Where() + ": block " + std::to_string(b) + " of superblock " +
+                        std::to_string(sb) +
+                        " has vertices placed from the next block's reference point, but the "
+                        "track's head lists no blocks (BlockCount 0)");
   }
   const int32_t next =
       CheckedAdd(serial, 1, "next block serial", c.Model.Input) % c.Model.BlockCount;
@@ -95,15 +97,17 @@ void ReadNfs2Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32
 
 // The PlayStation header's group counts do not match the records; they only
 // tell which share of the area holds the lower-detail groups 1 and 2.
-void ReadNfs3Polygons(Conversion& c, int32_t sb, const BlockHeader& block, int32_t base) {
+void ReadNfs3Polygons(Conversion& c, int32_t sb, int32_t b, const BlockHeader& block,
+                      int32_t base) {
   const int32_t records = BytesToSectionTable(c) / kNfs3PolygonRecordSize;
   const int32_t leading = CheckedAdd(block.PolyGroup1Count, block.PolyGroup2Count,
                                      "polygon groups 1 and 2", c.Model.Input);
   const int32_t all = CheckedAdd(leading, block.PolyGroup3Count, "polygon groups", c.Model.Input);
   if (all == 0) {
-    throw DivisionError(c.In().Where() +
-                        ": division by zero: the polygon records to pass over are a share by the "
-                        "polygon group counts, which are all 0");
+    throw DivisionError(c.In().Where() + ": block " + std::to_string(b) + " of superblock " +
+                        std::to_string(sb) +
+                        " has no polygon groups (all three counts are 0), so the share of its "
+                        "polygon records to pass over cannot be told");
   }
   // Both counts are 16-bit and leading <= all, so the share fits in 32 bits.
   const auto skipped = static_cast<int32_t>(static_cast<int64_t>(records) * leading / all);
@@ -133,7 +137,7 @@ void ReadBlockVertices(Conversion& c, int32_t sb, int32_t b) {
   const int32_t base = c.Model.SbVertexCount[sb];
   const int32_t first = CheckedAdd(base, 1, "vertex number", c.Model.Input);
   if (block.NextRefVertexCount > 0) {
-    ReadVertexGroup(c, first, block.NextRefVertexCount, NextRefPoint(c, block.Serial));
+    ReadVertexGroup(c, first, block.NextRefVertexCount, NextRefPoint(c, sb, b, block.Serial));
   }
   if (block.OwnRefVertexCount > 0) {
     const Point3& own =
@@ -149,7 +153,7 @@ void ReadBlockPolygons(Conversion& c, int32_t sb, int32_t b) {
   // Corner bytes count from the block's first vertex.
   const int32_t base = c.Model.SbVertexCount[sb];
   if (c.IsNfs3) {
-    ReadNfs3Polygons(c, sb, block, base);
+    ReadNfs3Polygons(c, sb, b, block, base);
   } else {
     ReadNfs2Polygons(c, sb, block, base);
   }

@@ -19,8 +19,7 @@ void ReadSectionOffsets(Conversion& c, int32_t count) {
   }
 }
 
-void ReadExtraSection(Conversion& c, int32_t sb, const SectionHeader& header,
-                      const std::string& reportHeader) {
+void ReadExtraSection(Conversion& c, int32_t sb, int32_t b, const SectionHeader& header) {
   switch (header.Type) {
     case kShapeSection:
       ReadShapeSection(c, sb, header, TexCoordRules::Full);
@@ -29,7 +28,7 @@ void ReadExtraSection(Conversion& c, int32_t sb, const SectionHeader& header,
     case 18:
     case 19:
     case 20:
-      ReadObjectSection(c, sb, header, reportHeader);
+      ReadObjectSection(c, sb, b, header);
       break;
     case kType11Section:
       for (int32_t i = 0; i < header.RecordCount; ++i) c.In().Read(kType11RecordSize, "type-11 record");
@@ -54,12 +53,10 @@ void ReadExtraSections(Conversion& c, int32_t sb, int32_t b) {
   m.ShapesPlaceable = false;
 
   ReadSectionOffsets(c, header.SectionCount);
-  const std::string reportHeader = "Animated Object in Superblock " + std::to_string(sb) +
-                                   ", Block " + std::to_string(b) + " :";
   // The first section follows the offset table; the others are found through it.
   for (int32_t s = 1; s <= header.SectionCount; ++s) {
     c.In().SetContext(context + ", section " + std::to_string(s));
-    ReadExtraSection(c, sb, ReadSectionHeader(c.In()), reportHeader);
+    ReadExtraSection(c, sb, b, ReadSectionHeader(c.In()));
     if (s < header.SectionCount) {
       c.In().SkipTo(
           CheckedAdd(m.BlockStart, m.SectionOffsets[s + 1], "section offset", c.Model.Input),

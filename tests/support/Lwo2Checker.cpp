@@ -7,7 +7,6 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "lwo/SubchunkIds.h"
 
 namespace morvane::testing {
 namespace {
@@ -109,7 +108,7 @@ const std::vector<SubchunkRule> kBlokRules = {
     {"WRPW", "fx", nullptr},    {"WRPH", "fx", nullptr},   {"VMAP", "s", nullptr},
     {"AAST", "uf", nullptr},    {"PIXB", "u", nullptr}};
 const std::vector<SubchunkRule> kSurfRules = {
-    {"COLR", "fffx", nullptr}, {kSpecularityId, "fx", nullptr}, {"REFL", "fx", nullptr},
+    {"COLR", "fffx", nullptr}, {"SPEC", "fx", nullptr}, {"REFL", "fx", nullptr},
     {"TRAN", "fx", nullptr},   {"SMAN", "f", nullptr},  {"SIDE", "u", nullptr},
     {"BLOK", "", &kBlokRules}};
 const std::vector<SubchunkRule> kClipRules = {{"STIL", "z", nullptr}};

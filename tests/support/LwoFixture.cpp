@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lwo/PrepareSurfaces.h"
 #include "lwo/WriteSuperblockFile.h"
 
 namespace morvane::testing {
@@ -67,12 +66,17 @@ void LwoFixture::AddPolygon(std::array<int32_t, 4> corners, int32_t record,
   model.SbTextureList[++textureCount] = record;
 }
 
-Lwo2File LwoFixture::Write() {
-  PrepareSurfaces(Model(), Sb);
-  WriteSuperblockFile(*c, Sb);
+SuperblockMesh LwoFixture::Mesh() const {
+  return BuildSuperblockMesh(c->Model, Sb, c->IsNfs3, "TR00.TRK");
+}
+
+Lwo2File LwoFixture::Write() { return Write(Mesh()); }
+
+Lwo2File LwoFixture::Write(const SuperblockMesh& mesh) {
+  WriteSuperblockFile(mesh, OutputDir);
   return CheckLwo2File(FilePath());
 }
 
-std::filesystem::path LwoFixture::FilePath() const { return Dir.Path() / LwoFileName(Sb); }
+std::filesystem::path LwoFixture::FilePath() const { return OutputDir / LwoFileName(Sb); }
 
 }  // namespace morvane::testing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Conversion.h"
+#include "model/SuperblockMesh.h"
 #include "support/Lwo2Checker.h"
 #include "support/TempDir.h"
 
@@ -24,8 +25,8 @@ Bytes Zeros(std::size_t count);
 Bytes Cat(std::initializer_list<Bytes> parts);
 
 // One superblock put into the track model as the readers leave it (texture
-// record numbers, SbTextureList in first-use order), written into a fresh
-// output folder by PrepareSurfaces and WriteSuperblockFile.
+// record numbers, SbTextureList in first-use order), built into its mesh and
+// written into a fresh output folder by WriteSuperblockFile.
 class LwoFixture {
  public:
   static constexpr std::array<TexCoord, 4> kCornerUV = {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}};
@@ -42,14 +43,18 @@ class LwoFixture {
   void AddPolygon(std::array<int32_t, 4> corners, int32_t record,
                   std::array<TexCoord, 4> uv = kCornerUV);
 
-  // Prepares the surfaces, writes the file and checks its structure.
+  // The superblock's mesh, as the driver builds it.
+  SuperblockMesh Mesh() const;
+  // Writes the mesh's file and checks its structure.
   Lwo2File Write();
+  Lwo2File Write(const SuperblockMesh& mesh);
   std::filesystem::path FilePath() const;
   Bytes FileBytes() const { return ReadFileBytes(FilePath()); }
 
   TrackModel& Model() { return c->Model; }
 
   TempDir Dir;
+  std::filesystem::path OutputDir = Dir.Path();
   std::vector<std::string> Log;
   std::unique_ptr<Conversion> c;
   int32_t Sb;

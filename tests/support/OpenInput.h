@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
+#include "lwo/LwoOutput.h"
 #include "model/Conversion.h"
 #include "model/ForwardReader.h"
 #include "support/TempDir.h"
@@ -20,6 +22,13 @@ struct OpenInput {
     c.Model.Input = &reader;
   }
   explicit OpenInput(const composer::Track& track) : OpenInput(composer::ComposeTrk(track), track.IsNfs3) {}
+
+  // The .TRK phase on this input with the LWO2 output, into the input's folder.
+  void ConvertTrkToLwo() {
+    LwoOutput lwo(c.Log);
+    OutputSink* const outputs[] = {&lwo};
+    ConvertTrkFile(c, outputs);
+  }
 
   TempDir dir;
   std::filesystem::path path;

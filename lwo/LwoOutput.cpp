@@ -1,0 +1,16 @@
+#include "lwo/LwoOutput.h"
+
+#include <string>
+
+#include "lwo/WriteSuperblockFile.h"
+
+namespace morvane {
+
+void LwoOutput::BeginTrack(const TrackInfo& track) { outputDir_ = track.OutputDir; }
+
+void LwoOutput::Superblock(const SuperblockResult& result) {
+  log_("Saving .LWO File Nr " + std::to_string(result.Mesh.Superblock));
+  WriteSuperblockFile(result.Mesh, outputDir_);
+}
+
+}  // namespace morvane

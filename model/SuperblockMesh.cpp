@@ -1,0 +1,126 @@
+#include "model/SuperblockMesh.h"
+
+#include <string>
+
+#include "model/Errors.h"
+
+namespace morvane {
+namespace {
+
+// The corners a polygon keeps, 0-based within Polygon::Corners, first to last.
+struct KeptCorners {
+  int32_t Count;
+  std::array<int, 4> Corners;
+};
+
+constexpr KeptCorners kQuad = {4, {0, 1, 2, 3}};
+constexpr KeptCorners kWithoutCorner1 = {3, {1, 2, 3, 0}};
+constexpr KeptCorners kWithoutCorner2 = {3, {0, 2, 3, 0}};
+constexpr KeptCorners kWithoutCorner4 = {3, {0, 1, 2, 0}};
+
+// By SameCorner flag, in flag order (pairs 1-2, 1-3, 1-4, 2-3, 2-4, 3-4): the
+// first flag set decides which corner the triangle drops.
+constexpr const KeptCorners* kTriangleByFlag[6] = {
+    &kWithoutCorner1, &kWithoutCorner1, &kWithoutCorner1,
+    &kWithoutCorner2, &kWithoutCorner2, &kWithoutCorner4};
+
+const KeptCorners& KeptCornersOf(const Polygon& polygon) {
+  for (std::size_t flag = 0; flag < polygon.SameCorner.size(); ++flag) {
+    if (polygon.SameCorner[flag] != 0) return *kTriangleByFlag[flag];
+  }
+  return kQuad;
+}
+
+// The position of `record` in SbTextureList, which lists every record once;
+// SbTextureSlot finds it in one step when EnterPolygon listed it, 0 when the
+// list does not hold it.
+int32_t SurfaceNumberOf(const TrackModel& model, int32_t record, int32_t textureCount) {
+  const int32_t slot = model.SbTextureSlot[record];
+  if (slot >= 1 && slot <= textureCount && model.SbTextureList[slot] == record) return slot;
+  for (int32_t j = 1; j <= textureCount; ++j) {
+    if (model.SbTextureList[j] == record) return j;
+  }
+  return 0;
+}
+
+std::vector<MeshSurface> BuildSurfaces(const TrackModel& model, int32_t textureCount,
+                                       bool isNfs3) {
+  std::vector<MeshSurface> surfaces;
+  surfaces.reserve(static_cast<std::size_t>(textureCount));
+  for (int32_t j = 1; j <= textureCount; ++j) {
+    const int32_t record = model.SbTextureList[j];
+    const int32_t number = model.TextureNumber[record];
+    const Colour colour = record <= kTextureColourCapacity ? model.TextureColour[record] : Colour{};
+    surfaces.push_back({record, number, colour, SurfaceName(number), ImageFileName(number, isNfs3)});
+  }
+  return surfaces;
+}
+
+[[noreturn]] void ThrowCornerOutside(const std::string& input, int32_t sb, int32_t q, int corner,
+                                     int32_t vertex, int32_t pointCount) {
+  throw CorruptFileError(input + ", superblock " + std::to_string(sb) + ": polygon " +
+                         std::to_string(q) + ", corner " + std::to_string(corner + 1) +
+                         " names vertex " + std::to_string(vertex) + ", but the superblock has " +
+                         std::to_string(pointCount) + " vertices (1 to " +
+                         std::to_string(pointCount) + ")");
+}
+
+MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
+  const KeptCorners& kept = KeptCornersOf(polygon);
+  MeshPolygon out;
+  out.CornerCount = kept.Count;
+  out.Surface = surface;
+  for (int k = 0; k < kept.Count; ++k) {
+    const auto corner = static_cast<std::size_t>(kept.Corners[static_cast<std::size_t>(k)]);
+    out.Corners[static_cast<std::size_t>(k)] = {polygon.Corners[corner] - 1, polygon.CornerUV[corner]};
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string TextureDigits(int32_t textureNumber) {
+  return std::to_string(textureNumber / 100) + std::to_string(textureNumber % 100 / 10) +
+         std::to_string(textureNumber % 10);
+}
+
+std::string SurfaceName(int32_t textureNumber) { return "Surf__" + TextureDigits(textureNumber); }
+
+std::string ImageFileName(int32_t textureNumber, bool isNfs3) {
+  return "0" + TextureDigits(textureNumber) + (isNfs3 ? ".png" : ".bmp");
+}
+
+SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isNfs3,
+                                   const std::string& input) {
+  const int32_t pointCount = model.SbVertexCount[sb];
+  const int32_t polygonCount = model.SbPolygonCount[sb];
+  const int32_t textureCount = model.SbTextureCount[sb];
+
+  SuperblockMesh mesh;
+  mesh.Superblock = sb;
+  mesh.Points.reserve(static_cast<std::size_t>(pointCount));
+  for (int32_t v = 1; v <= pointCount; ++v) mesh.Points.push_back(model.VertexTable[v]);
+  mesh.Surfaces = BuildSurfaces(model, textureCount, isNfs3);
+
+  mesh.Polygons.reserve(static_cast<std::size_t>(polygonCount));
+  for (int32_t q = 1; q <= polygonCount; ++q) {
+    const Polygon& polygon = model.PolygonTable[q];
+    for (int corner = 0; corner < 4; ++corner) {
+      const int32_t vertex = polygon.Corners[static_cast<std::size_t>(corner)];
+      if (vertex < 1 || vertex > pointCount) {
+        ThrowCornerOutside(input, sb, q, corner, vertex, pointCount);
+      }
+    }
+    const int32_t surface = SurfaceNumberOf(model, polygon.Texture, textureCount);
+    if (surface == 0) {
+      throw RangeError(input + ", superblock " + std::to_string(sb) + ": polygon " +
+                       std::to_string(q) + " uses texture record " +
+                       std::to_string(polygon.Texture) + ", which SbTextureList does not hold");
+    }
+    mesh.Polygons.push_back(BuildPolygon(polygon, surface - 1));
+    if (mesh.Polygons.back().CornerCount == 3) ++mesh.TriangleCount;
+  }
+  return mesh;
+}
+
+}  // namespace morvane

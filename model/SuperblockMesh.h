@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Scenery.h"
+#include "model/TrackModel.h"
+
+namespace morvane {
+
+// One corner of a finished polygon: a 0-based index into the mesh's points
+// and the corner's texture coordinates as the readers set them (0 or 1).
+struct MeshCorner {
+  int32_t Point = 0;
+  TexCoord UV;
+};
+
+// A polygon as it goes out: four corners, or three when two of the record's
+// corners hold the same vertex, listed first to last with the dropped corner
+// left out.
+struct MeshPolygon {
+  int32_t CornerCount = 4;
+  std::array<MeshCorner, 4> Corners{};
+  int32_t Surface = 0;  // 0-based index into the mesh's surfaces
+};
+
+// A distinct texture record of the superblock, in first-use order.
+struct MeshSurface {
+  int32_t TextureRecord = 0;  // 1-based TextureTable record number
+  int32_t TextureNumber = 0;
+  Colour Rgb;  // the record's colour, 0..255 each
+  std::string Name;           // "Surf__042"
+  std::string ImageFileName;  // "0042.bmp" or "0042.png"
+};
+
+// A superblock once read: what every output consumes. Nothing in it is
+// changed after it is built.
+struct SuperblockMesh {
+  int32_t Superblock = 0;
+  std::vector<Point3> Points;
+  std::vector<MeshPolygon> Polygons;
+  std::vector<MeshSurface> Surfaces;
+  int32_t TriangleCount = 0;
+};
+
+// The digits of a texture number: n div 100, (n mod 100) div 10, n mod 10,
+// each in decimal; "042" for 42, "1234" for 1234.
+std::string TextureDigits(int32_t textureNumber);
+
+// "Surf__042": the surface's tag and SURF name.
+std::string SurfaceName(int32_t textureNumber);
+
+// "0042.bmp" (Need for Speed II) or "0042.png" (Need for Speed 3 PlayStation):
+// the image a surface names.
+std::string ImageFileName(int32_t textureNumber, bool isNfs3);
+
+// Builds superblock sb's mesh from the track model as the readers left it,
+// without changing the model: every distinct texture record becomes a
+// surface in first-use order, labelled with its TextureNumber and coloured
+// with its own record's colour ((0, 0, 0) beyond the colour table); each
+// polygon gets its surface and its shape. Every corner is checked against the
+// superblock's points first: a corner outside them is a CorruptFileError
+// naming `input`, the superblock, the polygon, the corner and the count.
+SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isNfs3,
+                                   const std::string& input);
+
+}  // namespace morvane
