@@ -197,7 +197,7 @@ Rgba TexelColour(TexelCoding coding, uint32_t value) {
     }
     case TexelCoding::kArgb1555: return FromArgb1555(value);
     case TexelCoding::kArgb4444: return FromArgb4444(value);
-    case TexelCoding::kBgr888: return FromArgb8888(value | 0xFF000000u);
+    case TexelCoding::kBgr888: return FromArgb8888(value | 0xFF000000u);  // no alpha: opaque
     case TexelCoding::kBgra8888: return FromArgb8888(value);
     default: return FromPlayStation(value);
   }
@@ -243,6 +243,30 @@ RgbaImage DecodeRows(ForwardReader& in, const ImageHeader& header, const PixelFo
   return image;
 }
 
+const PixelFormat& CheckPictureHeader(const ForwardReader& in, const ImageHeader& header) {
+  const PixelFormat* format = FindPixelFormat(static_cast<uint8_t>(header.Type & ~kCompressedPixels));
+  if (format == nullptr) {
+    throw CorruptFileError(in.Where() + ": picture type " + Hex(header.Type) +
+                           " is not one this converter decodes");
+  }
+  if (header.Width == 0 || header.Height == 0) {
+    throw CorruptFileError(in.Where() + ": a picture of " + std::to_string(header.Width) + " x " +
+                           std::to_string(header.Height) + " texels");
+  }
+  return *format;
+}
+
+// Compressed pixels are a whole RefPack stream, header included, from the
+// end of the picture header to the end of the block.
+RgbaImage DecodePixels(ForwardReader& in, const ImageHeader& header, const PixelFormat& format,
+                       const std::optional<Palette>& palette, const std::string& context) {
+  if ((header.Type & kCompressedPixels) == 0) return DecodeRows(in, header, format, palette);
+  const std::vector<uint8_t> pixels = DecompressRefPack(in);
+  ForwardReader unpacked(in.FileName(), pixels);
+  unpacked.SetContext(context + ", decompressed pixels");
+  return DecodeRows(unpacked, header, format, palette);
+}
+
 }  // namespace
 
 std::optional<RgbaImage> DecodeArchivePicture(const std::string& name,
@@ -257,17 +281,9 @@ std::optional<RgbaImage> DecodeArchivePicture(const std::string& name,
   in.SetContext(picture.Context);
   in.SkipTo(chain.front().Begin, "picture");
   const ImageHeader header = ReadImageHeader(in, "picture header");
-  const PixelFormat* format = FindPixelFormat(static_cast<uint8_t>(header.Type & ~kCompressedPixels));
-  if (format == nullptr) {
-    throw CorruptFileError(in.Where() + ": picture type " + Hex(header.Type) +
-                           " is not one this converter decodes");
-  }
-  if (header.Width == 0 || header.Height == 0) {
-    throw CorruptFileError(in.Where() + ": a picture of " + std::to_string(header.Width) + " x " +
-                           std::to_string(header.Height) + " texels");
-  }
+  const PixelFormat& format = CheckPictureHeader(in, header);
   std::optional<Palette> palette;
-  if (format->Coding == TexelCoding::kIndex) {
+  if (format.Coding == TexelCoding::kIndex) {
     palette = FindPalette(picture, chain, index);
     if (!palette) {
       log(name + ": " + picture.Context +
@@ -275,19 +291,11 @@ std::optional<RgbaImage> DecodeArchivePicture(const std::string& name,
       return std::nullopt;
     }
   }
-  if (format->EvenRows && (header.PositionX & kRotatedFlag) != 0) {
+  if (format.EvenRows && (header.PositionX & kRotatedFlag) != 0) {
     log(name + ": " + picture.Context +
         " is marked as stored rotated (bit 14 of its position); written as stored");
   }
-  RgbaImage image;
-  if ((header.Type & kCompressedPixels) != 0) {
-    const std::vector<uint8_t> pixels = DecompressRefPack(in);
-    ForwardReader unpacked(name, pixels);
-    unpacked.SetContext(picture.Context + ", decompressed pixels");
-    image = DecodeRows(unpacked, header, *format, palette);
-  } else {
-    image = DecodeRows(in, header, *format, palette);
-  }
+  RgbaImage image = DecodePixels(in, header, format, palette, picture.Context);
   ColourTransparentTexels(image);
   return image;
 }
