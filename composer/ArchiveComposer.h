@@ -94,4 +94,12 @@ Bytes CrcfFooter();
 // three copy forms with their 0-3 attached literals, and the stop command.
 Bytes CompressRefPack(std::span<const uint8_t> data);
 
+// The sample track's archive: pictures for texture numbers 0 to 11, some
+// with an "F" that shows how a picture lands on a polygon, some with
+// transparent texels. SampleArchiveFile gives the file's bytes as the
+// games store them: compressed whole for Need for Speed II (TR000.QFS),
+// plain for the PlayStation (ZTR000.PSH).
+Archive SampleArchive(bool isNfs3);
+Bytes SampleArchiveFile(bool isNfs3);
+
 }  // namespace morvane::composer
