@@ -1,5 +1,6 @@
 #include "tex/TextureOutput.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ void TextureOutput::KeepFirstError() {
 void TextureOutput::OpenArchive() {
   try {
     ForwardReader in(archivePath_);
+    if (in.BytesLeft() > std::numeric_limits<int32_t>::max()) {
+      throw RangeError(in.Where() + ": an archive of " + std::to_string(in.BytesLeft()) +
+                       " bytes is larger than any the games use");
+    }
     const auto bytes = in.Read(static_cast<int32_t>(in.BytesLeft()), "the whole archive");
     archive_.emplace(PathText(archivePath_.filename()), std::vector<uint8_t>(bytes.begin(), bytes.end()),
                      log_);
