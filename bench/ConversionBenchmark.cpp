@@ -1,8 +1,10 @@
-// Conversion speed on generated tracks of three sizes per game, beside the
-// I/O floor: reading the same input bytes and writing the same output bytes
-// with plain buffered file calls. Each conversion benchmark reports its
-// throughput over input and output bytes and its time as a multiple of the
-// floor ("x_floor").
+// Conversion speed on generated tracks of three sizes per game, beside two
+// floors: the I/O floor, reading the same input bytes and writing the same
+// output bytes with plain buffered file calls, and the copy floor, reading
+// the inputs and copying a finished output folder like `cp -r`. Each
+// conversion benchmark, first (no output folder yet) and repeated (every
+// file replaced), reports its throughput over input and output bytes and
+// its time as a multiple of each floor ("x_floor", "x_copy").
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
@@ -60,6 +62,8 @@ fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) 
 struct Workload {
   fs::path Trk;
   fs::path Col;
+  fs::path Output;     // the conversion's output folder
+  fs::path Finished;   // a complete copy of it, the copy floor's source
   std::vector<uintmax_t> OutputSizes;
   uintmax_t InputBytes = 0;
   uintmax_t OutputBytes = 0;
@@ -88,9 +92,13 @@ const Workload& Prepare(bool isNfs3, const NamedSize& size) {
   w.Col = BenchFolder() / ColName(isNfs3, size.Name);
   w.InputBytes = fs::file_size(w.Trk) + fs::file_size(w.Col);
   Convert(w.Trk);
-  const fs::path output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
-  for (const auto& entry : fs::directory_iterator(output)) w.OutputSizes.push_back(entry.file_size());
+  w.Output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
+  for (const auto& entry : fs::directory_iterator(w.Output)) w.OutputSizes.push_back(entry.file_size());
   for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
+  w.Finished = BenchFolder() / "finished" / key;
+  fs::remove_all(w.Finished);
+  fs::create_directories(w.Finished.parent_path());
+  fs::copy(w.Output, w.Finished, fs::copy_options::recursive);
   return workloads.emplace(key, std::move(w)).first->second;
 }
 
@@ -135,28 +143,57 @@ void IoFloor(const Workload& w) {
   }
 }
 
-double Seconds(void (*work)(const Workload&), const Workload& w) {
+// What a user sees as the least a conversion can cost: reading the two input
+// files, then copying a finished output folder of the same files, as `cp -r`
+// does, into a fresh folder or over the files of an earlier copy.
+void CopyFloor(const Workload& w, bool repeated) {
+  std::vector<char> buffer(1 << 16, 'x');
+  ReadWhole(w.Trk, buffer);
+  ReadWhole(w.Col, buffer);
+  const fs::path copy = BenchFolder() / "copy";
+  if (repeated) {
+    fs::copy(w.Finished, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  } else {
+    fs::copy(w.Finished, copy, fs::copy_options::recursive);
+  }
+}
+
+template <typename Work>
+double Seconds(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
-  work(w);
+  work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void ConvertWorkload(const Workload& w) { Convert(w.Trk); }
-
-// The floor runs beside every conversion, so that both see the same state
-// of the machine; x_floor is the ratio of their total times.
-void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size) {
+// The floors run beside every conversion, so that all three see the same
+// state of the machine; x_floor and x_copy are the ratios of the total
+// times. A first conversion finds no output folder (neither does its copy);
+// a repeated one replaces every file of an earlier run.
+void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, bool repeated) {
   const Workload& w = Prepare(isNfs3, *size);
+  const fs::path copy = BenchFolder() / "copy";
+  fs::remove_all(copy);
+  if (repeated) {
+    Convert(w.Trk);
+    CopyFloor(w, false);
+  }
   double converting = 0;
   double floor = 0;
+  double copying = 0;
   for (auto _ : state) {
-    const double seconds = Seconds(ConvertWorkload, w);
+    if (!repeated) {
+      fs::remove_all(w.Output);
+      fs::remove_all(copy);
+    }
+    const double seconds = Seconds([&] { Convert(w.Trk); });
     state.SetIterationTime(seconds);
     converting += seconds;
-    floor += Seconds(IoFloor, w);
+    floor += Seconds([&] { IoFloor(w); });
+    copying += Seconds([&] { CopyFloor(w, repeated); });
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
   state.counters["x_floor"] = converting / floor;
+  state.counters["x_copy"] = converting / copying;
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
@@ -169,9 +206,13 @@ void RegisterAll() {
   for (bool isNfs3 : {false, true}) {
     for (const NamedSize& size : kSizes) {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
-      benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size)
-          ->Unit(benchmark::kMillisecond)
-          ->UseManualTime();
+      for (bool repeated : {false, true}) {
+        benchmark::RegisterBenchmark(
+            ("Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix).c_str(),
+            BM_Convert, isNfs3, &size, repeated)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+      }
       benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();

@@ -83,7 +83,7 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
 void ForwardReader::Refill(std::size_t needed, const char* what) {
   if (file_ == nullptr) ThrowShort(static_cast<int64_t>(needed), what);
   const std::size_t kept = ahead_.size();
-  std::memmove(buffer_.data(), ahead_.data(), kept);
+  if (kept > 0) std::memmove(buffer_.data(), ahead_.data(), kept);
   if (buffer_.size() < needed) buffer_.resize(needed);
   std::size_t end = kept;
   while (end < needed) {
