@@ -9,6 +9,7 @@
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -29,10 +30,11 @@ std::string SystemReason(int error) { return std::generic_category().message(err
 
 }  // namespace
 
-ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(path.string()) {
-  file_ = std::fopen(name_.c_str(), "rb");
+ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText(path)) {
+  file_ = OpenFile(path, "rb");
   if (file_ == nullptr) {
-    throw InputOutputError("cannot open " + name_ + ": " + SystemReason(errno));
+    const int reason = errno;
+    throw InputOutputError("cannot open " + name_ + ": " + SystemReason(reason));
   }
   struct stat status {};
   if (fstat(fileno(file_), &status) != 0 || !S_ISREG(status.st_mode)) {
