@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -23,8 +24,8 @@ std::vector<fs::path> TracksInFolder(const fs::path& folder) {
        !error && entry != end; entry.increment(error)) {
     if (IsTrackFile(*entry)) tracks.push_back(entry->path());
   }
-  if (error) throw UsageError(folder.string() + ": cannot search the folder: " + error.message());
-  if (tracks.empty()) throw UsageError(folder.string() + ": no .TRK file in this folder");
+  if (error) throw UsageError(PathText(folder) + ": cannot search the folder: " + error.message());
+  if (tracks.empty()) throw UsageError(PathText(folder) + ": no .TRK file in this folder");
   // The order of a folder listing is the file system's; the sorted order is
   // the same on every run.
   std::sort(tracks.begin(), tracks.end());
@@ -77,7 +78,7 @@ std::vector<fs::path> ListTracks(std::span<const fs::path> arguments) {
     } else if (fs::exists(status)) {
       tracks.push_back(argument);
     } else {
-      throw UsageError(argument.string() + ": no such file or folder");
+      throw UsageError(PathText(argument) + ": no such file or folder");
     }
   }
   return tracks;
@@ -89,8 +90,8 @@ void RefuseSharedOutputFolders(std::span<const fs::path> tracks, const fs::path&
     const fs::path outputDir = DeriveTrackPaths(track, outputRoot).OutputDir;
     const auto [writer, isFirst] = writers.emplace(ResolvedFolder(outputDir), &track);
     if (!isFirst) {
-      throw UsageError(writer->second->string() + " and " + track.string() +
-                       " would both write into " + outputDir.string());
+      throw UsageError(PathText(*writer->second) + " and " + PathText(track) +
+                       " would both write into " + PathText(outputDir));
     }
   }
 }
