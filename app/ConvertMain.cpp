@@ -49,7 +49,8 @@ constexpr const char* kExamples = R"(Examples:
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
 
-Exit status: 0 when every track converted, 1 when any failed, 2 for a usage error.)";
+Exit status:
+  0 when every track converted, 1 when any failed, 2 for a usage error.)";
 
 struct CommandLine {
   std::vector<std::filesystem::path> Arguments;
@@ -62,6 +63,7 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   app.add_option("TRACK", line.Arguments,
                  ".TRK files, and folders searched (with their subfolders) for .TRK files in any "
                  "letter case")
+      ->type_name("")
       ->required();
   app.add_option("-o,--output", line.Options.OutputRoot,
                  "make each track's output folder in DIR instead of beside the track")
