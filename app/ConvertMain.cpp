@@ -52,6 +52,9 @@ constexpr const char* kExamples = R"(Examples:
 Exit status:
   0 when every track converted, 1 when any failed, 2 for a usage error.)";
 
+const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
+                                                          {"glb", OutputFormat::Glb}};
+
 struct CommandLine {
   std::vector<std::filesystem::path> Arguments;
   ConvertOptions Options;
@@ -68,13 +71,16 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   app.add_option("-o,--output", line.Options.OutputRoot,
                  "make each track's output folder in DIR instead of beside the track")
       ->option_text("DIR");
-  app.add_option("--format", line.Options.Formats,
-                 "what to write: lwo (LightWave objects, the default), glb (binary glTF, not in "
-                 "this version) or both, as lwo,glb")
+  app.add_option_function<std::vector<std::string>>(
+         "--format",
+         [&line](const std::vector<std::string>& names) {
+           line.Options.Formats.clear();
+           for (const std::string& name : names) line.Options.Formats.push_back(kFormatNames.at(name));
+         },
+         "what to write: lwo (LightWave objects, the default), glb (binary glTF, not in this "
+         "version) or both, as lwo,glb")
       ->delimiter(',')
-      ->transform(CLI::CheckedTransformer(
-          std::map<std::string, OutputFormat>{{"lwo", OutputFormat::Lwo}, {"glb", OutputFormat::Glb}},
-          CLI::ignore_case))
+      ->transform(CLI::IsMember(kFormatNames, CLI::ignore_case))
       ->option_text("FORMAT[,FORMAT]");
   app.add_flag_callback("--no-textures", [&line] { line.Options.Textures = false; },
                         "write no texture images");

@@ -250,7 +250,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"a/TR00.TRK a/TR09.TRK", "morvane-convert: a/TR09.TRK: no such file or folder\n"},
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
-      {"--format obj a", nullptr},
+      {"--format obj a", "morvane-convert: --format: obj not in {glb,lwo}\n"},
       {"--format glb a", "morvane-convert: the glb format (binary glTF) is not available in this version\n"},
       // Refused before either is converted.
       {"-o out a b",
@@ -263,10 +263,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
     EXPECT_EQ(run.out, "");
     const std::string usage =
         "Usage: morvane-convert [OPTIONS] TRACK...\nRun with --help for more information.\n";
-    if (c.error != nullptr) {
-      EXPECT_EQ(run.err, c.error + usage);
-    }
-    EXPECT_TRUE(run.err.ends_with(usage)) << run.err;
+    EXPECT_EQ(run.err, c.error + usage);
   }
   EXPECT_FALSE(fs::exists(dir / "out"));
   EXPECT_FALSE(fs::exists(dir / "a/TR000"));
