@@ -1,34 +1,181 @@
-// morvane-convert: converts tracks from the command line, for scripts and
-// batches. Log lines go to standard output; a failed track gets one line on
-// standard error and the next track is still converted.
+// morvane-convert: converts tracks, and folders of tracks, from the command
+// line, for scripts and batches. Each track's log lines go to standard
+// output as one piece when the track ends, in the order of the track list;
+// a failed track gets one line on standard error and the others are still
+// converted. A summary line on standard error ends every run.
 #include <CLI/CLI.hpp>
 
-#include <exception>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/ConvertTrack.h"
+#include "app/ConvertBatch.h"
+#include "app/ProgressLine.h"
+#include "app/TrackFiles.h"
 #include "app/Version.h"
+#include "model/Errors.h"
+#include "model/FileAccess.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kProgram = "morvane-convert";
+
+// Exit statuses.
+constexpr int kAllConverted = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageError = 2;
+
+// Far more than the processors of a desktop, while each conversion holds a
+// few megabytes.
+constexpr unsigned kMaxJobs = 256;
+
+constexpr const char* kDescription =
+    "Converts Need for Speed II (SE) and Need for Speed 3 PlayStation tracks (.TRK with its "
+    ".COL) into LightWave objects, one .lwo file per superblock, in a folder named after the "
+    "track (TR000/ for TR00.TRK, ZZZTR00/ for ZZZTR00.TRK).";
+
+constexpr const char* kExamples = R"(Examples:
+  morvane-convert TR00.TRK
+      Converts one track into TR000/ beside it.
+  morvane-convert -o ~/tracks /media/cdrom
+      Converts every track of a disc, into ~/tracks/TR000/, ~/tracks/ZZZTR00/, ...
+  morvane-convert -q -j 1 tr00.trk tr01.trk
+      One track at a time; prints only failures and the summary.
+
+Exit status:
+  0 when every track converted, 1 when any failed, 2 for a usage error.)";
+
+const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
+                                                          {"glb", OutputFormat::Glb}};
+
+struct CommandLine {
+  std::vector<std::filesystem::path> Arguments;
+  ConvertOptions Options;
+  unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
+  bool Quiet = false;
+};
+
+void AddOptions(CLI::App& app, CommandLine& line) {
+  app.add_option("TRACK", line.Arguments,
+                 ".TRK files, and folders searched (with their subfolders) for .TRK files in any "
+                 "letter case")
+      ->type_name("")
+      ->required();
+  app.add_option("-o,--output", line.Options.OutputRoot,
+                 "make each track's output folder in DIR instead of beside the track")
+      ->option_text("DIR");
+  app.add_option_function<std::vector<std::string>>(
+         "--format",
+         [&line](const std::vector<std::string>& names) {
+           line.Options.Formats.clear();
+           for (const std::string& name : names) line.Options.Formats.push_back(kFormatNames.at(name));
+         },
+         "what to write: lwo (LightWave objects, the default), glb (binary glTF, not in this "
+         "version) or both, as lwo,glb")
+      ->delimiter(',')
+      ->transform(CLI::IsMember(kFormatNames, CLI::ignore_case))
+      ->option_text("FORMAT[,FORMAT]");
+  app.add_flag_callback("--no-textures", [&line] { line.Options.Textures = false; },
+                        "write no texture images");
+  app.add_option("-j,--jobs", line.Jobs,
+                 "convert up to N tracks at once (default: the number of processors)")
+      ->check(CLI::Range(1u, kMaxJobs))
+      ->option_text("N");
+  app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
+  app.set_version_flag("--version", kVersion);
+  app.footer(kExamples);
+}
+
+int ReportUsageError(const CLI::App& app, const std::string& message) {
+  std::cerr << kProgram << ": " << message << '\n'
+            << CLI::Formatter().make_usage(&app, kProgram)
+            << "Run with --help for more information.\n";
+  return kUsageError;
+}
+
+// Whether `message` names `track` on its own, as the readers' messages do
+// ("TR00.TRK, superblock 2, ...: ...", "cannot open TR00.TRK: ...").
+bool NamesTrack(const std::string& message, const std::string& track) {
+  for (std::size_t at = message.find(track); at != std::string::npos;
+       at = message.find(track, at + 1)) {
+    const std::size_t end = at + track.size();
+    const bool startsWord = at == 0 || message[at - 1] == ' ';
+    const bool endsWord = end < message.size() && (message[end] == ':' || message[end] == ',');
+    if (startsWord && endsWord) return true;
+  }
+  return false;
+}
+
+// "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
+// directory": the track is named once, by the message when it names it.
+std::string FailureLine(const std::filesystem::path& track, const std::string& message) {
+  const std::string name = PathText(track);
+  return std::string(kProgram) + ": " + (NamesTrack(message, name) ? "" : name + ": ") + message;
+}
+
+// "Converted 14 of 15 tracks (1 failed)".
+std::string Summary(std::size_t failed, std::size_t total) {
+  std::string summary = "Converted " + std::to_string(total - failed) + " of " +
+                        std::to_string(total) + (total == 1 ? " track" : " tracks");
+  if (failed > 0) summary += " (" + std::to_string(failed) + " failed)";
+  return summary;
+}
+
+int ConvertTracks(const CommandLine& line, const std::vector<std::filesystem::path>& tracks,
+                  bool stderrIsTerminal) {
+  ProgressLine progress(std::cerr, tracks.size(), stderrIsTerminal && !line.Quiet);
+  std::size_t failed = 0;
+  const auto printTrack = [&](std::size_t index, const TrackOutcome& outcome) {
+    progress.PrintTrackEnd([&] {
+      if (!line.Quiet) {
+        for (const std::string& logLine : outcome.Log) std::cout << logLine << '\n';
+        std::cout.flush();
+      }
+      if (outcome.Failure) {
+        ++failed;
+        std::cerr << FailureLine(tracks[index], *outcome.Failure) << '\n';
+      }
+    });
+  };
+  ConvertBatch(tracks, line.Options, line.Jobs, printTrack,
+               [&](std::size_t) { return progress.Watch(); });
+  progress.Clear();
+  std::cerr << Summary(failed, tracks.size()) << '\n';
+  return failed == 0 ? kAllConverted : kSomeFailed;
+}
+
+}  // namespace
+}  // namespace morvane
 
 int main(int argc, char** argv) {
-  CLI::App app{"Converts Need for Speed II (SE) and Need for Speed 3 PlayStation tracks "
-               "(.TRK with its .COL) into LightWave objects, one .lwo file per superblock.",
-               "morvane-convert"};
-  std::vector<std::string> tracks;
-  app.add_option("tracks", tracks, "the .TRK files to convert")->required();
-  app.set_version_flag("--version", morvane::kVersion);
-  CLI11_PARSE(app, argc, argv);
-
-  int status = 0;
-  for (const std::string& track : tracks) {
-    try {
-      morvane::ConvertTrack(track, [](const std::string& line) { std::cout << line << '\n'; });
-    } catch (const std::exception& error) {
-      std::cout.flush();
-      std::cerr << "morvane-convert: " << track << ": " << error.what() << '\n';
-      status = 1;
-    }
+  using namespace morvane;
+  CLI::App app{kDescription, kProgram};
+  CommandLine line;
+  AddOptions(app, line);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help and --version end the parse with exit code 0.
+    if (error.get_exit_code() == 0) return app.exit(error);
+    return ReportUsageError(app, error.what());
   }
-  return status;
+
+  std::vector<std::filesystem::path> tracks;
+  try {
+    tracks = ListTracks(line.Arguments);
+    RefuseSharedOutputFolders(tracks, line.Options.OutputRoot);
+    // The outputs are made once before any track, so that one this program
+    // lacks fails before anything is converted.
+    MakeOutputs(line.Options, [](const std::string&) {});
+  } catch (const UsageError& error) {
+    return ReportUsageError(app, error.what());
+  }
+  return ConvertTracks(line, tracks, isatty(STDERR_FILENO) == 1);
 }

@@ -1,5 +1,6 @@
 #include "app/ConvertTrack.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -7,9 +8,11 @@
 #include <thread>
 
 #include "app/SuperblockQueue.h"
+#include "app/TrackFiles.h"
 #include "app/TrackPaths.h"
 #include "col/ColFile.h"
 #include "lwo/LwoOutput.h"
+#include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "model/SuperblockMesh.h"
 #include "trk/BlockReader.h"
@@ -104,16 +107,17 @@ void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs) {
   for (OutputSink* output : outputs) output->EndTrack();
 }
 
-void ConvertTrack(const std::string& trkFileName, const LogSink& log,
-                  std::span<OutputSink* const> outputs) {
-  const TrackPaths paths = DeriveTrackPaths(trkFileName);
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  std::span<OutputSink* const> outputs, const std::filesystem::path& outputRoot) {
+  TrackPaths paths = DeriveTrackPaths(trkFileName, outputRoot);
+  paths.ColFileName = LocateCompanion(trkFileName, &TrackPaths::ColFileName);
   log(paths.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
                    : "Need for Speed 2 (SE) files detected");
 
   // An existing folder is reused; one that cannot be made shows when the
   // first file is written into it.
   std::error_code ignored;
-  std::filesystem::create_directory(paths.OutputDir, ignored);
+  std::filesystem::create_directories(paths.OutputDir, ignored);
 
   ForwardReader trk(paths.TrkFileName);
   ForwardReader col(paths.ColFileName);
@@ -135,10 +139,28 @@ void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
   c.Model.Input = nullptr;
 }
 
-void ConvertTrack(const std::string& trkFileName, const LogSink& log) {
-  LwoOutput lwo(log);
-  OutputSink* const outputs[] = {&lwo};
-  ConvertTrack(trkFileName, log, outputs);
+std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
+                                                     const LogSink& log) {
+  const auto wants = [&](OutputFormat format) {
+    return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
+  };
+  std::vector<std::unique_ptr<OutputSink>> outputs;
+  if (wants(OutputFormat::Lwo)) outputs.push_back(std::make_unique<LwoOutput>(log));
+  if (wants(OutputFormat::Glb)) {
+    throw UsageError("the glb format (binary glTF) is not available in this version");
+  }
+  // The texture images come with an output of their own, which this version
+  // does not have yet: options.Textures changes nothing so far.
+  return outputs;
+}
+
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  const ConvertOptions& options, OutputSink* watcher) {
+  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log);
+  std::vector<OutputSink*> outputs;
+  for (const std::unique_ptr<OutputSink>& output : made) outputs.push_back(output.get());
+  if (watcher != nullptr) outputs.push_back(watcher);
+  ConvertTrack(trkFileName, log, outputs, options.OutputRoot);
 }
 
 }  // namespace morvane

@@ -1,23 +1,50 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <span>
-#include <string>
+#include <vector>
 
 #include "model/Conversion.h"
 #include "model/OutputSink.h"
 
 namespace morvane {
 
-// Converts one track: reads the chosen .TRK file and its .COL file and hands
-// the results to `outputs`, writing into the output folder beside the track.
-// Every log line goes to `log` as it is written; the last is "Conversion
-// complete, please exit.". A failure throws one of the errors of
-// model/Errors.h and leaves the files already written in place.
-void ConvertTrack(const std::string& trkFileName, const LogSink& log,
-                  std::span<OutputSink* const> outputs);
+enum class OutputFormat {
+  Lwo,  // one LWO2 file per superblock
+  Glb,  // one binary glTF file for the track
+};
 
-// The same with the LWO2 output alone: one .lwo file per superblock.
-void ConvertTrack(const std::string& trkFileName, const LogSink& log);
+// What a conversion makes and where it puts it.
+struct ConvertOptions {
+  std::vector<OutputFormat> Formats = {OutputFormat::Lwo};
+  bool Textures = true;  // the track's texture images beside the objects
+  // Where each track's output folder is made; empty: beside the track.
+  std::filesystem::path OutputRoot;
+};
+
+// The outputs that `options` asks for, each format once, logging to `log`.
+// The one place where outputs are made: every front end gets its outputs
+// here. A format that this program cannot write is a UsageError.
+std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
+                                                     const LogSink& log);
+
+// Converts one track: reads the chosen .TRK file and its .COL file (found as
+// LocateCompanion finds it) and hands the results to `outputs`, writing
+// into the track's output folder, which is made (with `outputRoot` when
+// that is missing) if need be. Every log line goes to `log` as it is
+// written; the last is "Conversion complete, please exit.". A failure
+// throws one of the errors of model/Errors.h and leaves the files already
+// written in place.
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  std::span<OutputSink* const> outputs,
+                  const std::filesystem::path& outputRoot = {});
+
+// The same with the outputs that `options` asks for (by default the LWO2
+// output alone: one .lwo file per superblock, beside the track), and
+// `watcher`, when given, after them (a progress display).
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  const ConvertOptions& options = {}, OutputSink* watcher = nullptr);
 
 // Both phases of a conversion on open inputs: logs "Start to read .COL
 // File", reads the .COL file from `col`, then converts the .TRK file from

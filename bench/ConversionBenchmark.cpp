@@ -4,7 +4,9 @@
 // the inputs and copying a finished output folder like `cp -r`. Each
 // conversion benchmark, first (no output folder yet) and repeated (every
 // file replaced), reports its throughput over input and output bytes and
-// its time as a multiple of each floor ("x_floor", "x_copy").
+// its time as a multiple of each floor ("x_floor", "x_copy"). A batch of
+// sixteen realistic tracks converts one at a time and two at a time, as
+// morvane-convert -j 1 and -j 2 do.
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConvertBatch.h"
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 
@@ -42,6 +45,9 @@ const NamedSize kSizes[] = {
     {"realistic", {65, 8, 150, 150, false, true}},
     {"capacity", {250, 8, 1020, 1020, true, false}},
 };
+const NamedSize& kRealistic = kSizes[1];
+
+constexpr int kBatchTracks = 16;
 
 std::string TrackName(bool isNfs3, const char* size) {
   return std::string(isNfs3 ? "ZZZTR0" : "TR0") + size + ".TRK";
@@ -202,6 +208,40 @@ void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
 }
 
+// The batch's tracks, half of each game, in a folder of their own: one
+// composed track per game, written under every name.
+const std::vector<fs::path>& PrepareBatch() {
+  static const std::vector<fs::path> tracks = [] {
+    std::vector<fs::path> written;
+    const fs::path folder = BenchFolder() / "batch";
+    fs::create_directories(folder);
+    for (bool isNfs3 : {false, true}) {
+      const composer::Bytes trk = composer::ComposeTrk(composer::GeneratedTrack(isNfs3, kRealistic.Size));
+      const composer::Bytes col = composer::ComposeCol(composer::GeneratedCol(isNfs3));
+      for (int k = 0; k < kBatchTracks / 2; ++k) {
+        const std::string name = "batch" + std::to_string(k);
+        composer::WriteFile(folder / ColName(isNfs3, name.c_str()), col);
+        written.push_back(folder / TrackName(isNfs3, name.c_str()));
+        composer::WriteFile(written.back(), trk);
+      }
+    }
+    return written;
+  }();
+  return tracks;
+}
+
+// The batch with state.range(0) tracks at once; "items" are tracks.
+void BM_ConvertBatch(benchmark::State& state) {
+  const std::vector<fs::path>& tracks = PrepareBatch();
+  const auto jobs = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    morvane::ConvertBatch(tracks, {}, jobs, [](std::size_t, const morvane::TrackOutcome& outcome) {
+      if (outcome.Failure) throw std::runtime_error(*outcome.Failure);
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * kBatchTracks);
+}
+
 void RegisterAll() {
   for (bool isNfs3 : {false, true}) {
     for (const NamedSize& size : kSizes) {
@@ -218,6 +258,12 @@ void RegisterAll() {
           ->UseRealTime();
     }
   }
+  benchmark::RegisterBenchmark("ConvertBatch/16-realistic", BM_ConvertBatch)
+      ->ArgName("jobs")
+      ->Arg(1)
+      ->Arg(2)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
 }  // namespace

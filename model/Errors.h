@@ -43,4 +43,12 @@ class CorruptFileError : public Error {
   using Error::Error;
 };
 
+// A request that cannot be carried out as asked, found before any track is
+// converted: a path that is neither a file nor a folder, two tracks for one
+// output folder, an output this program does not have.
+class UsageError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace morvane

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
@@ -23,12 +24,17 @@ std::string ByteOffset(int64_t offset) {
   return "byte " + std::to_string(offset) + " (" + hex + ")";
 }
 
+// The system's words for an errno value. Unlike strerror, safe while other
+// threads convert tracks.
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
 }  // namespace
 
 ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText(path)) {
   file_ = OpenFile(path, "rb");
   if (file_ == nullptr) {
-    throw InputOutputError("cannot open " + name_ + ": " + std::strerror(errno));
+    const int reason = errno;
+    throw InputOutputError("cannot open " + name_ + ": " + SystemReason(reason));
   }
   struct stat status {};
   if (fstat(fileno(file_), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -103,7 +109,8 @@ void ForwardReader::SkipTo(int32_t target, const char* what) {
     // Past the bytes read ahead from the file: move the file position to the
     // target, which consumes the same bytes as reading them would.
     if (file_ == nullptr || std::fseek(file_, target, SEEK_SET) != 0) {
-      throw InputOutputError(Where() + ": skipping to " + what + ": " + std::strerror(errno));
+      const int reason = errno;
+      throw InputOutputError(Where() + ": skipping to " + what + ": " + SystemReason(reason));
     }
     ahead_ = {};
   }

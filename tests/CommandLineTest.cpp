@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 #include "support/TempDir.h"
 
 namespace morvane {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ProgramRun {
   int status;
@@ -18,47 +28,278 @@ struct ProgramRun {
   std::string err;
 };
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream file(path);
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-ProgramRun RunConvert(const testing::TempDir& dir, const std::string& arguments) {
-  const std::string command = std::string("'") + MORVANE_CONVERT_PROGRAM + "' " + arguments + " >'" +
-                              (dir / "out.txt").string() + "' 2>'" + (dir / "err.txt").string() + "'";
+// Runs the built program in `workingDir` with `arguments` as the shell
+// splits them; its standard output and error go to files in `dir`.
+ProgramRun RunConvert(const testing::TempDir& dir, const std::string& arguments,
+                      const fs::path& workingDir = ".") {
+  const std::string command = "cd '" + workingDir.string() + "' && '" + MORVANE_CONVERT_PROGRAM +
+                              "' " + arguments + " >'" + (dir / "out.txt").string() + "' 2>'" +
+                              (dir / "err.txt").string() + "'";
   const int raw = std::system(command.c_str());
   return {WEXITSTATUS(raw), ReadText(dir / "out.txt"), ReadText(dir / "err.txt")};
 }
 
-TEST(CommandLine, ConvertsEveryTrackAndFailsIfOneFailed) {
-  testing::TempDir dir;
-  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));
-  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
-  const std::string missing = (dir / "TR01.TRK").string();
+// Runs the built program in `workingDir` with its standard error on a
+// pseudo-terminal, as in a terminal window, and its standard output into
+// /dev/null. Returns what reached the terminal.
+std::string RunOnTerminal(const std::vector<std::string>& arguments, const fs::path& workingDir) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+    ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+    return {};
+  }
+  const std::string terminalName = ptsname(terminal);
+  std::vector<std::string> words = {MORVANE_CONVERT_PROGRAM};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
-  // The missing track comes first: the good one after it is still converted.
-  const ProgramRun run = RunConvert(dir, "'" + missing + "' '" + (dir / "TR00.TRK").string() + "'");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Conversion complete, please exit.\n"), std::string::npos) << run.out;
-  EXPECT_EQ(run.err, "morvane-convert: " + missing + ": cannot open " + missing +
-                         ": No such file or directory\n");
-
-  const ProgramRun good = RunConvert(dir, "'" + (dir / "TR00.TRK").string() + "'");
-  EXPECT_EQ(good.status, 0);
-  EXPECT_EQ(good.err, "");
+  const pid_t child = fork();
+  if (child == 0) {
+    const int stderrSide = open(terminalName.c_str(), O_RDWR | O_NOCTTY);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (stderrSide < 0 || nowhere < 0 || dup2(stderrSide, STDERR_FILENO) < 0 ||
+        dup2(nowhere, STDOUT_FILENO) < 0 || chdir(workingDir.c_str()) != 0) {
+      _exit(127);
+    }
+    close(terminal);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  // Reading ends with an error once the child has closed its side.
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(terminal, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+  return text;
 }
 
-TEST(CommandLine, TellsItsVersionAndUsage) {
+// Every file under `root`, by its path below it, with its bytes.
+std::map<std::string, std::string> FolderContents(const fs::path& root) {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) {
+      contents[fs::relative(entry.path(), root).string()] = ReadText(entry.path());
+    }
+  }
+  return contents;
+}
+
+// The sample track of one game under the names given, in any letter case.
+void WriteSampleTrack(const fs::path& trk, const fs::path& col, bool isNfs3) {
+  fs::create_directories(trk.parent_path());
+  composer::WriteFile(trk, composer::ComposeTrk(composer::SampleTrack(isNfs3)));
+  composer::WriteFile(col, composer::ComposeCol(composer::SampleCol(isNfs3)));
+}
+
+// A game folder of tracks of both games in mixed letter case, as copies of
+// discs on Linux have them; their output folders in track-list order.
+std::vector<std::string> WriteMixedCaseGames(const fs::path& games) {
+  WriteSampleTrack(games / "nfs2/tr00.trk", games / "nfs2/TR00.col", false);
+  WriteSampleTrack(games / "nfs2/TR01.TRK", games / "nfs2/tr01.COL", false);
+  WriteSampleTrack(games / "nfs3/zzztr00.trk", games / "nfs3/ztr00.col", true);
+  WriteSampleTrack(games / "nfs3/ZZZTR01.Trk", games / "nfs3/ZTR01.COL", true);
+  return {"nfs2/TR010", "nfs2/tr000", "nfs3/ZZZTR01", "nfs3/zzztr00"};
+}
+
+std::vector<std::string> DetectionLines(const std::string& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (line.ends_with("files detected")) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(CommandLine, ConvertsAFolderOfBothGamesInMixedLetterCaseInSortedOrder) {
+  testing::TempDir dir;
+  const std::vector<std::string> outputs = WriteMixedCaseGames(dir / "games");
+  const ProgramRun run = RunConvert(dir, "games", dir.Path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "Converted 4 of 4 tracks\n");
+  EXPECT_EQ(DetectionLines(run.out),
+            (std::vector<std::string>{"Need for Speed 2 (SE) files detected",
+                                      "Need for Speed 2 (SE) files detected",
+                                      "Need for Speed 3 Playstation1 files detected",
+                                      "Need for Speed 3 Playstation1 files detected"}));
+  for (const std::string& output : outputs) {
+    SCOPED_TRACE(output);
+    EXPECT_EQ(FolderContents(dir / "games" / output).size(), 3u);
+  }
+}
+
+// The output root takes every output folder, so a disc (here a folder that
+// the program must not write into) converts as it is.
+TEST(CommandLine, WritesIntoANewOutputFolderAndNothingBesideTheTracks) {
+  testing::TempDir dir;
+  const std::vector<std::string> outputs = WriteMixedCaseGames(dir / "disc");
+  const std::map<std::string, std::string> disc = FolderContents(dir / "disc");
+  for (const char* folder : {"disc/nfs2", "disc/nfs3", "disc"}) {
+    fs::permissions(dir / folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  }
+  const ProgramRun run = RunConvert(dir, "-o '" + (dir / "out/new").string() + "' disc", dir.Path());
+  for (const char* folder : {"disc", "disc/nfs2", "disc/nfs3"}) {
+    fs::permissions(dir / folder, fs::perms::owner_all, fs::perm_options::add);
+  }
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(FolderContents(dir / "disc"), disc);
+  for (const std::string& output : outputs) {
+    SCOPED_TRACE(output);
+    EXPECT_EQ(FolderContents(dir / "out/new" / fs::path(output).filename()).size(), 3u);
+  }
+}
+
+TEST(CommandLine, OneJobAndTwoJobsGiveTheSameFilesLogsAndFailures) {
+  testing::TempDir dir;
+  WriteMixedCaseGames(dir / "games");
+  WriteSampleTrack(dir / "games/more/TR02.TRK", dir / "games/more/TR02.COL", false);
+  composer::WriteFile(dir / "games/more/TR03.TRK", composer::ComposeTrk({}));  // no .COL file
+  WriteSampleTrack(dir / "games/more/ZZZTR04.TRK", dir / "games/more/ZTR04.COL", true);
+
+  const ProgramRun one = RunConvert(dir, "-j 1 -o one games", dir.Path());
+  const ProgramRun two = RunConvert(dir, "-j 2 -o two games", dir.Path());
+  EXPECT_EQ(one.status, 1);
+  EXPECT_EQ(two.status, 1);
+  EXPECT_EQ(one.out, two.out);
+  EXPECT_EQ(one.err, two.err);
+  EXPECT_EQ(one.err,
+            "morvane-convert: games/more/TR03.TRK: cannot open games/more/TR03.COL: No such file "
+            "or directory\nConverted 6 of 7 tracks (1 failed)\n");
+  EXPECT_EQ(FolderContents(dir / "one"), FolderContents(dir / "two"));
+  EXPECT_EQ(FolderContents(dir / "one").size(), 6u * 3);
+}
+
+// A single track prints the log lines of a conversion, and nothing else, on
+// standard output.
+TEST(CommandLine, OneTrackPrintsItsLogAsTheConversionWritesIt) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+  std::string log;
+  ConvertTrack(dir / "TR00.TRK", [&](const std::string& line) { log += line + '\n'; });
+  const ProgramRun run = RunConvert(dir, "TR00.TRK", dir.Path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, log);
+  EXPECT_EQ(run.err, "Converted 1 of 1 track\n");
+}
+
+TEST(CommandLine, FailureLinesNameTheTrackOnce) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));
+  const ProgramRun missing = RunConvert(dir, "TR00.TRK", dir.Path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or directory\n"
+            "Converted 0 of 1 track (1 failed)\n");
+
+  // The reader's own message starts with the track.
+  composer::Bytes cut = composer::ComposeTrk(composer::SampleTrack(false));
+  cut.resize(cut.size() / 2);
+  composer::WriteFile(dir / "TR00.TRK", cut);
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  const ProgramRun broken = RunConvert(dir, "TR00.TRK", dir.Path());
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_TRUE(broken.err.starts_with("morvane-convert: TR00.TRK, superblock ")) << broken.err;
+  EXPECT_EQ(broken.err.find("TR00.TRK", 1), broken.err.rfind("TR00.TRK")) << broken.err;
+}
+
+TEST(CommandLine, QuietPrintsOnlyFailuresAndTheSummary) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+  composer::WriteFile(dir / "TR01.TRK", composer::ComposeTrk({}));
+  const ProgramRun run = RunConvert(dir, "-q TR01.TRK TR00.TRK", dir.Path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "morvane-convert: TR01.TRK: cannot open TR01.COL: No such file or directory\n"
+            "Converted 1 of 2 tracks (1 failed)\n");
+  EXPECT_EQ(FolderContents(dir / "TR000").size(), 3u) << "the track after the failed one converts";
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "a/TR00.TRK", dir / "a/TR00.COL", false);
+  WriteSampleTrack(dir / "b/TR00.TRK", dir / "b/TR00.COL", false);
+  fs::create_directories(dir / "empty");
+  const struct {
+    const char* arguments;
+    const char* error;
+  } cases[] = {
+      {"", "morvane-convert: TRACK is required\n"},
+      {"--frobnicate a", "morvane-convert: The following argument was not expected: --frobnicate\n"},
+      {"a/TR00.TRK a/TR09.TRK", "morvane-convert: a/TR09.TRK: no such file or folder\n"},
+      {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
+      {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
+      {"--format obj a", "morvane-convert: --format: obj not in {glb,lwo}\n"},
+      {"--format glb a", "morvane-convert: the glb format (binary glTF) is not available in this version\n"},
+      // Refused before either is converted.
+      {"-o out a b",
+       "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramRun run = RunConvert(dir, c.arguments, dir.Path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::string usage =
+        "Usage: morvane-convert [OPTIONS] TRACK...\nRun with --help for more information.\n";
+    EXPECT_EQ(run.err, c.error + usage);
+  }
+  EXPECT_FALSE(fs::exists(dir / "out"));
+  EXPECT_FALSE(fs::exists(dir / "a/TR000"));
+}
+
+TEST(CommandLine, TellsItsVersionAndHelpWithExamples) {
   testing::TempDir dir;
   const ProgramRun version = RunConvert(dir, "--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "v0.8\n");
   const ProgramRun help = RunConvert(dir, "--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("tracks"), std::string::npos);
-  EXPECT_NE(RunConvert(dir, "").status, 0) << "a track is required";
+  for (const char* text : {"--output DIR", "--format", "--no-textures", "--jobs N", "--quiet",
+                           "Examples:\n  morvane-convert TR00.TRK\n"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(CommandLine, ShowsProgressOnATerminalOnly) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+  WriteSampleTrack(dir / "ZZZTR00.TRK", dir / "ZTR00.COL", true);
+
+  const std::string shown = RunOnTerminal({"-j", "1", "TR00.TRK", "ZZZTR00.TRK"}, dir.Path());
+  for (const char* drawn : {"\r0 of 2 tracks done; TR00.TRK: superblock 1 of 3\x1b[K",
+                            "\r0 of 2 tracks done; TR00.TRK: superblock 3 of 3\x1b[K",
+                            "\r1 of 2 tracks done\x1b[K",
+                            "; ZZZTR00.TRK: superblock 3 of 3\x1b[K"}) {
+    EXPECT_NE(shown.find(drawn), std::string::npos) << drawn << " in " << shown;
+  }
+  // Cleared before the summary, which the terminal ends with \r\n.
+  EXPECT_TRUE(shown.ends_with("\r\x1b[KConverted 2 of 2 tracks\r\n")) << shown;
+
+  EXPECT_EQ(RunOnTerminal({"-q", "TR00.TRK"}, dir.Path()), "Converted 1 of 1 track\r\n");
+  const ProgramRun notOnATerminal = RunConvert(dir, "TR00.TRK ZZZTR00.TRK", dir.Path());
+  EXPECT_EQ(notOnATerminal.err, "Converted 2 of 2 tracks\n");
 }
 
 }  // namespace

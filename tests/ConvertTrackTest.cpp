@@ -206,6 +206,33 @@ TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "ZZZTR00"));
 }
 
+// A copy of a disc in lower-case names, converted into an output root that
+// does not exist yet.
+TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "zzztr00.trk", composer::ComposeTrk(ThreeSuperblocks(true)));
+  composer::WriteFile(dir / "ztr00.col", composer::ComposeCol({}));
+  testing::RecordingOutput recording;
+  ConvertOptions options;
+  options.OutputRoot = dir / "out" / "tracks";
+  ConvertTrack(dir / "zzztr00.trk", [](const std::string&) {}, options, &recording);
+  EXPECT_EQ(recording.Track.ColFileName, dir / "ztr00.col");
+  EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
+  EXPECT_EQ(recording.Calls.size(), 5u) << "the watcher gets every call";
+  for (const char* file : {"0001.lwo", "0002.lwo", "0003.lwo"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "out/tracks/zzztr00" / file)) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "zzztr00"));
+}
+
+TEST(ConvertTrack, MakesEachFormatsOutputOnceAndRefusesOnesItLacks) {
+  ConvertOptions options;
+  options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
+  EXPECT_EQ(MakeOutputs(options, {}).size(), 1u) << "a second LWO2 output would write every file twice";
+  options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
+  EXPECT_THROW(MakeOutputs(options, {}), UsageError);
+}
+
 TEST(ConvertTrack, MissingTrackFileFails) {
   testing::TempDir dir;
   EXPECT_THROW(Convert(dir / "TR01.TRK"), InputOutputError);

@@ -1,0 +1,76 @@
+#include "app/ConvertBatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace morvane {
+namespace {
+
+TrackOutcome ConvertOne(const std::filesystem::path& track, std::size_t index,
+                        const ConvertOptions& options, const WatchTrack& watch) {
+  TrackOutcome outcome;
+  const LogSink log = [&outcome](const std::string& line) { outcome.Log.push_back(line); };
+  try {
+    const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
+    ConvertTrack(track, log, options, watcher.get());
+  } catch (const std::exception& error) {
+    // Here a track's failure ends: it becomes the track's outcome, and the
+    // other tracks go on.
+    outcome.Failure = error.what();
+  }
+  return outcome;
+}
+
+// The tracks' outcomes, put in by the workers in any order and taken out in
+// the order of the tracks.
+class Outcomes {
+ public:
+  explicit Outcomes(std::size_t count) : outcomes_(count) {}
+
+  void Put(std::size_t index, TrackOutcome outcome) {
+    {
+      const std::lock_guard lock(mutex_);
+      outcomes_[index] = std::move(outcome);
+    }
+    put_.notify_one();
+  }
+
+  // Waits until track `index` has ended.
+  TrackOutcome Take(std::size_t index) {
+    std::unique_lock lock(mutex_);
+    put_.wait(lock, [&] { return outcomes_[index].has_value(); });
+    TrackOutcome outcome = std::move(*outcomes_[index]);
+    outcomes_[index].reset();
+    return outcome;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable put_;
+  std::vector<std::optional<TrackOutcome>> outcomes_;
+};
+
+}  // namespace
+
+void ConvertBatch(std::span<const std::filesystem::path> tracks, const ConvertOptions& options,
+                  unsigned jobs, const TrackEnded& ended, const WatchTrack& watch) {
+  Outcomes outcomes(tracks.size());
+  std::atomic<std::size_t> next = 0;
+  const auto convertNextTracks = [&] {
+    for (std::size_t i = next++; i < tracks.size(); i = next++) {
+      outcomes.Put(i, ConvertOne(tracks[i], i, options, watch));
+    }
+  };
+  const std::size_t workerCount = std::min<std::size_t>(std::max(jobs, 1u), tracks.size());
+  // Declared after what they use, so that they are joined before it goes.
+  std::vector<std::jthread> workers;
+  for (std::size_t w = 0; w < workerCount; ++w) workers.emplace_back(convertNextTracks);
+  for (std::size_t i = 0; i < tracks.size(); ++i) ended(i, outcomes.Take(i));
+}
+
+}  // namespace morvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/ConvertTrack.h"
+
+namespace morvane {
+
+// What became of one track of a batch.
+struct TrackOutcome {
+  std::vector<std::string> Log;        // every log line of the track, in order
+  std::optional<std::string> Failure;  // the error's message when the track failed
+};
+
+// Gives the output that watches track `index` of a batch (a progress
+// display), or nullptr. Called on the thread that converts the track.
+using WatchTrack = std::function<std::unique_ptr<OutputSink>(std::size_t index)>;
+// Receives the outcome of track `index` of a batch.
+using TrackEnded = std::function<void(std::size_t index, const TrackOutcome& outcome)>;
+
+// Converts `tracks` with the outputs that `options` asks for, up to `jobs`
+// (at least 1) at once, each conversion on a thread of its own with its own
+// state. `ended` gets every track's outcome on the calling thread, in the
+// order of `tracks`, as soon as the track and all before it have ended, so
+// that what a caller prints does not depend on `jobs`. A track that fails
+// does not stop the others: its error's message is its outcome's Failure.
+void ConvertBatch(std::span<const std::filesystem::path> tracks, const ConvertOptions& options,
+                  unsigned jobs, const TrackEnded& ended, const WatchTrack& watch = {});
+
+}  // namespace morvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/TrackPaths.h"
+
+namespace morvane {
+
+// The file `name` in `folder` (the current folder when empty): as named when
+// that exists, else the folder's regular file whose name equals `name` but
+// for the letter case of ASCII letters, the first in sorted order when there
+// are several. Nothing when there is none or the folder cannot be listed.
+std::optional<std::filesystem::path> FindInAnyCase(const std::filesystem::path& folder,
+                                                   const std::filesystem::path& name);
+
+// A companion file of the track `trkFileName` (its .COL file, its texture
+// archive), whose name `nameOf` takes from the track's derived paths
+// (&TrackPaths::ColFileName): the file derived from the track's name as it
+// is, when it exists; else the one derived from the track's name in upper
+// case, found in any letter case ("tr00.trk" goes with "tr00.col",
+// "zzztr00.trk" with "ztr00.col"); else the first, whose absence then shows
+// when it is opened.
+std::filesystem::path LocateCompanion(
+    const std::filesystem::path& trkFileName,
+    const std::function<std::filesystem::path(const TrackPaths&)>& nameOf);
+
+// The tracks that the command line's arguments name: each argument is a
+// track file, taken as it is, or a folder, searched recursively for files
+// with the extension .TRK in any letter case, which follow in sorted order.
+// An argument that is neither an existing file nor a folder, or a folder
+// without a track, is a UsageError.
+std::vector<std::filesystem::path> ListTracks(std::span<const std::filesystem::path> arguments);
+
+// Throws a UsageError naming two of `tracks` whose output folders (under
+// `outputRoot`, or beside each track when it is empty) are the same folder:
+// the second would overwrite the first's files.
+void RefuseSharedOutputFolders(std::span<const std::filesystem::path> tracks,
+                               const std::filesystem::path& outputRoot);
+
+}  // namespace morvane
