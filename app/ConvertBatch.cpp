@@ -8,12 +8,17 @@
 #include <thread>
 #include <utility>
 
+#include "app/TrackFiles.h"
+
 namespace morvane {
 namespace {
 
 TrackOutcome ConvertOne(const std::filesystem::path& track, std::size_t index,
                         const ConvertOptions& options, const WatchTrack& watch) {
   TrackOutcome outcome;
+  if (options.Textures && !FindTextureArchive(track)) {
+    outcome.MissingArchive = TextureArchiveName(DeriveTrackPaths(WithUpperCaseName(track))).filename();
+  }
   const LogSink log = [&outcome](const std::string& line) { outcome.Log.push_back(line); };
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;

@@ -17,6 +17,9 @@ namespace morvane {
 struct TrackOutcome {
   std::vector<std::string> Log;        // every log line of the track, in order
   std::optional<std::string> Failure;  // the error's message when the track failed
+  // The texture archive that was asked for and not found: the track
+  // converted without images.
+  std::optional<std::filesystem::path> MissingArchive;
 };
 
 // Gives the output that watches track `index` of a batch (a progress

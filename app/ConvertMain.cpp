@@ -138,6 +138,10 @@ int ConvertTracks(const CommandLine& line, const std::vector<std::filesystem::pa
         for (const std::string& logLine : outcome.Log) std::cout << logLine << '\n';
         std::cout.flush();
       }
+      if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
+        std::cerr << kProgram << ": " << PathText(tracks[index]) << ": no texture archive "
+                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+      }
       if (outcome.Failure) {
         ++failed;
         std::cerr << FailureLine(tracks[index], *outcome.Failure) << '\n';
@@ -173,7 +177,7 @@ int main(int argc, char** argv) {
     RefuseSharedOutputFolders(tracks, line.Options.OutputRoot);
     // The outputs are made once before any track, so that one this program
     // lacks fails before anything is converted.
-    MakeOutputs(line.Options, [](const std::string&) {});
+    MakeOutputs(line.Options, [](const std::string&) {}, tracks.front());
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   }

@@ -11,7 +11,9 @@
 #include "app/TrackFiles.h"
 #include "app/TrackPaths.h"
 #include "col/ColFile.h"
+#include "app/TrackFiles.h"
 #include "lwo/LwoOutput.h"
+#include "tex/TextureOutput.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "model/SuperblockMesh.h"
@@ -140,7 +142,8 @@ void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
 }
 
 std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
-                                                     const LogSink& log) {
+                                                     const LogSink& log,
+                                                     const std::filesystem::path& trkFileName) {
   const auto wants = [&](OutputFormat format) {
     return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
   };
@@ -149,14 +152,19 @@ std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& optio
   if (wants(OutputFormat::Glb)) {
     throw UsageError("the glb format (binary glTF) is not available in this version");
   }
-  // The texture images come with an output of their own, which this version
-  // does not have yet: options.Textures changes nothing so far.
+  // Last, so that its error about a damaged archive comes once every other
+  // output has finished; its image files name the surfaces of the .lwo files.
+  if (options.Textures) {
+    if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
+      outputs.push_back(std::make_unique<TextureOutput>(log, *archive, wants(OutputFormat::Lwo)));
+    }
+  }
   return outputs;
 }
 
 void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
                   const ConvertOptions& options, OutputSink* watcher) {
-  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log);
+  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log, trkFileName);
   std::vector<OutputSink*> outputs;
   for (const std::unique_ptr<OutputSink>& output : made) outputs.push_back(output.get());
   if (watcher != nullptr) outputs.push_back(watcher);

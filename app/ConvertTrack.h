@@ -23,11 +23,14 @@ struct ConvertOptions {
   std::filesystem::path OutputRoot;
 };
 
-// The outputs that `options` asks for, each format once, logging to `log`.
-// The one place where outputs are made: every front end gets its outputs
-// here. A format that this program cannot write is a UsageError.
+// The outputs that `options` asks for to convert the track `trkFileName`,
+// each format once, logging to `log`, and the track's texture images when
+// asked for and its archive is found (FindTextureArchive). The one place
+// where outputs are made: every front end gets its outputs here. A format
+// that this program cannot write is a UsageError.
 std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
-                                                     const LogSink& log);
+                                                     const LogSink& log,
+                                                     const std::filesystem::path& trkFileName);
 
 // Converts one track: reads the chosen .TRK file and its .COL file (found as
 // LocateCompanion finds it) and hands the results to `outputs`, writing

@@ -67,6 +67,19 @@ fs::path LocateCompanion(const fs::path& trkFileName,
   return FindInAnyCase(discName.parent_path(), discName.filename()).value_or(derived);
 }
 
+fs::path TextureArchiveName(const TrackPaths& paths) {
+  fs::path name = paths.ColFileName.stem();
+  name += paths.IsNfs3 ? "0.PSH" : "0.QFS";
+  return paths.ColFileName.parent_path() / name;
+}
+
+std::optional<fs::path> FindTextureArchive(const fs::path& trkFileName) {
+  const fs::path archive = LocateCompanion(trkFileName, TextureArchiveName);
+  std::error_code error;
+  if (!fs::is_regular_file(archive, error)) return std::nullopt;
+  return archive;
+}
+
 std::vector<fs::path> ListTracks(std::span<const fs::path> arguments) {
   std::vector<fs::path> tracks;
   for (const fs::path& argument : arguments) {

@@ -28,6 +28,15 @@ std::filesystem::path LocateCompanion(
     const std::filesystem::path& trkFileName,
     const std::function<std::filesystem::path(const TrackPaths&)>& nameOf);
 
+// The track's picture archive: "TR000.QFS" beside "TR00.TRK" (the name
+// without its extension, then "0.QFS"), "ZTR000.PSH" beside "ZZZTR00.TRK"
+// (the .COL file's name without its extension, then "0.PSH").
+std::filesystem::path TextureArchiveName(const TrackPaths& paths);
+
+// The track's picture archive, found as LocateCompanion finds it; nothing
+// when there is none.
+std::optional<std::filesystem::path> FindTextureArchive(const std::filesystem::path& trkFileName);
+
 // The tracks that the command line's arguments name: each argument is a
 // track file, taken as it is, or a folder, searched recursively for files
 // with the extension .TRK in any letter case, which follow in sorted order.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 #include "support/TempDir.h"
 
@@ -105,12 +106,23 @@ std::map<std::string, std::string> FolderContents(const fs::path& root) {
   return contents;
 }
 
-// The sample track of one game under the names given, in any letter case.
-void WriteSampleTrack(const fs::path& trk, const fs::path& col, bool isNfs3) {
+// The sample track of one game under the names given, in any letter case,
+// with its texture archive named in the letter case of its .COL file
+// ("TR00.col" goes with "TR000.QFS") unless asked not to.
+void WriteSampleTrack(const fs::path& trk, const fs::path& col, bool isNfs3, bool withArchive = true) {
   fs::create_directories(trk.parent_path());
   composer::WriteFile(trk, composer::ComposeTrk(composer::SampleTrack(isNfs3)));
   composer::WriteFile(col, composer::ComposeCol(composer::SampleCol(isNfs3)));
+  if (withArchive) {
+    fs::path archive = col.stem();
+    archive += isNfs3 ? "0.PSH" : "0.QFS";
+    composer::WriteFile(col.parent_path() / archive, composer::SampleArchiveFile(isNfs3));
+  }
 }
+
+// The files of a converted sample track: three .lwo files and the images of
+// texture numbers 0, 1, 2, 3, 10 and 11.
+constexpr std::size_t kSampleTrackFiles = 3 + 6;
 
 // A game folder of tracks of both games in mixed letter case, as copies of
 // discs on Linux have them; their output folders in track-list order.
@@ -144,7 +156,7 @@ TEST(CommandLine, ConvertsAFolderOfBothGamesInMixedLetterCaseInSortedOrder) {
                                       "Need for Speed 3 Playstation1 files detected"}));
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(FolderContents(dir / "games" / output).size(), 3u);
+    EXPECT_EQ(FolderContents(dir / "games" / output).size(), kSampleTrackFiles);
   }
 }
 
@@ -166,7 +178,7 @@ TEST(CommandLine, WritesIntoANewOutputFolderAndNothingBesideTheTracks) {
   EXPECT_EQ(FolderContents(dir / "disc"), disc);
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(FolderContents(dir / "out/new" / fs::path(output).filename()).size(), 3u);
+    EXPECT_EQ(FolderContents(dir / "out/new" / fs::path(output).filename()).size(), kSampleTrackFiles);
   }
 }
 
@@ -187,7 +199,7 @@ TEST(CommandLine, OneJobAndTwoJobsGiveTheSameFilesLogsAndFailures) {
             "morvane-convert: games/more/TR03.TRK: cannot open games/more/TR03.COL: No such file "
             "or directory\nConverted 6 of 7 tracks (1 failed)\n");
   EXPECT_EQ(FolderContents(dir / "one"), FolderContents(dir / "two"));
-  EXPECT_EQ(FolderContents(dir / "one").size(), 6u * 3);
+  EXPECT_EQ(FolderContents(dir / "one").size(), 6u * kSampleTrackFiles);
 }
 
 // A single track prints the log lines of a conversion, and nothing else, on
@@ -223,6 +235,29 @@ TEST(CommandLine, FailureLinesNameTheTrackOnce) {
   EXPECT_EQ(broken.err.find("TR00.TRK", 1), broken.err.rfind("TR00.TRK")) << broken.err;
 }
 
+// Without its archive a track converts as before, without images; the user
+// is told once. --no-textures asks for no images and tells nothing.
+TEST(CommandLine, TrackWithoutArchiveConvertsWithoutImagesAndSaysSo) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+  WriteSampleTrack(dir / "ZZZTR00.TRK", dir / "ZTR00.COL", true);
+  const ProgramRun run = RunConvert(dir, "TR00.TRK ZZZTR00.TRK", dir.Path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "morvane-convert: TR00.TRK: no texture archive TR000.QFS beside the track; no images "
+            "written\nConverted 2 of 2 tracks\n");
+  EXPECT_EQ(FolderContents(dir / "TR000").size(), 3u);
+  EXPECT_EQ(FolderContents(dir / "ZZZTR00").size(), kSampleTrackFiles);
+  EXPECT_EQ(run.out.find("Texture images written"), run.out.rfind("Texture images written"))
+      << "one count line, for the track with an archive";
+
+  fs::remove_all(dir / "ZZZTR00");
+  const ProgramRun without = RunConvert(dir, "--no-textures TR00.TRK ZZZTR00.TRK", dir.Path());
+  EXPECT_EQ(without.err, "Converted 2 of 2 tracks\n");
+  EXPECT_EQ(FolderContents(dir / "ZZZTR00").size(), 3u);
+  EXPECT_EQ(without.out.find("Texture images written"), std::string::npos);
+}
+
 TEST(CommandLine, QuietPrintsOnlyFailuresAndTheSummary) {
   testing::TempDir dir;
   WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
@@ -233,7 +268,8 @@ TEST(CommandLine, QuietPrintsOnlyFailuresAndTheSummary) {
   EXPECT_EQ(run.err,
             "morvane-convert: TR01.TRK: cannot open TR01.COL: No such file or directory\n"
             "Converted 1 of 2 tracks (1 failed)\n");
-  EXPECT_EQ(FolderContents(dir / "TR000").size(), 3u) << "the track after the failed one converts";
+  EXPECT_EQ(FolderContents(dir / "TR000").size(), kSampleTrackFiles)
+      << "the track after the failed one converts";
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {

@@ -228,9 +228,10 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
 TEST(ConvertTrack, MakesEachFormatsOutputOnceAndRefusesOnesItLacks) {
   ConvertOptions options;
   options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
-  EXPECT_EQ(MakeOutputs(options, {}).size(), 1u) << "a second LWO2 output would write every file twice";
+  EXPECT_EQ(MakeOutputs(options, {}, "TR00.TRK").size(), 1u)
+      << "a second LWO2 output would write every file twice";
   options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
-  EXPECT_THROW(MakeOutputs(options, {}), UsageError);
+  EXPECT_THROW(MakeOutputs(options, {}, "TR00.TRK"), UsageError);
 }
 
 TEST(ConvertTrack, MissingTrackFileFails) {
