@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
@@ -267,6 +268,44 @@ TEST_F(AssimpImport, SampleTrack) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
     ExpectTrackImports(composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3));
+  }
+}
+
+// With its archive beside it, a track's output folder holds exactly one
+// image for each image name in its .lwo files' CLIP chunks, and Assimp finds
+// each material's image there.
+TEST_F(AssimpImport, SampleTrackWithItsArchiveHasEveryImageItsSurfacesName) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+    testing::TempDir dir;
+    const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
+    composer::WriteFile(dir / trk, composer::ComposeTrk(composer::SampleTrack(isNfs3)));
+    composer::WriteFile(dir / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
+                        composer::ComposeCol(composer::SampleCol(isNfs3)));
+    composer::WriteFile(dir / (isNfs3 ? "ZTR000.PSH" : "TR000.QFS"), composer::SampleArchiveFile(isNfs3));
+    ConvertTrack(dir / trk, [](const std::string&) {});
+
+    const std::filesystem::path output = dir / (isNfs3 ? "ZZZTR00" : "TR000");
+    std::set<std::string> named;
+    std::set<std::string> images;
+    for (const auto& entry : std::filesystem::directory_iterator(output)) {
+      const std::filesystem::path& path = entry.path();
+      if (path.extension() != ".lwo") {
+        images.insert(path.filename().string());
+        continue;
+      }
+      for (const testing::Lwo2Clip& clip : testing::CheckLwo2File(path).Clips) named.insert(clip.Image);
+      Assimp::Importer importer;
+      const aiScene* scene = Import(importer, path);
+      ASSERT_NE(scene, nullptr);
+      for (unsigned m = 0; m < scene->mNumMaterials; ++m) {
+        aiString image;
+        ASSERT_EQ(scene->mMaterials[m]->GetTexture(aiTextureType_DIFFUSE, 0, &image), aiReturn_SUCCESS);
+        EXPECT_TRUE(std::filesystem::is_regular_file(output / image.C_Str())) << image.C_Str();
+      }
+    }
+    EXPECT_EQ(images, named);
+    EXPECT_EQ(images.size(), 6u);
   }
 }
 

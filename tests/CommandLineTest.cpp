@@ -258,6 +258,21 @@ TEST(CommandLine, TrackWithoutArchiveConvertsWithoutImagesAndSaysSo) {
   EXPECT_EQ(without.out.find("Texture images written"), std::string::npos);
 }
 
+// A damaged archive costs no geometry: every .lwo file is written, then the
+// track fails with the archive's error.
+TEST(CommandLine, DamagedArchiveFailsTheTrackAfterItsObjectsAreWritten) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+  composer::Bytes archive = composer::SampleArchiveFile(false);
+  archive.resize(archive.size() / 2);
+  composer::WriteFile(dir / "TR000.QFS", archive);
+  const ProgramRun run = RunConvert(dir, "TR00.TRK", dir.Path());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("morvane-convert: TR00.TRK: TR000.QFS")) << run.err;
+  EXPECT_EQ(FolderContents(dir / "TR000").size(), 3u);
+  EXPECT_NE(run.out.find("Saving .LWO File Nr 3\nTexture images written: 0\n"), std::string::npos) << run.out;
+}
+
 TEST(CommandLine, QuietPrintsOnlyFailuresAndTheSummary) {
   testing::TempDir dir;
   WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
