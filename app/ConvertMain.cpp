@@ -194,7 +194,7 @@ int Run(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
   using namespace morvane;
-  PrintUtf8ToConsole();
+  PrepareConsole();
   int status = kUsageError;
   try {
     status = Run(ArgumentsAsText(argc, argv));

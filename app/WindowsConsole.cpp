@@ -42,7 +42,14 @@ std::vector<std::string> ArgumentsAsText(int, char**) {
   return arguments;
 }
 
-void PrintUtf8ToConsole() { SetConsoleOutputCP(CP_UTF8); }
+void PrepareConsole() {
+  SetConsoleOutputCP(CP_UTF8);
+  const HANDLE errorOutput = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(errorOutput, &mode) != 0) {
+    SetConsoleMode(errorOutput, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+  }
+}
 
 void WaitForKeyWhenAlone() {
   DWORD processes[2];
@@ -56,7 +63,7 @@ std::vector<std::string> ArgumentsAsText(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-void PrintUtf8ToConsole() {}
+void PrepareConsole() {}
 
 void WaitForKeyWhenAlone() {}
 #endif

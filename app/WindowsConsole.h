@@ -13,8 +13,9 @@ namespace morvane {
 // name, so there they are read again from the wide command line.
 std::vector<std::string> ArgumentsAsText(int argc, char** argv);
 
-// Makes a Windows console show the UTF-8 text that the program prints.
-void PrintUtf8ToConsole();
+// Makes a Windows console show the UTF-8 text that the program prints and
+// obey the terminal control sequence that erases the progress line.
+void PrepareConsole();
 
 // Whether to keep the window open at the end, given how many processes the
 // console has attached: only this one when Explorer started the program for
