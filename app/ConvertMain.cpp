@@ -19,6 +19,7 @@
 #include "app/ProgressLine.h"
 #include "app/TrackFiles.h"
 #include "app/Version.h"
+#include "app/WindowsConsole.h"
 #include "model/Errors.h"
 #include "model/FileAccess.h"
 
@@ -55,8 +56,10 @@ Exit status:
 const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
                                                           {"glb", OutputFormat::Glb}};
 
+// Paths arrive as UTF-8 text and become paths through PathFromText.
 struct CommandLine {
-  std::vector<std::filesystem::path> Arguments;
+  std::vector<std::string> Arguments;
+  std::string OutputRoot;
   ConvertOptions Options;
   unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
   bool Quiet = false;
@@ -68,7 +71,7 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "letter case")
       ->type_name("")
       ->required();
-  app.add_option("-o,--output", line.Options.OutputRoot,
+  app.add_option("-o,--output", line.OutputRoot,
                  "make each track's output folder in DIR instead of beside the track")
       ->option_text("DIR");
   app.add_option_function<std::vector<std::string>>(
@@ -155,16 +158,15 @@ int ConvertTracks(const CommandLine& line, const std::vector<std::filesystem::pa
   return failed == 0 ? kAllConverted : kSomeFailed;
 }
 
-}  // namespace
-}  // namespace morvane
-
-int main(int argc, char** argv) {
-  using namespace morvane;
+// Parses the command line and converts its tracks; returns the exit status.
+int Run(std::vector<std::string> arguments) {
   CLI::App app{kDescription, kProgram};
   CommandLine line;
   AddOptions(app, line);
   try {
-    app.parse(argc, argv);
+    // CLI11 takes the arguments last first.
+    std::reverse(arguments.begin(), arguments.end());
+    app.parse(arguments);
   } catch (const CLI::ParseError& error) {
     // --help and --version end the parse with exit code 0.
     if (error.get_exit_code() == 0) return app.exit(error);
@@ -173,7 +175,10 @@ int main(int argc, char** argv) {
 
   std::vector<std::filesystem::path> tracks;
   try {
-    tracks = ListTracks(line.Arguments);
+    std::vector<std::filesystem::path> chosen;
+    for (const std::string& argument : line.Arguments) chosen.push_back(PathFromText(argument));
+    if (!line.OutputRoot.empty()) line.Options.OutputRoot = PathFromText(line.OutputRoot);
+    tracks = ListTracks(chosen);
     RefuseSharedOutputFolders(tracks, line.Options.OutputRoot);
     // The outputs are made once before any track, so that one this program
     // lacks fails before anything is converted.
@@ -182,4 +187,22 @@ int main(int argc, char** argv) {
     return ReportUsageError(app, error.what());
   }
   return ConvertTracks(line, tracks, isatty(STDERR_FILENO) == 1);
+}
+
+}  // namespace
+}  // namespace morvane
+
+int main(int argc, char** argv) {
+  using namespace morvane;
+  PrepareConsole();
+  int status = kUsageError;
+  try {
+    status = Run(ArgumentsAsText(argc, argv));
+  } catch (const UsageError& error) {
+    std::cerr << kProgram << ": " << error.what() << '\n';
+  }
+  // A window that Explorer opened for a dropped track closes with the
+  // program: it stays until a key is pressed, so that the log can be read.
+  WaitForKeyWhenAlone();
+  return status;
 }

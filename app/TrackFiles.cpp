@@ -44,7 +44,7 @@ fs::path ResolvedFolder(const fs::path& folder) {
 
 std::optional<fs::path> FindInAnyCase(const fs::path& folder, const fs::path& name) {
   std::error_code error;
-  if (fs::exists(folder / name, error)) return folder / name;
+  if (fs::is_regular_file(folder / name, error)) return folder / name;
   std::optional<fs::path> found;
   for (fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error), end;
        !error && entry != end; entry.increment(error)) {

@@ -1,18 +1,43 @@
-// Writes the sample track into the folder given as the only argument: a Need
+// Writes the sample track into the folder given as the first argument: a Need
 // for Speed II set TR00.TRK/TR00.COL/TR000.QFS and a PlayStation set
 // ZZZTR00.TRK/ZTR00.COL/ZTR000.PSH, all composed by the project's own code.
+// With --generated, also larger generated tracks of both games without a
+// texture archive: TR01.TRK/TR01.COL and ZZZTR01.TRK/ZTR01.COL.
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 
+namespace composer = morvane::composer;
+
+namespace {
+
+// Several superblocks of full blocks, with shapes and objects.
+constexpr composer::TrackSize kGeneratedSize{.Superblocks = 3,
+                                             .BlocksPerSuperblock = 8,
+                                             .VerticesPerBlock = 64,
+                                             .PolygonsPerBlock = 48,
+                                             .ShapesAndObjects = true};
+
+void WriteGeneratedTracks(const std::filesystem::path& folder) {
+  for (const bool isNfs3 : {false, true}) {
+    composer::WriteFile(folder / (isNfs3 ? "ZZZTR01.TRK" : "TR01.TRK"),
+                        composer::ComposeTrk(composer::GeneratedTrack(isNfs3, kGeneratedSize)));
+    composer::WriteFile(folder / (isNfs3 ? "ZTR01.COL" : "TR01.COL"),
+                        composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: morvane-sample-track FOLDER\n";
+  const bool generated = argc == 3 && std::string(argv[2]) == "--generated";
+  if (argc != 2 && !generated) {
+    std::cerr << "usage: morvane-sample-track FOLDER [--generated]\n";
     return 2;
   }
-  namespace composer = morvane::composer;
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   composer::WriteFile(folder / "TR00.TRK", composer::ComposeTrk(composer::SampleTrack(false)));
@@ -21,6 +46,7 @@ int main(int argc, char** argv) {
   composer::WriteFile(folder / "ZTR00.COL", composer::ComposeCol(composer::SampleCol(true)));
   composer::WriteFile(folder / "TR000.QFS", composer::SampleArchiveFile(false));
   composer::WriteFile(folder / "ZTR000.PSH", composer::SampleArchiveFile(true));
+  if (generated) WriteGeneratedTracks(folder);
   std::cout << (folder / "TR00.TRK").string() << '\n' << (folder / "ZZZTR00.TRK").string() << '\n';
   return 0;
 }

@@ -14,4 +14,8 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 // The path as UTF-8 text, for messages and the log.
 std::string PathText(const std::filesystem::path& path);
 
+// The path that UTF-8 text names, the inverse of PathText: a narrow string
+// alone would be read in the system's code page on Windows.
+std::filesystem::path PathFromText(const std::string& text);
+
 }  // namespace morvane

@@ -216,7 +216,8 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   ConvertOptions options;
   options.OutputRoot = dir / "out" / "tracks";
   ConvertTrack(dir / "zzztr00.trk", [](const std::string&) {}, options, &recording);
-  EXPECT_EQ(recording.Track.ColFileName, dir / "ztr00.col");
+  // Windows finds the file under the derived name, ZTR00.COL.
+  EXPECT_TRUE(std::filesystem::equivalent(recording.Track.ColFileName, dir / "ztr00.col"));
   EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
   EXPECT_EQ(recording.Calls.size(), 5u) << "the watcher gets every call";
   for (const char* file : {"0001.lwo", "0002.lwo", "0003.lwo"}) {

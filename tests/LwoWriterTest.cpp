@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <cmath>
@@ -338,7 +340,9 @@ TEST(WriteSuperblockFile, FailureKeepsTheEarlierCompleteFileAndLeavesNoPartialFi
   }
 }
 
+#ifndef _WIN32
 // A file size limit makes the system refuse the writes of a large file.
+// Windows has no such limit to set.
 TEST(WriteSuperblockFile, RefusedWriteIsAnInputOutputErrorAndKeepsTheEarlierFile) {
   LwoFixture f;
   f.Write();
@@ -365,6 +369,7 @@ TEST(WriteSuperblockFile, RefusedWriteIsAnInputOutputErrorAndKeepsTheEarlierFile
   EXPECT_EQ(f.FileBytes(), complete);
   EXPECT_EQ(FilesIn(f.Dir.Path()), std::vector<std::string>{"0001.lwo"});
 }
+#endif
 
 }  // namespace
 }  // namespace morvane

@@ -37,6 +37,15 @@ bool TellsLetterCaseApart(const testing::TempDir& dir) {
   return apart;
 }
 
+// The file found is the one expected. A file system that does not tell
+// letter case apart (Windows') finds it under the name asked for.
+void ExpectSameFile(const fs::path& found, const fs::path& expected) {
+  std::error_code error;
+  if (!fs::equivalent(found, expected, error)) {
+    EXPECT_EQ(found, expected);
+  }
+}
+
 struct FindCase {
   std::vector<std::string> entries;
   const char* wanted;
@@ -63,7 +72,8 @@ TEST(TrackFiles, FindInAnyCaseTakesTheNameAsItIsOrTheFirstInAnotherLetterCase) {
     if (c.found == nullptr) {
       EXPECT_EQ(found, std::nullopt);
     } else {
-      EXPECT_EQ(found, dir / c.found);
+      ASSERT_NE(found, std::nullopt);
+      ExpectSameFile(*found, dir / c.found);
     }
   }
   EXPECT_EQ(FindInAnyCase("/no/such/folder", "TR00.COL"), std::nullopt);
@@ -92,7 +102,7 @@ TEST(TrackFiles, ColFileIsTheDerivedOneElseTheUpperCaseDerivedOneInAnyCase) {
     SCOPED_TRACE(c.track);
     testing::TempDir dir;
     MakeEntries(dir, c.entries);
-    EXPECT_EQ(LocateCompanion(dir / c.track, &TrackPaths::ColFileName), dir / c.col);
+    ExpectSameFile(LocateCompanion(dir / c.track, &TrackPaths::ColFileName), dir / c.col);
   }
 }
 
@@ -158,7 +168,7 @@ TEST(TrackFiles, TracksThatWouldWriteIntoOneFolderAreRefused) {
   const std::vector<fs::path> tracks = {dir / "a/TR00.TRK", dir / "b/TR00.TRK"};
   EXPECT_EQ(testing::MessageOf<UsageError>([&] { RefuseSharedOutputFolders(tracks, dir / "out"); }),
             (dir / "a/TR00.TRK").string() + " and " + (dir / "b/TR00.TRK").string() +
-                " would both write into " + (dir / "out/TR000/").string());
+                " would both write into " + (dir / "out" / "TR000" / "").string());
 }
 
 }  // namespace

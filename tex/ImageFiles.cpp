@@ -4,6 +4,7 @@
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/OutputFile.h"
 #include "tex/PngEncoder.h"
 
@@ -41,7 +42,7 @@ BmpLayout LayoutBmp(const RgbaImage& image, const std::filesystem::path& path) {
     layout.InfoHeaderSize = kBitmapV4HeaderSize;
     layout.BitsPerTexel = 32;
   }
-  const std::string what = path.string() + ": image size";
+  const std::string what = PathText(path) + ": image size";
   const int32_t texelBytes = layout.BitsPerTexel / 8;
   layout.RowBytes = CheckedAdd(CheckedMul(image.Width, texelBytes, what.c_str()), 3, what.c_str()) &
                     ~int32_t{3};
@@ -97,7 +98,7 @@ void WriteBmpRows(LittleEndianWriter& out, const RgbaImage& image, const BmpLayo
 void CheckImageSize(const RgbaImage& image, const std::filesystem::path& path) {
   const int64_t needed = int64_t{image.Width} * image.Height * kRgbaBytes;
   if (image.Width <= 0 || image.Height <= 0 || static_cast<int64_t>(image.Rgba.size()) != needed) {
-    throw RangeError(path.string() + ": an image of " + std::to_string(image.Width) + " x " +
+    throw RangeError(PathText(path) + ": an image of " + std::to_string(image.Width) + " x " +
                      std::to_string(image.Height) + " texels with " +
                      std::to_string(image.Rgba.size()) + " bytes of RGBA");
   }
@@ -113,7 +114,7 @@ void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
   WriteBmpHeaders(out, image, layout);
   WriteBmpRows(out, image, layout);
   if (file.BytesWritten() != layout.FileSize) {
-    throw Error(path.string() + ": wrote " + std::to_string(file.BytesWritten()) +
+    throw Error(PathText(path) + ": wrote " + std::to_string(file.BytesWritten()) +
                 " bytes where the BMP header announces " + std::to_string(layout.FileSize));
   }
   file.Commit();

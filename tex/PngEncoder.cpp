@@ -1,6 +1,9 @@
-// EncodePng through libpng's simplified writing interface, which reports its
-// failures in the image structure instead of jumping out of the caller.
-#include <png.h>
+// EncodePng through stb_image_write, a header-only encoder that builds the
+// same way for Linux and for Windows, so both write the same bytes.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
 #include <string>
 
@@ -8,29 +11,25 @@
 #include "tex/PngEncoder.h"
 
 namespace morvane {
+namespace {
+
+void AppendBytes(void* context, void* data, int size) {
+  auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+  const auto* first = static_cast<const uint8_t*>(data);
+  bytes.insert(bytes.end(), first, first + size);
+}
+
+}  // namespace
 
 std::vector<uint8_t> EncodePng(const RgbaImage& image) {
-  png_image description{};
-  description.version = PNG_IMAGE_VERSION;
-  description.width = static_cast<png_uint_32>(image.Width);
-  description.height = static_cast<png_uint_32>(image.Height);
-  description.format = PNG_FORMAT_RGBA;
-  const png_int_32 rowStride = image.Width * kRgbaBytes;
-  png_alloc_size_t size = 0;
-  // The first call only measures; the second writes into a buffer of that size.
-  if (png_image_write_get_memory_size(description, size, 0, image.Rgba.data(), rowStride,
-                                      nullptr) != 0) {
-    std::vector<uint8_t> bytes(size);
-    if (png_image_write_to_memory(&description, bytes.data(), &size, 0, image.Rgba.data(),
-                                  rowStride, nullptr) != 0) {
-      bytes.resize(size);
-      return bytes;
-    }
+  std::vector<uint8_t> bytes;
+  // The encoder fails only when it cannot allocate its buffers.
+  if (stbi_write_png_to_func(AppendBytes, &bytes, image.Width, image.Height, kRgbaBytes,
+                             image.Rgba.data(), image.Width * kRgbaBytes) == 0) {
+    throw InputOutputError("cannot encode a PNG image of " + std::to_string(image.Width) + " x " +
+                           std::to_string(image.Height) + " texels: out of memory");
   }
-  const std::string reason = description.message;
-  png_image_free(&description);
-  throw InputOutputError("cannot encode a PNG image of " + std::to_string(image.Width) + " x " +
-                         std::to_string(image.Height) + " texels: " + reason);
+  return bytes;
 }
 
 }  // namespace morvane

@@ -8,8 +8,7 @@
 namespace morvane {
 
 // The PNG file's bytes of an image whose RGBA bytes match its size, of at
-// least one texel. The one place that knows the PNG library, so that a build
-// without it can put another encoder here.
+// least one texel. The one place that knows the PNG encoder.
 std::vector<uint8_t> EncodePng(const RgbaImage& image);
 
 }  // namespace morvane
