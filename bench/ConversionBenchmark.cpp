@@ -2,11 +2,15 @@
 // I/O floor: reading the same input bytes and writing the same output bytes
 // with plain buffered file calls. Each conversion benchmark reports its
 // throughput over input and output bytes and its time as a multiple of the
-// floor ("x_floor").
+// floor ("x_floor"). Every track is converted to LWO2 (Convert/GAME/SIZE);
+// the realistic and capacity tracks also to LWO2 and glTF at once, as
+// `--format lwo,glb` does (Convert/GAME/SIZE/lwo,glb).
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
 //                                         measuring memory with /usr/bin/time
+//   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo or
+//                                         lwo,glb, for the same
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +25,8 @@
 
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
+#include "gltf/GlbOutput.h"
+#include "lwo/LwoOutput.h"
 
 namespace {
 
@@ -54,6 +60,15 @@ fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) 
   return trk;
 }
 
+// The outputs of a conversion: LWO2 alone, or LWO2 and glTF.
+struct Format {
+  const char* Name;
+  bool WithGlb;
+};
+
+const Format kLwo = {"lwo", false};
+const Format kLwoGlb = {"lwo,glb", true};
+
 struct Workload {
   fs::path Trk;
   fs::path Col;
@@ -70,23 +85,31 @@ fs::path BenchFolder() {
   return (chosen != nullptr ? fs::path(chosen) : fs::temp_directory_path()) / "morvane-bench";
 }
 
-void Convert(const fs::path& trk) {
-  morvane::ConvertTrack(trk.string(), [](const std::string&) {});
+void Convert(const fs::path& trk, const Format& format) {
+  const morvane::LogSink log = [](const std::string&) {};
+  morvane::LwoOutput lwo(log);
+  morvane::GlbOutput glb(log);
+  morvane::OutputSink* const outputs[] = {&lwo, &glb};
+  morvane::ConvertTrack(trk.string(), log, std::span(outputs, format.WithGlb ? 2 : 1));
 }
 
-// Composed once per track; one conversion tells the output files' sizes.
-const Workload& Prepare(bool isNfs3, const NamedSize& size) {
+// Composed once per track and format; one conversion tells the output
+// files' sizes.
+const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format) {
   static std::map<std::string, Workload> workloads;
-  const std::string key = TrackName(isNfs3, size.Name);
+  const std::string key = TrackName(isNfs3, size.Name) + " " + format.Name;
   auto found = workloads.find(key);
   if (found != workloads.end()) return found->second;
   Workload w;
   w.Trk = WriteTrack(BenchFolder(), isNfs3, size);
   w.Col = BenchFolder() / ColName(isNfs3, size.Name);
   w.InputBytes = fs::file_size(w.Trk) + fs::file_size(w.Col);
-  Convert(w.Trk);
+  Convert(w.Trk, format);
   const fs::path output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
-  for (const auto& entry : fs::directory_iterator(output)) w.OutputSizes.push_back(entry.file_size());
+  for (const auto& entry : fs::directory_iterator(output)) {
+    const fs::path extension = entry.path().extension();
+    if (extension == ".lwo" || (format.WithGlb && extension == ".glb")) w.OutputSizes.push_back(entry.file_size());
+  }
   for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
   return workloads.emplace(key, std::move(w)).first->second;
 }
@@ -123,16 +146,16 @@ double Seconds(void (*work)(const Workload&), const Workload& w) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void ConvertWorkload(const Workload& w) { Convert(w.Trk); }
-
 // The floor runs beside every conversion, so that both see the same state
 // of the machine; x_floor is the ratio of their total times.
-void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size) {
-  const Workload& w = Prepare(isNfs3, *size);
+void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, const Format* format) {
+  const Workload& w = Prepare(isNfs3, *size, *format);
   double converting = 0;
   double floor = 0;
   for (auto _ : state) {
-    const double seconds = Seconds(ConvertWorkload, w);
+    const auto start = std::chrono::steady_clock::now();
+    Convert(w.Trk, *format);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     converting += seconds;
     floor += Seconds(IoFloor, w);
@@ -142,7 +165,7 @@ void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size) {
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
-  const Workload& w = Prepare(isNfs3, *size);
+  const Workload& w = Prepare(isNfs3, *size, kLwo);
   for (auto _ : state) IoFloor(w);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
 }
@@ -151,9 +174,15 @@ void RegisterAll() {
   for (bool isNfs3 : {false, true}) {
     for (const NamedSize& size : kSizes) {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
-      benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size)
+      benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size, &kLwo)
           ->Unit(benchmark::kMillisecond)
           ->UseManualTime();
+      if (std::string(size.Name) != "small") {
+        benchmark::RegisterBenchmark(("Convert/" + suffix + "/" + kLwoGlb.Name).c_str(), BM_Convert, isNfs3,
+                                     &size, &kLwoGlb)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+      }
       benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();
@@ -168,6 +197,15 @@ int main(int argc, char** argv) {
     for (bool isNfs3 : {false, true}) {
       for (const NamedSize& size : kSizes) std::cout << WriteTrack(argv[2], isNfs3, size).string() << '\n';
     }
+    return 0;
+  }
+  if (argc == 4 && std::string(argv[1]) == "--convert") {
+    const std::string format = argv[2];
+    if (format != kLwo.Name && format != kLwoGlb.Name) {
+      std::cerr << "morvane-bench: the format is lwo or lwo,glb, not " << format << '\n';
+      return 2;
+    }
+    Convert(argv[3], format == kLwo.Name ? kLwo : kLwoGlb);
     return 0;
   }
   RegisterAll();
