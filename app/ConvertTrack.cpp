@@ -1,8 +1,12 @@
 #include "app/ConvertTrack.h"
 
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <thread>
 
+#include "app/SuperblockQueue.h"
 #include "app/TrackPaths.h"
 #include "col/ColFile.h"
 #include "lwo/LwoOutput.h"
@@ -30,7 +34,8 @@ TrackInfo DescribeTrack(const Conversion& c) {
   return track;
 }
 
-void ConvertSuperblock(Conversion& c, int32_t sb, std::span<OutputSink* const> outputs) {
+// Reads superblock sb, block by block with their extra sections.
+SuperblockResult ReadSuperblockResult(Conversion& c, int32_t sb) {
   BeginSuperblock(c, sb);
   const int32_t blocks = SuperblockBlockCount(c.Model, sb);
   for (int32_t b = 1; b <= blocks; ++b) {
@@ -38,10 +43,55 @@ void ConvertSuperblock(Conversion& c, int32_t sb, std::span<OutputSink* const> o
     ReadExtraSections(c, sb, b);
   }
   // The scenery moves into the result: the next superblock starts its own.
-  const SuperblockResult result{BuildSuperblockMesh(c.Model, sb, c.IsNfs3, c.In().FileName()),
-                                std::move(c.Model.SbScenery)};
+  SuperblockResult result{BuildSuperblockMesh(c.Model, sb, c.IsNfs3, c.In().FileName()),
+                          std::move(c.Model.SbScenery)};
   c.Model.SbScenery = {};
-  for (OutputSink* output : outputs) output->Superblock(result);
+  return result;
+}
+
+// The reading thread: every superblock in order into the queue, each with
+// the log lines its reading wrote. An error ends the reading; it travels
+// through the queue so that it arrives after the superblocks read before it.
+void ReadSuperblocks(Conversion& c, SuperblockQueue& queue) {
+  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) {
+    ReadSuperblock item;
+    c.Log = [&item](const std::string& line) { item.Log.push_back(line); };
+    try {
+      item.Result = ReadSuperblockResult(c, sb);
+    } catch (...) {
+      item.Error = std::current_exception();
+    }
+    const bool failed = item.Error != nullptr;
+    if (!queue.Push(std::move(item)) || failed) break;
+  }
+  queue.Finish();
+}
+
+// Superblocks waiting between the reading thread and the outputs.
+constexpr std::size_t kReadAhead = 2;
+
+// Superblock n + 1 is read on a thread of its own while the outputs write
+// superblock n on the calling thread, which also writes every log line, so
+// that the log keeps the order of a conversion on one thread and a window
+// can show each line as it comes.
+void ConvertSuperblocks(Conversion& c, std::span<OutputSink* const> outputs) {
+  const LogSink log = c.Log;
+  SuperblockQueue queue(kReadAhead);
+  {
+    std::jthread reader([&] { ReadSuperblocks(c, queue); });
+    // Destroyed before the thread is joined: an output's error stops the
+    // reading instead of waiting for the whole track.
+    const struct StopReading {
+      SuperblockQueue& Queue;
+      ~StopReading() { Queue.Stop(); }
+    } stopReading{queue};
+    while (std::optional<ReadSuperblock> item = queue.Pop()) {
+      for (const std::string& line : item->Log) log(line);
+      if (item->Error) std::rethrow_exception(item->Error);
+      for (OutputSink* output : outputs) output->Superblock(*item->Result);
+    }
+  }
+  c.Log = log;
 }
 
 }  // namespace
@@ -50,7 +100,7 @@ void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs) {
   ReadTrkHead(c);
   const TrackInfo track = DescribeTrack(c);
   for (OutputSink* output : outputs) output->BeginTrack(track);
-  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) ConvertSuperblock(c, sb, outputs);
+  ConvertSuperblocks(c, outputs);
   for (OutputSink* output : outputs) output->EndTrack();
 }
 

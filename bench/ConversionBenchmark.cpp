@@ -1,10 +1,13 @@
-// Conversion speed on generated tracks of three sizes per game, beside the
-// I/O floor: reading the same input bytes and writing the same output bytes
-// with plain buffered file calls. Each conversion benchmark reports its
-// throughput over input and output bytes and its time as a multiple of the
-// floor ("x_floor"). Every track is converted to LWO2 (Convert/GAME/SIZE);
-// the realistic and capacity tracks also to LWO2 and glTF at once, as
-// `--format lwo,glb` does (Convert/GAME/SIZE/lwo,glb).
+// Conversion speed on generated tracks of three sizes per game, beside two
+// floors: the I/O floor, reading the same input bytes and writing the same
+// output bytes with plain buffered file calls, and the copy floor, reading
+// the inputs and copying a finished output folder like `cp -r`. Each
+// conversion benchmark, first (no output folder yet) and repeated (every
+// file replaced), reports its throughput over input and output bytes and
+// its time as a multiple of each floor ("x_floor", "x_copy"). Every track
+// is converted to LWO2 (Convert/RUN/GAME/SIZE); the realistic and capacity
+// tracks also to LWO2 and glTF at once, as `--format lwo,glb` does
+// (Convert/RUN/GAME/SIZE/lwo,glb).
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
@@ -14,12 +17,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +78,8 @@ const Format kLwoGlb = {"lwo,glb", true};
 struct Workload {
   fs::path Trk;
   fs::path Col;
+  fs::path Output;     // the conversion's output folder
+  fs::path Finished;   // a complete copy of it, the copy floor's source
   std::vector<uintmax_t> OutputSizes;
   uintmax_t InputBytes = 0;
   uintmax_t OutputBytes = 0;
@@ -93,29 +101,41 @@ void Convert(const fs::path& trk, const Format& format) {
   morvane::ConvertTrack(trk.string(), log, std::span(outputs, format.WithGlb ? 2 : 1));
 }
 
-// Composed once per track and format; one conversion tells the output
-// files' sizes.
+// Composed once per track and format; one conversion into an empty output
+// folder tells the output files' sizes.
 const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format) {
   static std::map<std::string, Workload> workloads;
-  const std::string key = TrackName(isNfs3, size.Name) + " " + format.Name;
+  const std::string key = TrackName(isNfs3, size.Name) + "-" + (format.WithGlb ? "lwo+glb" : "lwo");
   auto found = workloads.find(key);
   if (found != workloads.end()) return found->second;
   Workload w;
   w.Trk = WriteTrack(BenchFolder(), isNfs3, size);
   w.Col = BenchFolder() / ColName(isNfs3, size.Name);
   w.InputBytes = fs::file_size(w.Trk) + fs::file_size(w.Col);
+  w.Output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
+  fs::remove_all(w.Output);
   Convert(w.Trk, format);
-  const fs::path output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
-  for (const auto& entry : fs::directory_iterator(output)) {
-    const fs::path extension = entry.path().extension();
-    if (extension == ".lwo" || (format.WithGlb && extension == ".glb")) w.OutputSizes.push_back(entry.file_size());
-  }
+  for (const auto& entry : fs::directory_iterator(w.Output)) w.OutputSizes.push_back(entry.file_size());
   for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
+  w.Finished = BenchFolder() / "finished" / key;
+  fs::remove_all(w.Finished);
+  fs::create_directories(w.Finished.parent_path());
+  fs::copy(w.Output, w.Finished, fs::copy_options::recursive);
   return workloads.emplace(key, std::move(w)).first->second;
 }
 
+// Opens a file of the floor's, or ends the benchmark with the system's reason:
+// a floor that silently did nothing would flatter every ratio.
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
+  std::FILE* file = std::fopen(path.c_str(), mode);
+  if (file == nullptr) {
+    throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
+  }
+  return file;
+}
+
 void ReadWhole(const fs::path& path, std::vector<char>& buffer) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenFile(path, "rb");
   while (std::fread(buffer.data(), 1, buffer.size(), file) == buffer.size()) {
   }
   std::fclose(file);
@@ -130,38 +150,74 @@ void IoFloor(const Workload& w) {
   fs::create_directories(folder);
   int n = 0;
   for (uintmax_t size : w.OutputSizes) {
-    std::FILE* file = std::fopen((folder / (std::to_string(++n) + ".lwo")).c_str(), "wb");
+    const fs::path path = folder / (std::to_string(++n) + ".lwo");
+    std::FILE* file = OpenFile(path, "wb");
     for (uintmax_t left = size; left > 0;) {
       const std::size_t piece = static_cast<std::size_t>(std::min<uintmax_t>(left, buffer.size()));
-      std::fwrite(buffer.data(), 1, piece, file);
+      if (std::fwrite(buffer.data(), 1, piece, file) != piece) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+      }
       left -= piece;
     }
-    std::fclose(file);
+    if (std::fclose(file) != 0) {
+      throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    }
   }
 }
 
-double Seconds(void (*work)(const Workload&), const Workload& w) {
+// What a user sees as the least a conversion can cost: reading the two input
+// files, then copying a finished output folder of the same files, as `cp -r`
+// does, into a fresh folder or over the files of an earlier copy.
+void CopyFloor(const Workload& w, bool repeated) {
+  std::vector<char> buffer(1 << 16, 'x');
+  ReadWhole(w.Trk, buffer);
+  ReadWhole(w.Col, buffer);
+  const fs::path copy = BenchFolder() / "copy";
+  if (repeated) {
+    fs::copy(w.Finished, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  } else {
+    fs::copy(w.Finished, copy, fs::copy_options::recursive);
+  }
+}
+
+template <typename Work>
+double Seconds(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
-  work(w);
+  work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The floor runs beside every conversion, so that both see the same state
-// of the machine; x_floor is the ratio of their total times.
-void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, const Format* format) {
+// The floors run beside every conversion, so that all three see the same
+// state of the machine; x_floor and x_copy are the ratios of the total
+// times. A first conversion finds no output folder (neither does its copy);
+// a repeated one replaces every file of an earlier run.
+void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, bool repeated,
+                const Format* format) {
   const Workload& w = Prepare(isNfs3, *size, *format);
+  const fs::path copy = BenchFolder() / "copy";
+  fs::remove_all(copy);
+  fs::remove_all(w.Output);  // no files of the other format
+  if (repeated) {
+    Convert(w.Trk, *format);
+    CopyFloor(w, false);
+  }
   double converting = 0;
   double floor = 0;
+  double copying = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Convert(w.Trk, *format);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!repeated) {
+      fs::remove_all(w.Output);
+      fs::remove_all(copy);
+    }
+    const double seconds = Seconds([&] { Convert(w.Trk, *format); });
     state.SetIterationTime(seconds);
     converting += seconds;
-    floor += Seconds(IoFloor, w);
+    floor += Seconds([&] { IoFloor(w); });
+    copying += Seconds([&] { CopyFloor(w, repeated); });
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
   state.counters["x_floor"] = converting / floor;
+  state.counters["x_copy"] = converting / copying;
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
@@ -174,12 +230,14 @@ void RegisterAll() {
   for (bool isNfs3 : {false, true}) {
     for (const NamedSize& size : kSizes) {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
-      benchmark::RegisterBenchmark(("Convert/" + suffix).c_str(), BM_Convert, isNfs3, &size, &kLwo)
-          ->Unit(benchmark::kMillisecond)
-          ->UseManualTime();
-      if (std::string(size.Name) != "small") {
-        benchmark::RegisterBenchmark(("Convert/" + suffix + "/" + kLwoGlb.Name).c_str(), BM_Convert, isNfs3,
-                                     &size, &kLwoGlb)
+      for (bool repeated : {false, true}) {
+        const std::string name = "Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Convert, isNfs3, &size, repeated, &kLwo)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        if (std::string(size.Name) == "small") continue;
+        benchmark::RegisterBenchmark((name + "/" + kLwoGlb.Name).c_str(), BM_Convert, isNfs3, &size,
+                                     repeated, &kLwoGlb)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
       }

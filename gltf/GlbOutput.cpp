@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "gltf/ScratchFile.h"
 #include "gltf/SuperblockScene.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/OutputFile.h"
 
 namespace morvane {
@@ -89,8 +91,10 @@ gltf::MinMax BoundsOf(const std::vector<float>& values, std::size_t components) 
 
 }  // namespace
 
-std::string GlbFileName(const std::filesystem::path& trkFileName) {
-  return trkFileName.stem().string() + ".glb";
+std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
+  std::filesystem::path name = trkFileName.stem();
+  name += ".glb";
+  return name;
 }
 
 // The track being written: the document so far and its binary chunk.
@@ -176,23 +180,27 @@ GlbOutput::GlbOutput(LogSink log, GlbOptions options)
     : log_(std::move(log)), options_(std::move(options)) {
   const double seconds = options_.FrameSeconds;
   if (!std::isfinite(seconds) || seconds < kMinFrameSeconds || seconds > kMaxFrameSeconds) {
-    throw Error("the glTF frame time must be between " + std::to_string(kMinFrameSeconds) + " and " +
-                std::to_string(kMaxFrameSeconds) + " seconds, not " + std::to_string(seconds));
+    std::ostringstream message;
+    message << "the glTF frame time must be from " << kMinFrameSeconds << " to " << kMaxFrameSeconds
+            << " seconds, not " << seconds;
+    throw RangeError(message.str());
   }
 }
 
 GlbOutput::~GlbOutput() = default;
 
 void GlbOutput::BeginTrack(const TrackInfo& info) {
-  const std::string name = GlbFileName(info.TrkFileName);
+  const std::filesystem::path path = info.OutputDir / GlbFileName(info.TrkFileName);
+  std::filesystem::path scratch = path;
+  scratch += ".bin.part";
   track_.reset();
-  track_ = std::make_unique<Track>(info.OutputDir / (name + ".bin.part"));
-  track_->Path = info.OutputDir / name;
+  track_ = std::make_unique<Track>(scratch);
+  track_->Path = path;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
-  doc.SceneName = info.TrkFileName.stem().string();
-  doc.TrackFile = info.TrkFileName.filename().string();
-  doc.ColFile = info.ColFileName.filename().string();
+  doc.SceneName = PathText(info.TrkFileName.stem());
+  doc.TrackFile = PathText(info.TrkFileName.filename());
+  doc.ColFile = PathText(info.ColFileName.filename());
   doc.IsNfs3 = info.IsNfs3;
   doc.FrameSeconds = options_.FrameSeconds;
   doc.AnimationName = doc.SceneName;
@@ -263,7 +271,7 @@ void GlbOutput::EndTrack() {
   if (!track_) throw Error("the glTF output was asked to end a track it did not begin");
   Track& t = *track_;
   gltf::Document& doc = t.Doc;
-  log_("Saving .GLB File " + t.Path.filename().string());
+  log_("Saving .GLB File " + PathText(t.Path.filename()));
 
   if (options_.Images) {
     for (std::size_t m = 0; m < doc.Materials.size(); ++m) {
@@ -286,8 +294,8 @@ void GlbOutput::EndTrack() {
   const int64_t total =
       kGlbHeaderSize + kChunkHeaderSize + jsonChunk + (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
   if (total > std::numeric_limits<uint32_t>::max()) {
-    throw Error(t.Path.string() + ": the track needs " + std::to_string(total) +
-                " bytes of glTF, more than a .glb file can hold (4 GiB)");
+    throw RangeError(PathText(t.Path) + ": the track needs " + std::to_string(total) +
+                     " bytes of glTF, more than a .glb file can hold (4 GiB)");
   }
 
   OutputFile file(t.Path);
@@ -301,7 +309,7 @@ void GlbOutput::EndTrack() {
   const int64_t jsonStart = file.BytesWritten();
   gltf::WriteGltfJson(doc, sink);
   if (file.BytesWritten() - jsonStart != counted.Bytes) {
-    throw Error(t.Path.string() + ": wrote " + std::to_string(file.BytesWritten() - jsonStart) +
+    throw Error(PathText(t.Path) + ": wrote " + std::to_string(file.BytesWritten() - jsonStart) +
                 " bytes of JSON where " + std::to_string(counted.Bytes) + " were counted");
   }
   while (file.BytesWritten() % kChunkAlignment != 0) out.U8(' ');
@@ -312,7 +320,7 @@ void GlbOutput::EndTrack() {
     while (file.BytesWritten() % kChunkAlignment != 0) out.U8(0);
   }
   if (file.BytesWritten() != total) {
-    throw Error(t.Path.string() + ": wrote " + std::to_string(file.BytesWritten()) +
+    throw Error(PathText(t.Path) + ": wrote " + std::to_string(file.BytesWritten()) +
                 " bytes where the GLB header announces " + std::to_string(total));
   }
   file.Commit();

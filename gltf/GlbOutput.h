@@ -26,7 +26,7 @@ struct GlbOptions {
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
-std::string GlbFileName(const std::filesystem::path& trkFileName);
+std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 
 // The glTF 2.0 output: one binary glTF file (.glb) per track in the track's
 // output folder, written through OutputFile, so that it appears only once

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::size_t kCopyPieceSize = 1 << 18;
 }  // namespace
 
 ScratchFile::ScratchFile(std::filesystem::path path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "w+b");
+  file_ = OpenFile(path_, "w+b");
   if (file_ == nullptr) ThrowSystemError("create");
   // The open file keeps its bytes without a name; should the name stay
   // (a system that cannot remove open files), the destructor removes it.
@@ -70,7 +71,7 @@ void ScratchFile::CopyTo(OutputFile& out) {
 
 void ScratchFile::ThrowSystemError(const char* action) const {
   throw InputOutputError(std::string("cannot ") + action + " the temporary file " +
-                         path_.string() + ": " + std::strerror(errno));
+                         PathText(path_) + ": " + std::strerror(errno));
 }
 
 }  // namespace morvane

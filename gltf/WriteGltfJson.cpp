@@ -11,7 +11,9 @@ namespace {
 using nlohmann::json;
 
 // Streams JSON text: the structure ({ } [ ] , :) goes out here, every key
-// and value is serialized by nlohmann-json.
+// and value is serialized by nlohmann-json. Text that is not UTF-8 (a file
+// name in another encoding) has its faulty bytes replaced, as JSON must be
+// UTF-8.
 class JsonStream {
  public:
   explicit JsonStream(JsonSink& out) : out_(out) {}
@@ -23,14 +25,14 @@ class JsonStream {
 
   void Key(const std::string& key) {
     Separate();
-    out_.Put(json(key).dump());
+    out_.Put(Dump(json(key)));
     out_.Put(":");
     afterKey_ = true;
   }
 
   void Value(const json& value) {
     Separate();
-    out_.Put(value.dump());
+    out_.Put(Dump(value));
   }
 
   // `key`: [element(0), element(1), ...], each element's JSON made and
@@ -61,6 +63,10 @@ class JsonStream {
       if (!empty_.back()) out_.Put(",");
     }
     if (!empty_.empty()) empty_.back() = false;
+  }
+
+  static std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
   }
 
   JsonSink& out_;

@@ -26,8 +26,11 @@ class SizeCounter {
   void VX(int64_t) { bytes_ += 2; }
   void F4(double) { bytes_ += 4; }
   void Vector(double, double, double) { bytes_ += 12; }
-  void MapEntry(int64_t, int64_t, double, double) { bytes_ += 12; }
   void S0(std::string_view text) { bytes_ += BigEndianWriter::S0Size(text); }
+  void Raw(std::span<const uint8_t> bytes) { bytes_ += static_cast<int64_t>(bytes.size()); }
+  void Points(std::span<const Point3> points) { bytes_ += 12 * static_cast<int64_t>(points.size()); }
+  void Polygon(const MeshPolygon& polygon) { bytes_ += 2 + 2 * polygon.CornerCount; }
+  void CornerEntries(const MeshPolygon& polygon, int64_t) { bytes_ += 12 * polygon.CornerCount; }
   int64_t BytesWritten() const { return bytes_; }
 
  private:
@@ -98,9 +101,7 @@ void WriteLayr(Out& out) {
 
 template <typename Out>
 void WritePnts(Out& out, const SuperblockMesh& mesh) {
-  Chunk(out, "PNTS", [&](auto& o) {
-    for (const Point3& point : mesh.Points) o.Vector(point.X, point.Y, point.Z);
-  });
+  Chunk(out, "PNTS", [&](auto& o) { o.Points(mesh.Points); });
 }
 
 // POLS lists a polygon's corners last to first; the count's flag bits stay 0.
@@ -108,12 +109,7 @@ template <typename Out>
 void WritePols(Out& out, const SuperblockMesh& mesh) {
   Chunk(out, "POLS", [&](auto& o) {
     o.Id("FACE");
-    for (const MeshPolygon& polygon : mesh.Polygons) {
-      o.U2(polygon.CornerCount);
-      for (int32_t k = polygon.CornerCount - 1; k >= 0; --k) {
-        o.VX(polygon.Corners[static_cast<std::size_t>(k)].Point);
-      }
-    }
+    for (const MeshPolygon& polygon : mesh.Polygons) o.Polygon(polygon);
   });
 }
 
@@ -137,11 +133,7 @@ void WriteVmad(Out& out, const SuperblockMesh& mesh) {
     o.U2(2);
     o.S0(kUvMapName);
     for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
-      const MeshPolygon& polygon = mesh.Polygons[q];
-      for (int32_t k = 0; k < polygon.CornerCount; ++k) {
-        const MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
-        o.MapEntry(corner.Point, static_cast<int64_t>(q), corner.UV.U, corner.UV.V);
-      }
+      o.CornerEntries(mesh.Polygons[q], static_cast<int64_t>(q));
     }
   });
 }
@@ -222,41 +214,77 @@ void WriteTmap(Out& out) {
   });
 }
 
-// An image map of clip `clip` through the UV map, repeated once across each
-// side, on the colour channel.
+// The image block up to its image: the map header and placement, UV
+// projection.
 template <typename Out>
-void WriteImageBlock(Out& out, int32_t clip) {
-  Subchunk(out, "BLOK", [&](auto& o) {
-    WriteImapHeader(o);
-    WriteTmap(o);
-    WriteU2(o, "PROJ", 5);  // UV
-    WriteU2(o, "AXIS", 2);
-    Subchunk(o, "IMAG", [&](auto& v) { v.VX(clip); });
-    Subchunk(o, "WRAP", [](auto& v) {
-      v.U2(1);
-      v.U2(1);
-    });
-    static constexpr char kRepeats[2][5] = {"WRPW", "WRPH"};
-    for (const auto& id : kRepeats) {
-      Subchunk(o, id, [](auto& v) {
-        v.U4(kF4One);
-        v.VX(0);
-      });
-    }
-    Subchunk(o, "VMAP", [](auto& v) { v.S0(kUvMapName); });
-    Subchunk(o, "AAST", [](auto& v) {
-      v.U2(0);
-      v.U4(kF4One);
-    });
-    WriteU2(o, "PIXB", 1);
-  });
+void WriteImageBlockHead(Out& out) {
+  WriteImapHeader(out);
+  WriteTmap(out);
+  WriteU2(out, "PROJ", 5);  // UV
+  WriteU2(out, "AXIS", 2);
 }
 
-// The colour as the numbers 0.0 to 255.0, no specularity, reflection or
-// transparency, smoothing up to about 89.5 degrees, both sides visible, and
-// the image block.
+// The image block after its image: repeated once across each side, through
+// the UV map, antialiased, with pixel blending.
+template <typename Out>
+void WriteImageBlockTail(Out& out) {
+  Subchunk(out, "WRAP", [](auto& v) {
+    v.U2(1);
+    v.U2(1);
+  });
+  static constexpr char kRepeats[2][5] = {"WRPW", "WRPH"};
+  for (const auto& id : kRepeats) {
+    Subchunk(out, id, [](auto& v) {
+      v.U4(kF4One);
+      v.VX(0);
+    });
+  }
+  Subchunk(out, "VMAP", [](auto& v) { v.S0(kUvMapName); });
+  Subchunk(out, "AAST", [](auto& v) {
+    v.U2(0);
+    v.U4(kF4One);
+  });
+  WriteU2(out, "PIXB", 1);
+}
+
+// No specularity, reflection or transparency, smoothing up to about 89.5
+// degrees, both sides visible.
+template <typename Out>
+void WriteSurfaceValues(Out& out) {
+  WriteEnvelopedValue(out, "SPEC", 0.0);
+  WriteEnvelopedValue(out, "REFL", 0.0);
+  WriteEnvelopedValue(out, "TRAN", 0.0);
+  WriteRawU4(out, "SMAN", kSmoothingAngle);
+  WriteU2(out, "SIDE", 3);
+}
+
+// The parts of every SURF chunk that no surface changes, encoded once by the
+// functions above and copied into each surface.
+struct SurfaceParts {
+  ByteBuffer Values;
+  ByteBuffer ImageBlockHead;
+  ByteBuffer ImageBlockTail;
+};
+
+const SurfaceParts& CommonSurfaceParts() {
+  static const SurfaceParts parts = [] {
+    SurfaceParts encoded;
+    BasicBigEndianWriter values(encoded.Values);
+    WriteSurfaceValues(values);
+    BasicBigEndianWriter head(encoded.ImageBlockHead);
+    WriteImageBlockHead(head);
+    BasicBigEndianWriter tail(encoded.ImageBlockTail);
+    WriteImageBlockTail(tail);
+    return encoded;
+  }();
+  return parts;
+}
+
+// The surface's name, its colour as the numbers 0.0 to 255.0, the common
+// values, and an image map of clip `clip` on the colour channel.
 template <typename Out>
 void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip) {
+  const SurfaceParts& common = CommonSurfaceParts();
   Chunk(out, "SURF", [&](auto& o) {
     o.S0(surface.Name);
     o.S0("");
@@ -266,12 +294,12 @@ void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip) {
       v.F4(surface.Rgb.Blue);
       v.VX(0);
     });
-    WriteEnvelopedValue(o, "SPEC", 0.0);
-    WriteEnvelopedValue(o, "REFL", 0.0);
-    WriteEnvelopedValue(o, "TRAN", 0.0);
-    WriteRawU4(o, "SMAN", kSmoothingAngle);
-    WriteU2(o, "SIDE", 3);
-    WriteImageBlock(o, clip);
+    o.Raw(common.Values.Bytes());
+    Subchunk(o, "BLOK", [&](auto& b) {
+      b.Raw(common.ImageBlockHead.Bytes());
+      Subchunk(b, "IMAG", [&](auto& v) { v.VX(clip); });
+      b.Raw(common.ImageBlockTail.Bytes());
+    });
   });
 }
 

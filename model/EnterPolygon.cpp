@@ -75,8 +75,7 @@ void ListTexture(TrackModel& model, int32_t texture) {
 
 }  // namespace
 
-CornerRow CornerTexCoords(int32_t flags, TexCoordRules rules) {
-  if (flags < 0 || flags >= static_cast<int32_t>(CornerTable().size())) return kDefaultCorners;
+CornerRow CornerTexCoords(uint8_t flags, TexCoordRules rules) {
   return kCornerTables[static_cast<std::size_t>(rules)][static_cast<std::size_t>(flags)];
 }
 

@@ -21,7 +21,7 @@ inline int32_t PolygonRecordSize(bool isNfs3) {
 }
 
 // The corner texture coordinates of a texture with `flags` under `rules`.
-std::array<TexCoord, 4> CornerTexCoords(int32_t flags, TexCoordRules rules);
+std::array<TexCoord, 4> CornerTexCoords(uint8_t flags, TexCoordRules rules);
 
 // Enters one polygon record (6 bytes for Need for Speed 3 PlayStation, 8 for
 // Need for Speed II) as PolygonTable entry NextPolygon: corner byte c names

@@ -8,6 +8,7 @@
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -24,8 +25,8 @@ std::string ByteOffset(int64_t offset) {
 
 }  // namespace
 
-ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(path.string()) {
-  file_ = std::fopen(name_.c_str(), "rb");
+ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText(path)) {
+  file_ = OpenFile(path, "rb");
   if (file_ == nullptr) {
     throw InputOutputError("cannot open " + name_ + ": " + std::strerror(errno));
   }
@@ -78,7 +79,7 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
 void ForwardReader::Refill(std::size_t needed, const char* what) {
   if (file_ == nullptr) ThrowShort(static_cast<int64_t>(needed), what);
   const std::size_t kept = ahead_.size();
-  std::memmove(buffer_.data(), ahead_.data(), kept);
+  if (kept > 0) std::memmove(buffer_.data(), ahead_.data(), kept);
   if (buffer_.size() < needed) buffer_.resize(needed);
   std::size_t end = kept;
   while (end < needed) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 
@@ -15,7 +16,7 @@ OutputFile::OutputFile(std::filesystem::path path)
     : path_(std::move(path)), buffer_(new uint8_t[kBufferSize]) {
   temporaryPath_ = path_;
   temporaryPath_ += ".part";
-  file_ = std::fopen(temporaryPath_.c_str(), "wb");
+  file_ = OpenFile(temporaryPath_, "wb");
   if (file_ == nullptr) ThrowSystemError("create");
   // The buffer here is the only one; full buffers go straight out.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -52,13 +53,13 @@ void OutputFile::Commit() {
   std::error_code error;
   std::filesystem::rename(temporaryPath_, path_, error);
   if (error) {
-    throw InputOutputError("cannot replace " + path_.string() + ": " + error.message());
+    throw InputOutputError("cannot replace " + PathText(path_) + ": " + error.message());
   }
   committed_ = true;
 }
 
 void OutputFile::ThrowSystemError(const char* action) const {
-  throw InputOutputError(std::string("cannot ") + action + " " + path_.string() + ": " +
+  throw InputOutputError(std::string("cannot ") + action + " " + PathText(path_) + ": " +
                          std::strerror(errno));
 }
 

@@ -79,9 +79,12 @@ MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
 
 }  // namespace
 
+// Texture numbers come from two bytes, so they are never negative.
 std::string TextureDigits(int32_t textureNumber) {
-  return std::to_string(textureNumber / 100) + std::to_string(textureNumber % 100 / 10) +
-         std::to_string(textureNumber % 10);
+  std::string digits = std::to_string(textureNumber / 100);
+  digits += static_cast<char>('0' + textureNumber % 100 / 10);
+  digits += static_cast<char>('0' + textureNumber % 10);
+  return digits;
 }
 
 std::string SurfaceName(int32_t textureNumber) { return "Surf__" + TextureDigits(textureNumber); }

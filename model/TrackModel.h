@@ -33,6 +33,7 @@ struct Point3 {
 struct TexCoord {
   uint8_t U = 0;
   uint8_t V = 0;
+  friend bool operator==(const TexCoord&, const TexCoord&) = default;
 };
 
 // Corner pairs of SameCorner, in flag order.
@@ -82,7 +83,7 @@ struct TrackModel {
   int32_t ColSectionCount = 0;
   Table<int32_t, kMaxColSections> ColSectionOffsets{"ColSectionOffsets", &Input};
   Table<int32_t, kTextureIndexCapacity> TextureNumber{"TextureTable (texture numbers)", &Input};
-  Table<int32_t, kTextureIndexCapacity> TextureFlags{"TextureTable (flags)", &Input};
+  Table<uint8_t, kTextureIndexCapacity> TextureFlags{"TextureTable (flags)", &Input};  // one byte each
   Table<Colour, kTextureColourCapacity> TextureColour{"TextureTable (colours)", &Input};
   int32_t TextureCount = 0;
 

@@ -143,6 +143,54 @@ TEST(ConvertTrack, CornerBeyondTheVerticesFailsBeforeTheSuperblocksFileAndKeepsT
   EXPECT_FALSE(std::filesystem::exists(dir / "TR000" / "0003.lwo"));
 }
 
+// Superblocks are read ahead on a thread of their own while the outputs
+// write the ones before; what the user sees stays that of a conversion that
+// does one thing after the other.
+TEST(ConvertTrack, ReadingErrorComesAfterTheSuperblocksReadBeforeItWithItsOwnLogLines) {
+  composer::Track track = ThreeSuperblocks(false);
+  track.Superblocks[2].Blocks[2].ExtraSections = {
+      composer::ObjectSection({composer::ObjectRecord{3, 0, {}, {{}, {}, {}}, {}, {}}})};
+  composer::Bytes trk = composer::ComposeTrk(track);
+  trk.resize(trk.size() - 10);  // into the animated object's third frame, the file's last bytes
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", trk);
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  Log log;
+  EXPECT_THROW(ConvertTrack((dir / "TR00.TRK").string(),
+                            [&](const std::string& line) { log.push_back(line); }),
+               InputOutputError);
+  EXPECT_EQ(Log(log.end() - 6, log.end()),
+            (Log{"Saving .LWO File Nr 2", "Animated Object in Superblock 3, Block 3 :", "X,Y,Z 1 = 0; 0; 0",
+                 "A,B,C 1 = 0; 0; 0 + V1 = 0", "X,Y,Z 2 = 0; 0; 0", "A,B,C 2 = 0; 0; 0 + V2 = 0"}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "TR000" / "0002.lwo"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "TR000" / "0003.lwo"));
+}
+
+// An output that fails ends the conversion with its own error, even when the
+// reading ahead has met a broken superblock further on.
+TEST(ConvertTrack, OutputErrorEndsTheConversionBeforeLaterReadingErrors) {
+  class FailingOutput final : public OutputSink {
+   public:
+    void BeginTrack(const TrackInfo&) override {}
+    void Superblock(const SuperblockResult&) override { throw InputOutputError("disk full"); }
+    void EndTrack() override {}
+  };
+  composer::Track track = ThreeSuperblocks(false);
+  track.Superblocks[2].Blocks[0].PolyGroup3 = {{0, {0, 200, 0, 0}}};
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(track));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  FailingOutput failing;
+  OutputSink* const outputs[] = {&failing};
+  Log log;
+  EXPECT_EQ(testing::MessageOf<InputOutputError>([&] {
+              ConvertTrack((dir / "TR00.TRK").string(),
+                           [&](const std::string& line) { log.push_back(line); }, outputs);
+            }),
+            "disk full");
+  EXPECT_EQ(log.back(), "Parts=3");
+}
+
 TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {
   testing::TempDir dir;
   composer::WriteFile(dir / "ZZZTR00.TRK", composer::ComposeTrk({}));

@@ -21,13 +21,6 @@ constexpr Corners kMirrorV = {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}};
 constexpr Corners kSwap = {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}};
 constexpr Corners kAntiSwap = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
-bool operator==(const Corners& a, const Corners& b) {
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (a[k].U != b[k].U || a[k].V != b[k].V) return false;
-  }
-  return true;
-}
-
 // Need for Speed II record (8 bytes) or PlayStation record (6 bytes).
 Bytes Record(uint16_t texture, std::array<uint8_t, 4> corners, bool isNfs3) {
   Bytes record(isNfs3 ? 6 : 8, 0xEE);
@@ -67,7 +60,7 @@ TEST(EnterPolygon, TexCoordsByFlagsUnderEachRuleSet) {
       auto model = FreshSuperblock();
       model->TextureFlags[8] = row.flags;
       EnterPolygon(*model, Record(7, {0, 1, 2, 3}, false), 0, rules);
-      EXPECT_TRUE(model->PolygonTable[1].CornerUV == expected) << static_cast<int>(rules);
+      EXPECT_EQ(model->PolygonTable[1].CornerUV, expected) << static_cast<int>(rules);
     }
   }
 }

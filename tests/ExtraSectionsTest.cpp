@@ -79,7 +79,7 @@ TEST(ReadExtraSections, SectionsReadOverConsumeWhatTheirTypeHolds) {
     const int32_t start = t.reader.FileOffset();
     ReadExtraSections(t.c, 1, 1);
     EXPECT_EQ(t.reader.FileOffset() - start, c.consumed);
-    EXPECT_TRUE(t.log.size() == 2u);
+    EXPECT_EQ(t.log.size(), 2u);
   }
 }
 

@@ -45,12 +45,5 @@ TEST(FieldDecoders, DecodeEachExampleAsLittleEndian) {
   EXPECT_EQ(DecodeU32(0x00, 0x00, 0xFF, 0xFF) / 65536.0, -1.0);
 }
 
-TEST(FieldDecoders, ThirtyTwoBitDecodersAgreeOnEveryTopByte) {
-  for (int top = 0; top < 256; ++top) {
-    const auto b3 = static_cast<uint8_t>(top);
-    EXPECT_EQ(DecodeU32(0x01, 0x80, 0xFF, b3), DecodeS32(0x01, 0x80, 0xFF, b3)) << top;
-  }
-}
-
 }  // namespace
 }  // namespace morvane

@@ -330,6 +330,23 @@ TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
   }
 }
 
+// JSON is UTF-8: a file name in another encoding keeps its other characters.
+TEST(GlbOutput, TrackFileNameThatIsNotUtf8GetsReplacementCharactersInTheJson) {
+  testing::TempDir dir;
+  const std::string name = "TR\xE9";  // "TRé" in ISO 8859-1
+  composer::WriteFile(dir / (name + ".TRK"), composer::ComposeTrk(composer::SampleTrack(false)));
+  composer::WriteFile(dir / (name + ".COL"), composer::ComposeCol(composer::SampleCol(false)));
+  const auto log = [](const std::string&) {};
+  GlbOutput glb(log);
+  OutputSink* const outputs[] = {&glb};
+  ConvertTrack((dir / (name + ".TRK")).string(), log, outputs);
+  const std::filesystem::path path = dir / (name + "0") / (name + ".glb");
+  const testing::GlbFile file = testing::CheckGlbFile(path);
+  testing::KeepForValidation(path, "GlbOutput-" + TestName());
+  EXPECT_EQ(file.Json.at("scenes").at(0).at("name"), "TR\xEF\xBF\xBD");
+  EXPECT_EQ(file.Json.at("asset").at("extras").at("trackFile"), "TR\xEF\xBF\xBD.TRK");
+}
+
 TEST(GlbOutput, TrackWithoutSuperblocksGivesAnEmptySceneAndNoBuffer) {
   testing::TempDir dir;
   composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));

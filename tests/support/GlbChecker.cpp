@@ -138,8 +138,10 @@ void KeepForValidation(const std::filesystem::path& glb, const std::string& labe
   if (folder == nullptr || *folder == '\0') return;
   std::filesystem::create_directories(folder);
   std::string base = label + "-" + glb.filename().string();
+  // A plain ASCII name, which any program can open.
   for (char& c : base) {
-    if (c == '/' || c == ' ') c = '_';
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || c == ' ' || byte < 0x20 || byte > 0x7E) c = '_';
   }
   std::filesystem::path target = std::filesystem::path(folder) / base;
   for (int n = 2; std::filesystem::exists(target); ++n) {

@@ -1,0 +1,20 @@
+#include "model/FileAccess.h"
+
+namespace morvane {
+
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+  const std::string narrow(mode);
+  const std::wstring wide(narrow.begin(), narrow.end());  // modes are ASCII
+  return _wfopen(path.c_str(), wide.c_str());
+#else
+  return std::fopen(path.c_str(), mode);
+#endif
+}
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+}  // namespace morvane
