@@ -1,5 +1,6 @@
 #include "gltf/GlbOutput.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -33,9 +34,10 @@ constexpr int64_t kChunkAlignment = 4;
 constexpr int64_t kDataAlignment = 4;
 constexpr int64_t kPositionStride = 12;
 constexpr int64_t kTexCoordStride = 8;
-// The largest vertex count whose indices fit unsigned shorts without the
-// value 65535, which glTF reserves.
-constexpr std::size_t kMaxShortIndexedVertices = 65535;
+// A primitive has at most one vertex per corner of the superblock's
+// polygons, so its indices fit unsigned shorts without reaching 65535, which
+// glTF reserves.
+static_assert(static_cast<int64_t>(kMaxSbPolygons) * 4 < 65535);
 constexpr double kFixedOne = 65536.0;
 
 int64_t Padded(int64_t size) { return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment; }
@@ -136,21 +138,13 @@ struct GlbOutput::Track {
   int32_t AddMesh(std::string name, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
     if (geometry.Primitives.empty()) return -1;
     std::vector<uint8_t> positions, texCoords, indices;
-    struct Placement {
-      int32_t Vertices;
-      int64_t IndexOffset;
-      int32_t IndexType;
-    };
-    std::vector<Placement> placements;
+    std::vector<int64_t> indexOffsets;
     for (const PrimitiveGeometry& p : geometry.Primitives) {
-      const std::size_t vertices = p.Positions.size() / 3;
       for (float value : p.Positions) PutF32(positions, value);
       for (float value : p.TexCoords) PutF32(texCoords, value);
       PadTo(indices, kDataAlignment);
-      const bool shortIndices = vertices <= kMaxShortIndexedVertices;
-      placements.push_back({static_cast<int32_t>(vertices), static_cast<int64_t>(indices.size()),
-                            shortIndices ? gltf::kUnsignedShort : gltf::kUnsignedInt});
-      for (uint32_t index : p.Indices) shortIndices ? PutU16(indices, index) : PutU32(indices, index);
+      indexOffsets.push_back(static_cast<int64_t>(indices.size()));
+      for (uint32_t index : p.Indices) PutU16(indices, index);
     }
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
@@ -160,16 +154,16 @@ struct GlbOutput::Track {
     int64_t firstVertex = 0;
     for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
       const PrimitiveGeometry& p = geometry.Primitives[i];
-      const Placement& at = placements[i];
+      const auto vertices = static_cast<int32_t>(p.Positions.size() / 3);
       gltf::Primitive primitive;
-      primitive.Position = AddAccessor({firstVertex * kPositionStride, positionView, at.Vertices, gltf::kFloat, 3},
+      primitive.Position = AddAccessor({firstVertex * kPositionStride, positionView, vertices, gltf::kFloat, 3},
                                        BoundsOf(p.Positions, 3));
-      primitive.TexCoord = AddAccessor({firstVertex * kTexCoordStride, texCoordView, at.Vertices, gltf::kFloat, 2});
-      primitive.Indices = AddAccessor({at.IndexOffset, indexView, static_cast<int32_t>(p.Indices.size()),
-                                       at.IndexType, 1});
+      primitive.TexCoord = AddAccessor({firstVertex * kTexCoordStride, texCoordView, vertices, gltf::kFloat, 2});
+      primitive.Indices = AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
+                                       gltf::kUnsignedShort, 1});
       primitive.Material = MaterialFor(mesh.Surfaces[static_cast<std::size_t>(p.Surface)]);
       out.Primitives.push_back(primitive);
-      firstVertex += at.Vertices;
+      firstVertex += vertices;
     }
     Doc.Meshes.push_back(std::move(out));
     return static_cast<int32_t>(Doc.Meshes.size() - 1);
