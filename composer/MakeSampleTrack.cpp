@@ -1,9 +1,10 @@
 // Writes the sample track into the folder given as the only argument: a Need
-// for Speed II pair TR00.TRK/TR00.COL and a PlayStation pair
-// ZZZTR00.TRK/ZTR00.COL, all composed by the project's own code.
+// for Speed II set TR00.TRK/TR00.COL/TR000.QFS and a PlayStation set
+// ZZZTR00.TRK/ZTR00.COL/ZTR000.PSH, all composed by the project's own code.
 #include <filesystem>
 #include <iostream>
 
+#include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   composer::WriteFile(folder / "TR00.COL", composer::ComposeCol(composer::SampleCol(false)));
   composer::WriteFile(folder / "ZZZTR00.TRK", composer::ComposeTrk(composer::SampleTrack(true)));
   composer::WriteFile(folder / "ZTR00.COL", composer::ComposeCol(composer::SampleCol(true)));
+  composer::WriteFile(folder / "TR000.QFS", composer::SampleArchiveFile(false));
+  composer::WriteFile(folder / "ZTR000.PSH", composer::SampleArchiveFile(true));
   std::cout << (folder / "TR00.TRK").string() << '\n' << (folder / "ZZZTR00.TRK").string() << '\n';
   return 0;
 }

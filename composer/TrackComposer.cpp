@@ -3,24 +3,13 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "composer/PutBytes.h"
+
 namespace morvane::composer {
 namespace {
 
 constexpr std::size_t kBlockHeaderSize = 88;
 constexpr std::size_t kTrkHeaderSize = 24;
-
-void PutU16(Bytes& out, uint16_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(Bytes& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
-}
-
-void PutS32(Bytes& out, int32_t value) { PutU32(out, static_cast<uint32_t>(value)); }
-
-void PutZeros(Bytes& out, std::size_t count) { out.insert(out.end(), count, 0); }
 
 void PutVertex(Bytes& out, const VertexRecord& vertex, bool isNfs3) {
   PutU16(out, static_cast<uint16_t>(vertex.X));

@@ -1,9 +1,12 @@
-// Writes the seed corpora of the fuzz targets into FOLDER/col and
-// FOLDER/conversion, composed from the project's own tracks.
+// Writes the seed corpora of the fuzz targets into FOLDER/col,
+// FOLDER/conversion and FOLDER/textures, composed from the project's own
+// tracks and texture archives.
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 
 namespace composer = morvane::composer;
@@ -27,6 +30,55 @@ composer::Track SmallTrack(bool isNfs3) {
   return composer::Track{isNfs3, {{0, 0, 0}}, {{{block}}}, 0};
 }
 
+// A picture of 5 x 3 texels (an odd width) of stored values 0, 1, 2, ...
+// times `step`, so that indexed pictures stay inside a 16-colour palette.
+composer::ArchivePicture SeedPicture(uint8_t type, uint32_t step) {
+  composer::ArchivePicture picture{type, 5, 3, {}};
+  for (uint32_t k = 0; k < 15; ++k) picture.Texels.push_back(k * step);
+  return picture;
+}
+
+// Every picture and palette type of one archive kind, with other blocks in a
+// chain, a bank palette last and a footer; `compressed` sets the compressed
+// bit of every picture.
+composer::Archive SeedArchive(bool isPlayStation, bool compressed) {
+  using namespace composer;
+  const auto entry = [&](uint8_t type, uint32_t step, std::vector<ArchiveBlock> blocks = {}) {
+    ArchivePicture picture = SeedPicture(type, step);
+    if (compressed) picture.Type |= kCompressedPixels;
+    ArchiveEntry result{"0000", picture, std::move(blocks), 2, 0};
+    return result;
+  };
+  const ArchivePalette palette16{isPlayStation ? kPsClut : kPaletteRgb888,
+                                 std::vector<uint32_t>(16, 0x8421)};
+  Archive archive{isPlayStation, {}, 8, false, isPlayStation ? CrcfFooter() : Bytes{}};
+  if (isPlayStation) {
+    archive.Entries = {entry(kPsIndexed4, 1, {palette16}), entry(kPsIndexed8, 1, {palette16}),
+                       entry(kPsDirect16, 0x1111)};
+  } else {
+    archive.Entries = {
+        entry(kIndexed8, 1, {ArchiveOtherBlock{kTextBlock, {4, 0, 0, 0, 'a', 'b', 'c', 'd'}},
+                             ArchivePalette{kPaletteArgb1555, std::vector<uint32_t>(16, 0x8421)}}),
+        entry(kIndexed8, 1, {ArchivePalette{kPaletteRgb565, std::vector<uint32_t>(16, 0x07C0)}}),
+        entry(kIndexed8, 1, {ArchivePalette{kPaletteRgb666, std::vector<uint32_t>(16, 0x3F0010)}}),
+        entry(kIndexed8, 1, {ArchivePalette{kPaletteBgra8888, std::vector<uint32_t>(16, 0x80FF00FF)}}),
+        entry(kIndexed4, 1),
+        entry(kRgb565, 0x07C0),
+        entry(kArgb1555, 0x1111),
+        entry(kArgb4444, 0x1111),
+        entry(kBgr888, 0x111111),
+        entry(kBgra8888, 0x11111111),
+    };
+  }
+  for (std::size_t k = 0; k < archive.Entries.size(); ++k) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%04zu", k);
+    archive.Entries[k].Name = name;
+  }
+  archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {palette16}, 0, 0});
+  return archive;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +89,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder / "col");
   std::filesystem::create_directories(folder / "conversion");
+  std::filesystem::create_directories(folder / "textures");
   const composer::ColFile textureOnly{{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}};
   for (bool isNfs3 : {false, true}) {
     const std::string game = isNfs3 ? "nfs3" : "nfs2";
@@ -51,5 +104,15 @@ int main(int argc, char** argv) {
   }
   composer::WriteFile(folder / "col" / "textures", composer::ComposeCol(textureOnly));
   composer::WriteFile(folder / "col" / "empty", composer::ComposeCol({}));
+  for (bool isPlayStation : {false, true}) {
+    for (bool compressed : {false, true}) {
+      const std::string name = std::string(isPlayStation ? "psh" : "fsh") +
+                               (compressed ? "-compressed-pictures" : "");
+      const composer::Bytes archive = composer::ComposeArchive(SeedArchive(isPlayStation, compressed));
+      composer::WriteFile(folder / "textures" / name, archive);
+      composer::WriteFile(folder / "textures" / (name + "-compressed-whole"),
+                          composer::CompressRefPack(archive));
+    }
+  }
   return 0;
 }

@@ -1,0 +1,333 @@
+#include "composer/ArchiveComposer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "composer/PutBytes.h"
+
+namespace morvane::composer {
+namespace {
+
+constexpr std::size_t kArchiveHeaderSize = 16;
+constexpr std::size_t kDirectoryEntrySize = 8;
+constexpr std::size_t kNameSize = 4;
+constexpr uint32_t kMaxBlockOffset = 0xFFFFFF;
+
+// How a picture type lays out its texels: bits per texel, and whether each
+// row is padded to a whole number of 16-bit words (the PlayStation's rule).
+struct TexelLayout {
+  int Bits = 8;
+  bool EvenRows = false;
+};
+
+TexelLayout LayoutOf(uint8_t format) {
+  switch (format) {
+    case kIndexed4: return {4, false};
+    case kPsIndexed4: return {4, true};
+    case kIndexed8: return {8, false};
+    case kPsIndexed8: return {8, true};
+    case kRgb565:
+    case kArgb1555:
+    case kArgb4444: return {16, false};
+    case kPsDirect16: return {16, true};
+    case kBgr888: return {24, false};
+    case kBgra8888: return {32, false};
+    default: throw std::invalid_argument("composer: no texel layout for this picture type");
+  }
+}
+
+void PutLittleEndian(Bytes& out, uint32_t value, int bytes) {
+  for (int k = 0; k < bytes; ++k) out.push_back(static_cast<uint8_t>(value >> (8 * k)));
+}
+
+void PutImageHeader(Bytes& out, uint8_t type, uint16_t width, uint16_t height, uint16_t centreX,
+                    uint16_t positionX, uint16_t positionY) {
+  out.push_back(type);
+  PutZeros(out, 3);  // next-block offset, set when the chain is joined
+  PutU16(out, width);
+  PutU16(out, height);
+  PutU16(out, centreX);
+  PutU16(out, 0);
+  PutU16(out, positionX);
+  PutU16(out, positionY);
+}
+
+Bytes PixelBytes(const ArchivePicture& picture, uint8_t format) {
+  const TexelLayout layout = LayoutOf(format);
+  const std::size_t width = picture.Width;
+  if (picture.Texels.size() != width * picture.Height) {
+    throw std::invalid_argument("composer: a picture's texels do not match its size");
+  }
+  std::size_t rowBytes = (width * static_cast<std::size_t>(layout.Bits) + 7) / 8;
+  if (layout.EvenRows) rowBytes += rowBytes % 2;
+  Bytes pixels;
+  for (std::size_t row = 0; row < picture.Height; ++row) {
+    const std::size_t rowStart = pixels.size();
+    const uint32_t* texel = picture.Texels.data() + row * width;
+    if (layout.Bits == 4) {
+      // The left texel of each pair is in the low nibble.
+      for (std::size_t x = 0; x < width; x += 2) {
+        const uint32_t right = x + 1 < width ? texel[x + 1] : 0;
+        pixels.push_back(static_cast<uint8_t>((texel[x] & 0xF) | ((right & 0xF) << 4)));
+      }
+    } else {
+      for (std::size_t x = 0; x < width; ++x) PutLittleEndian(pixels, texel[x], layout.Bits / 8);
+    }
+    pixels.resize(rowStart + rowBytes);
+  }
+  return pixels;
+}
+
+Bytes PictureBlock(const ArchivePicture& picture) {
+  Bytes block;
+  PutImageHeader(block, picture.Type, picture.Width, picture.Height, 0, picture.PositionX,
+                 picture.PositionY);
+  const uint8_t format = picture.Type & static_cast<uint8_t>(~kCompressedPixels);
+  const Bytes pixels = PixelBytes(picture, format);
+  const Bytes stored = (picture.Type & kCompressedPixels) != 0 ? CompressRefPack(pixels) : pixels;
+  block.insert(block.end(), stored.begin(), stored.end());
+  return block;
+}
+
+int ColourBytes(uint8_t type) {
+  switch (type) {
+    case kPaletteRgb888:
+    case kPaletteRgb666: return 3;
+    case kPaletteBgra8888: return 4;
+    default: return 2;
+  }
+}
+
+Bytes PaletteBlock(const ArchivePalette& palette) {
+  Bytes block;
+  const auto count = static_cast<uint16_t>(palette.Colours.size());
+  // The PlayStation's CLUT header repeats the count at +8 like the others.
+  PutImageHeader(block, palette.Type, count, 1, count, 0, 0);
+  const int bytes = ColourBytes(palette.Type);
+  for (uint32_t colour : palette.Colours) {
+    if (bytes == 3) {
+      // Stored R, G, B: the reverse of the little-endian order.
+      block.push_back(static_cast<uint8_t>(colour >> 16));
+      block.push_back(static_cast<uint8_t>(colour >> 8));
+      block.push_back(static_cast<uint8_t>(colour));
+    } else {
+      PutLittleEndian(block, colour, bytes);
+    }
+  }
+  return block;
+}
+
+Bytes OtherBlock(const ArchiveOtherBlock& other) {
+  Bytes block{other.Type, 0, 0, 0};
+  block.insert(block.end(), other.Body.begin(), other.Body.end());
+  return block;
+}
+
+Bytes BlockBytes(const ArchiveBlock& block) {
+  if (const auto* palette = std::get_if<ArchivePalette>(&block)) return PaletteBlock(*palette);
+  return OtherBlock(std::get<ArchiveOtherBlock>(block));
+}
+
+// The entry's blocks joined into a chain: each block's next-block offset
+// leads over the block and the gap after it; the last block's is 0.
+Bytes EntryBytes(const ArchiveEntry& entry) {
+  std::vector<Bytes> blocks;
+  if (entry.Picture) blocks.push_back(PictureBlock(*entry.Picture));
+  for (const ArchiveBlock& block : entry.Blocks) blocks.push_back(BlockBytes(block));
+  Bytes out;
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    Bytes& block = blocks[k];
+    if (k + 1 < blocks.size()) {
+      const std::size_t next = block.size() + entry.BlockGap;
+      if (next > kMaxBlockOffset) throw std::length_error("composer: a block too large to chain");
+      block[1] = static_cast<uint8_t>(next);
+      block[2] = static_cast<uint8_t>(next >> 8);
+      block[3] = static_cast<uint8_t>(next >> 16);
+    }
+    out.insert(out.end(), block.begin(), block.end());
+    if (k + 1 < blocks.size()) PutZeros(out, entry.BlockGap);
+  }
+  PutZeros(out, entry.Padding);
+  return out;
+}
+
+void PutTag(Bytes& out, const std::string& tag) {
+  if (tag.size() != kNameSize) throw std::invalid_argument("composer: names are 4 characters");
+  out.insert(out.end(), tag.begin(), tag.end());
+}
+
+// RefPack command limits.
+constexpr std::size_t kMinMatch = 3;
+constexpr std::size_t kShortMaxLength = 10;
+constexpr std::size_t kShortMaxDistance = 1024;
+constexpr std::size_t kMediumMinLength = 4;
+constexpr std::size_t kMediumMaxLength = 67;
+constexpr std::size_t kMediumMaxDistance = 16384;
+constexpr std::size_t kLongMinLength = 5;
+constexpr std::size_t kLongMaxLength = 1028;
+constexpr std::size_t kLongMaxDistance = 131072;
+constexpr std::size_t kMaxLiteralRun = 112;
+constexpr std::size_t kMaxStreamSize = 0xFFFFFF;
+constexpr std::size_t kHashSize = 1 << 16;
+constexpr int kMaxCandidates = 256;
+
+struct Match {
+  std::size_t Length = 0;
+  std::size_t Distance = 0;
+};
+
+bool CarriedByACommand(const Match& match) {
+  return (match.Distance <= kShortMaxDistance && match.Length >= kMinMatch) ||
+         (match.Distance <= kMediumMaxDistance && match.Length >= kMediumMinLength) ||
+         (match.Distance <= kLongMaxDistance && match.Length >= kLongMinLength);
+}
+
+// Greedy LZ77 over hash chains of 3-byte prefixes.
+class RefPackEncoder {
+ public:
+  explicit RefPackEncoder(std::span<const uint8_t> data)
+      : data_(data), head_(kHashSize, kNone), previous_(data.size(), kNone) {}
+
+  Bytes Encode() {
+    if (data_.size() > kMaxStreamSize) throw std::length_error("composer: RefPack input too large");
+    out_ = {0x10, 0xFB, static_cast<uint8_t>(data_.size() >> 16),
+            static_cast<uint8_t>(data_.size() >> 8), static_cast<uint8_t>(data_.size())};
+    std::size_t at = 0;
+    while (at < data_.size()) {
+      const Match match = LongestMatch(at);
+      if (match.Length == 0) {
+        Remember(at++);
+        continue;
+      }
+      PutCopy(at, match);
+      for (std::size_t end = at + match.Length; at < end;) Remember(at++);
+    }
+    PutLiteralRuns(data_.size());
+    const std::size_t rest = data_.size() - pending_;
+    out_.push_back(static_cast<uint8_t>(0xFC | rest));
+    PutPending(rest);
+    return std::move(out_);
+  }
+
+ private:
+  static constexpr std::size_t kNone = SIZE_MAX;
+
+  std::size_t Hash(std::size_t at) const {
+    return ((data_[at] << 8) ^ (data_[at + 1] << 4) ^ (data_[at + 2] * 2654435761u)) % kHashSize;
+  }
+
+  void Remember(std::size_t at) {
+    if (data_.size() - at < kMinMatch) return;
+    const std::size_t hash = Hash(at);
+    previous_[at] = head_[hash];
+    head_[hash] = at;
+  }
+
+  Match LongestMatch(std::size_t at) const {
+    Match best;
+    if (data_.size() - at < kMinMatch) return best;
+    const std::size_t limit = std::min(kLongMaxLength, data_.size() - at);
+    std::size_t candidate = head_[Hash(at)];
+    for (int step = 0; step < kMaxCandidates && candidate != kNone; ++step) {
+      const Match match{MatchLength(candidate, at, limit), at - candidate};
+      if (match.Distance > kLongMaxDistance) break;
+      if (match.Length > best.Length && CarriedByACommand(match)) best = match;
+      candidate = previous_[candidate];
+    }
+    return best;
+  }
+
+  std::size_t MatchLength(std::size_t from, std::size_t at, std::size_t limit) const {
+    std::size_t length = 0;
+    while (length < limit && data_[from + length] == data_[at + length]) ++length;
+    return length;
+  }
+
+  // Literal runs carry multiples of 4 bytes; up to 3 bytes stay pending for
+  // the next copy or stop command.
+  void PutLiteralRuns(std::size_t end) {
+    while (end - pending_ >= 4) {
+      const std::size_t count = std::min(kMaxLiteralRun, (end - pending_) & ~std::size_t{3});
+      out_.push_back(static_cast<uint8_t>(0xE0 | ((count - 4) >> 2)));
+      PutPending(count);
+    }
+  }
+
+  void PutPending(std::size_t count) {
+    out_.insert(out_.end(), data_.begin() + static_cast<std::ptrdiff_t>(pending_),
+                data_.begin() + static_cast<std::ptrdiff_t>(pending_ + count));
+    pending_ += count;
+  }
+
+  void PutCopy(std::size_t at, const Match& match) {
+    PutLiteralRuns(at);
+    const std::size_t literals = at - pending_;
+    const std::size_t length = match.Length;
+    const std::size_t back = match.Distance - 1;
+    if (length <= kShortMaxLength && match.Distance <= kShortMaxDistance) {
+      out_.push_back(static_cast<uint8_t>(((back >> 3) & 0x60) | ((length - 3) << 2) | literals));
+      out_.push_back(static_cast<uint8_t>(back));
+    } else if (length <= kMediumMaxLength && match.Distance <= kMediumMaxDistance) {
+      out_.push_back(static_cast<uint8_t>(0x80 | (length - 4)));
+      out_.push_back(static_cast<uint8_t>((literals << 6) | (back >> 8)));
+      out_.push_back(static_cast<uint8_t>(back));
+    } else {
+      out_.push_back(static_cast<uint8_t>(0xC0 | ((back >> 16) << 4) | (((length - 5) >> 8) << 2) |
+                                          literals));
+      out_.push_back(static_cast<uint8_t>(back >> 8));
+      out_.push_back(static_cast<uint8_t>(back));
+      out_.push_back(static_cast<uint8_t>(length - 5));
+    }
+    PutPending(literals);
+    pending_ = at + length;
+  }
+
+  std::span<const uint8_t> data_;
+  std::vector<std::size_t> head_;
+  std::vector<std::size_t> previous_;
+  Bytes out_;
+  std::size_t pending_ = 0;  // first byte not yet in the output
+};
+
+}  // namespace
+
+Bytes ComposeArchive(const Archive& archive) {
+  std::vector<Bytes> entries;
+  for (const ArchiveEntry& entry : archive.Entries) entries.push_back(EntryBytes(entry));
+  std::vector<std::size_t> storage(entries.size());
+  for (std::size_t k = 0; k < storage.size(); ++k) {
+    storage[k] = archive.ReverseStorage ? storage.size() - 1 - k : k;
+  }
+  std::vector<std::size_t> offsets(entries.size());
+  std::size_t at = kArchiveHeaderSize + kDirectoryEntrySize * entries.size() + archive.DirectoryGap;
+  for (std::size_t entry : storage) {
+    offsets[entry] = at;
+    at += entries[entry].size();
+  }
+  const std::size_t total = at + archive.Footer.size();
+
+  Bytes out;
+  PutTag(out, archive.IsPlayStation ? "SHPP" : "SHPI");
+  PutU32(out, static_cast<uint32_t>(total));
+  PutU32(out, static_cast<uint32_t>(entries.size()));
+  PutTag(out, "GIMX");
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    PutTag(out, archive.Entries[k].Name);
+    PutU32(out, static_cast<uint32_t>(offsets[k]));
+  }
+  PutZeros(out, archive.DirectoryGap);
+  for (std::size_t entry : storage) out.insert(out.end(), entries[entry].begin(), entries[entry].end());
+  out.insert(out.end(), archive.Footer.begin(), archive.Footer.end());
+  return out;
+}
+
+Bytes CrcfFooter() {
+  Bytes footer{'C', 'R', 'C', 'F'};
+  PutU32(footer, 0x12345678);
+  PutU32(footer, 0);
+  return footer;
+}
+
+Bytes CompressRefPack(std::span<const uint8_t> data) { return RefPackEncoder(data).Encode(); }
+
+}  // namespace morvane::composer

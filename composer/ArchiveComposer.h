@@ -1,0 +1,105 @@
+#pragma once
+
+// Composes the texture archives of both games from plain structs: the FSH
+// ("SHPI") archives of Need for Speed II and the PSH ("SHPP") archives of the
+// PlayStation tracks, and RefPack streams for compressed archives and
+// pictures. Values are written as given, so that tests can also compose
+// damaged archives.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "composer/TrackComposer.h"
+
+namespace morvane::composer {
+
+// Block types. A picture type with kCompressedPixels set has RefPack-compressed pixels.
+inline constexpr uint8_t kCompressedPixels = 0x80;
+inline constexpr uint8_t kIndexed8 = 0x7B;
+inline constexpr uint8_t kIndexed4 = 0x7A;
+inline constexpr uint8_t kRgb565 = 0x78;
+inline constexpr uint8_t kArgb1555 = 0x7E;
+inline constexpr uint8_t kArgb4444 = 0x6D;
+inline constexpr uint8_t kBgr888 = 0x7F;
+inline constexpr uint8_t kBgra8888 = 0x7D;
+inline constexpr uint8_t kPsIndexed4 = 0x40;
+inline constexpr uint8_t kPsIndexed8 = 0x41;
+inline constexpr uint8_t kPsDirect16 = 0x42;
+inline constexpr uint8_t kPaletteRgb888 = 0x24;
+inline constexpr uint8_t kPaletteRgb666 = 0x22;
+inline constexpr uint8_t kPaletteArgb1555 = 0x2D;
+inline constexpr uint8_t kPaletteRgb565 = 0x29;
+inline constexpr uint8_t kPaletteBgra8888 = 0x2A;
+inline constexpr uint8_t kPsClut = 0x23;
+inline constexpr uint8_t kTextBlock = 0x6F;
+inline constexpr uint8_t kNameBlock = 0x70;
+inline constexpr uint8_t kHotSpotBlock = 0x7C;
+
+struct ArchivePalette {
+  uint8_t Type = kPaletteRgb888;
+  // One stored value per colour: 0xRRGGBB for 0x24 and 0x22 (bytes R, G, B),
+  // a 16-bit word for 0x29, 0x2D and 0x23, 0xAARRGGBB for 0x2A (bytes B, G, R, A).
+  std::vector<uint32_t> Colours;
+};
+
+// A block that is neither picture nor palette: its bytes after the 4-byte
+// block header.
+struct ArchiveOtherBlock {
+  uint8_t Type = kTextBlock;
+  Bytes Body;
+};
+
+using ArchiveBlock = std::variant<ArchivePalette, ArchiveOtherBlock>;
+
+struct ArchivePicture {
+  uint8_t Type = kIndexed8;
+  uint16_t Width = 0;
+  uint16_t Height = 0;
+  // One stored value per texel, top row first: a palette index (0x7B, 0x7A,
+  // 0x40, 0x41), a 16-bit word (0x78, 0x7E, 0x6D, 0x42), 0xRRGGBB (0x7F, bytes
+  // B, G, R) or 0xAARRGGBB (0x7D, bytes B, G, R, A).
+  std::vector<uint32_t> Texels;
+  uint16_t PositionX = 0;  // bits 12-15 are flags; 0x4000 marks a rotated PlayStation picture
+  uint16_t PositionY = 0;
+};
+
+struct ArchiveEntry {
+  std::string Name;  // 4 characters
+  // The entry's first block; an entry without a picture starts with Blocks.
+  std::optional<ArchivePicture> Picture;
+  std::vector<ArchiveBlock> Blocks;
+  uint32_t BlockGap = 0;  // zero bytes between blocks, stepped over by the next-block offsets
+  uint32_t Padding = 0;   // zero bytes after the entry
+};
+
+struct Archive {
+  bool IsPlayStation = false;  // "SHPP" in place of "SHPI"
+  std::vector<ArchiveEntry> Entries;
+  uint32_t DirectoryGap = 0;    // zero bytes between the directory and the first entry
+  bool ReverseStorage = false;  // entries stored in the reverse of directory order
+  Bytes Footer;                 // bytes after the last entry
+};
+
+Bytes ComposeArchive(const Archive& archive);
+
+// The 12-byte footer that ends many PlayStation archives.
+Bytes CrcfFooter();
+
+// A RefPack stream with a `10 FB` header. The encoder looks for matches up
+// to 131072 bytes back and writes every command form: literal runs, the
+// three copy forms with their 0-3 attached literals, and the stop command.
+Bytes CompressRefPack(std::span<const uint8_t> data);
+
+// The sample track's archive: pictures for texture numbers 0 to 11, some
+// with an "F" that shows how a picture lands on a polygon, some with
+// transparent texels. SampleArchiveFile gives the file's bytes as the
+// games store them: compressed whole for Need for Speed II (TR000.QFS),
+// plain for the PlayStation (ZTR000.PSH).
+Archive SampleArchive(bool isNfs3);
+Bytes SampleArchiveFile(bool isNfs3);
+
+}  // namespace morvane::composer

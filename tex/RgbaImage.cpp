@@ -1,0 +1,47 @@
+#include "tex/RgbaImage.h"
+
+#include <cstddef>
+
+namespace morvane {
+
+bool RgbaImage::HasTransparentTexels() const {
+  for (std::size_t k = kRgbaBytes - 1; k < Rgba.size(); k += kRgbaBytes) {
+    if (Rgba[k] != 255) return true;
+  }
+  return false;
+}
+
+// A breadth-first walk from every visible texel at once, in row order: each
+// transparent texel takes the colour of the texel from which the walk first
+// reaches it, which is a visible neighbour wherever it has one.
+void ColourTransparentTexels(RgbaImage& image) {
+  const std::size_t width = static_cast<std::size_t>(image.Width);
+  const std::size_t count = image.Rgba.size() / kRgbaBytes;
+  if (width == 0) return;
+  std::vector<bool> coloured(count);
+  std::vector<std::size_t> queue;
+  for (std::size_t texel = 0; texel < count; ++texel) {
+    if (image.Rgba[texel * kRgbaBytes + 3] != 0) {
+      coloured[texel] = true;
+      queue.push_back(texel);
+    }
+  }
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    const std::size_t from = queue[next];
+    const std::size_t x = from % width;
+    const auto reach = [&](std::size_t to) {
+      if (coloured[to]) return;
+      coloured[to] = true;
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        image.Rgba[to * kRgbaBytes + channel] = image.Rgba[from * kRgbaBytes + channel];
+      }
+      queue.push_back(to);
+    };
+    if (x > 0) reach(from - 1);
+    if (x + 1 < width) reach(from + 1);
+    if (from >= width) reach(from - width);
+    if (from + width < count) reach(from + width);
+  }
+}
+
+}  // namespace morvane

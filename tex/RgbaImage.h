@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace morvane {
+
+inline constexpr int32_t kRgbaBytes = 4;
+
+// A decoded picture: 8-bit R, G, B, A per texel, top row first, rows without
+// padding. Alpha 0 is fully transparent, 255 opaque.
+struct RgbaImage {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint8_t> Rgba;
+
+  // True when any texel's alpha is below 255.
+  bool HasTransparentTexels() const;
+};
+
+// Gives every fully transparent texel (alpha 0) the colour of the nearest
+// texel with alpha above 0, reached through left, right, upper and lower
+// neighbours, so that a filtered texture shows no rim in the key colour.
+// Alpha is left as it is; a picture without such texels is left whole.
+void ColourTransparentTexels(RgbaImage& image);
+
+}  // namespace morvane

@@ -1,0 +1,56 @@
+#include "tex/TextureArchive.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/ForwardReader.h"
+#include "tex/PictureDecoder.h"
+#include "tex/RefPack.h"
+
+namespace morvane {
+namespace {
+
+std::vector<uint8_t> Decompressed(const std::string& name, std::vector<uint8_t> bytes) {
+  if (!StartsWithCompressionHeader(bytes)) return bytes;
+  ForwardReader in(name, bytes);
+  return DecompressRefPack(in);
+}
+
+bool IsFourDigitNumber(const std::string& name) {
+  return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+}  // namespace
+
+TextureArchive::TextureArchive(std::string name, std::vector<uint8_t> bytes, LogSink log)
+    : name_(std::move(name)),
+      bytesName_(StartsWithCompressionHeader(bytes) ? name_ + " (decompressed)" : name_),
+      bytes_(Decompressed(name_, std::move(bytes))),
+      log_(std::move(log)),
+      index_(ReadArchiveIndex(bytesName_, bytes_)) {
+  LogNamesThatDifferFromNumbers();
+}
+
+void TextureArchive::LogNamesThatDifferFromNumbers() const {
+  for (int32_t number = 0; number < PictureCount(); ++number) {
+    const int32_t entry = index_.Pictures[static_cast<std::size_t>(number)];
+    const std::string& entryName = index_.Entries[static_cast<std::size_t>(entry)].Name;
+    if (IsFourDigitNumber(entryName) && std::stoi(entryName) != number) {
+      log_(name_ + ": picture " + std::to_string(number) + " is named \"" + entryName +
+           "\"; texture numbers count the pictures in directory order, not their names");
+    }
+  }
+}
+
+std::optional<RgbaImage> TextureArchive::DecodePicture(int32_t textureNumber) const {
+  if (textureNumber < 0 || textureNumber >= PictureCount()) {
+    log_(name_ + ": texture " + std::to_string(textureNumber) + " is beyond the archive's " +
+         std::to_string(PictureCount()) + " pictures; no image");
+    return std::nullopt;
+  }
+  return DecodeArchivePicture(bytesName_, bytes_, index_, textureNumber, log_);
+}
+
+}  // namespace morvane
