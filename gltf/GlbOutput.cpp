@@ -23,7 +23,7 @@ namespace {
 // The GLB container: a 12-byte header, then chunks of an 8-byte header and
 // a body padded to 4 bytes, the JSON chunk first (padded with spaces), then
 // the binary chunk (padded with zeros).
-constexpr uint32_t kGlbMagic = 0x46546C67;   // "glTF"
+constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
 constexpr uint32_t kGlbVersion = 2;
 constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
 constexpr uint32_t kBinChunkType = 0x004E4942;   // "BIN\0"
@@ -40,7 +40,9 @@ constexpr int64_t kTexCoordStride = 8;
 static_assert(static_cast<int64_t>(kMaxSbPolygons) * 4 < 65535);
 constexpr double kFixedOne = 65536.0;
 
-int64_t Padded(int64_t size) { return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment; }
+int64_t Padded(int64_t size) {
+  return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
+}
 
 // "0001" for superblock 1: the name of its .lwo file without ".lwo".
 std::string SuperblockName(int32_t sb) {
@@ -57,7 +59,9 @@ void PutU16(std::vector<uint8_t>& bytes, uint32_t value) {
   bytes.push_back(static_cast<uint8_t>(value));
   bytes.push_back(static_cast<uint8_t>(value >> 8));
 }
-void PutF32(std::vector<uint8_t>& bytes, float value) { PutU32(bytes, std::bit_cast<uint32_t>(value)); }
+void PutF32(std::vector<uint8_t>& bytes, float value) {
+  PutU32(bytes, std::bit_cast<uint32_t>(value));
+}
 void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
   while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
 }
@@ -111,7 +115,8 @@ struct GlbOutput::Track {
 
   int32_t AddBufferView(const std::vector<uint8_t>& bytes, int64_t stride, int32_t target) {
     const int64_t at = Bin.Append(bytes, kDataAlignment);
-    Doc.BufferViews.push_back({at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
+    Doc.BufferViews.push_back(
+        {at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
     return static_cast<int32_t>(Doc.BufferViews.size() - 1);
   }
 
@@ -127,8 +132,10 @@ struct GlbOutput::Track {
   // The material of the surface's texture number, made at its first use
   // with that surface's name and colour.
   int32_t MaterialFor(const MeshSurface& surface) {
-    const auto [at, isNew] = MaterialOfNumber.try_emplace(surface.TextureNumber, Doc.Materials.size());
-    if (isNew) Doc.Materials.push_back({surface.TextureNumber, surface.Name, surface.Rgb, -1, false});
+    const auto [at, isNew] =
+        MaterialOfNumber.try_emplace(surface.TextureNumber, Doc.Materials.size());
+    if (isNew)
+      Doc.Materials.push_back({surface.TextureNumber, surface.Name, surface.Rgb, -1, false});
     return at->second;
   }
 
@@ -156,11 +163,14 @@ struct GlbOutput::Track {
       const PrimitiveGeometry& p = geometry.Primitives[i];
       const auto vertices = static_cast<int32_t>(p.Positions.size() / 3);
       gltf::Primitive primitive;
-      primitive.Position = AddAccessor({firstVertex * kPositionStride, positionView, vertices, gltf::kFloat, 3},
-                                       BoundsOf(p.Positions, 3));
-      primitive.TexCoord = AddAccessor({firstVertex * kTexCoordStride, texCoordView, vertices, gltf::kFloat, 2});
-      primitive.Indices = AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
-                                       gltf::kUnsignedShort, 1});
+      primitive.Position =
+          AddAccessor({firstVertex * kPositionStride, positionView, vertices, gltf::kFloat, 3},
+                      BoundsOf(p.Positions, 3));
+      primitive.TexCoord =
+          AddAccessor({firstVertex * kTexCoordStride, texCoordView, vertices, gltf::kFloat, 2});
+      primitive.Indices =
+          AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
+                       gltf::kUnsignedShort, 1});
       primitive.Material = MaterialFor(mesh.Surfaces[static_cast<std::size_t>(p.Surface)]);
       out.Primitives.push_back(primitive);
       firstVertex += vertices;
@@ -211,9 +221,9 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   const int32_t trackMesh = t.AddMesh(name, scene.Track, result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
-    shapeMeshes.push_back(t.AddMesh(name + " shape " + std::to_string(shape.Shape.Section + 1) + "." +
-                                         std::to_string(shape.Shape.ShapeIndex + 1),
-                                     shape.Mesh, result.Mesh));
+    shapeMeshes.push_back(t.AddMesh(name + " shape " + std::to_string(shape.Shape.Section + 1) +
+                                        "." + std::to_string(shape.Shape.ShapeIndex + 1),
+                                    shape.Mesh, result.Mesh));
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
@@ -229,11 +239,15 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     const auto node = static_cast<int32_t>(doc.Nodes.size());
     const std::string objectName = name + " object " + std::to_string(instance.Object + 1);
     const bool animated = object.Kind == kAnimatedObject && !object.Frames.empty();
-    doc.Nodes.push_back({objectName, shapeMeshes[static_cast<std::size_t>(instance.Shape)],
-                         instance.Translation, {}, 0,
-                         gltf::ObjectExtras{object.Kind, object.Block, object.Placed->Section + 1,
-                                            object.Placed->ShapeIndex + 1,
-                                            animated ? object.Frames : std::vector<AnimationFrame>{}}});
+    doc.Nodes.push_back(
+        {objectName,
+         shapeMeshes[static_cast<std::size_t>(instance.Shape)],
+         instance.Translation,
+         {},
+         0,
+         gltf::ObjectExtras{object.Kind, object.Block, object.Placed->Section + 1,
+                            object.Placed->ShapeIndex + 1,
+                            animated ? object.Frames : std::vector<AnimationFrame>{}}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;
 
@@ -242,20 +256,23 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     auto [times, isNew] = t.TimesOfFrameCount.try_emplace(frames, 0);
     if (isNew) {
       std::vector<float> values;
-      for (std::size_t k = 0; k < frames; ++k) values.push_back(static_cast<float>(k * options_.FrameSeconds));
+      for (std::size_t k = 0; k < frames; ++k)
+        values.push_back(static_cast<float>(k * options_.FrameSeconds));
       PadTo(keys, kDataAlignment);
       const auto offset = static_cast<int64_t>(keys.size());
       for (float value : values) PutF32(keys, value);
-      times->second = t.AddAccessor({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1},
-                                    BoundsOf(values, 1));
+      times->second = t.AddAccessor(
+          {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1}, BoundsOf(values, 1));
     }
     const auto offset = static_cast<int64_t>(keys.size());
     for (const AnimationFrame& frame : object.Frames) {
-      for (double value : GltfAxes(frame.At.X / kFixedOne, frame.At.Y / kFixedOne, frame.At.Z / kFixedOne)) {
+      for (double value :
+           GltfAxes(frame.At.X / kFixedOne, frame.At.Y / kFixedOne, frame.At.Z / kFixedOne)) {
         PutF32(keys, static_cast<float>(value) + 0.0f);
       }
     }
-    const int32_t output = t.AddAccessor({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
+    const int32_t output =
+        t.AddAccessor({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
     doc.Channels.push_back({node, times->second, output});
   }
   if (!keys.empty()) t.AddBufferView(keys, 0, 0);
@@ -272,7 +289,8 @@ void GlbOutput::EndTrack() {
       gltf::Material& material = doc.Materials[m];
       const std::optional<EmbeddedImage> image = options_.Images(material.TextureNumber);
       if (!image || image->Png.empty()) continue;
-      doc.Images.push_back({"0" + TextureDigits(material.TextureNumber), t.AddBufferView(image->Png, 0, 0)});
+      doc.Images.push_back(
+          {"0" + TextureDigits(material.TextureNumber), t.AddBufferView(image->Png, 0, 0)});
       material.Texture = static_cast<int32_t>(doc.Images.size() - 1);
       material.Mask = image->HasTransparency;
     }
@@ -285,8 +303,8 @@ void GlbOutput::EndTrack() {
   gltf::WriteGltfJson(doc, counted);
   const int64_t jsonChunk = Padded(counted.Bytes);
   const int64_t binChunk = Padded(doc.BufferLength);
-  const int64_t total =
-      kGlbHeaderSize + kChunkHeaderSize + jsonChunk + (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
+  const int64_t total = kGlbHeaderSize + kChunkHeaderSize + jsonChunk +
+                        (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
   if (total > std::numeric_limits<uint32_t>::max()) {
     throw RangeError(PathText(t.Path) + ": the track needs " + std::to_string(total) +
                      " bytes of glTF, more than a .glb file can hold (4 GiB)");

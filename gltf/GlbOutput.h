@@ -38,12 +38,13 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // animation, named like the track (see SuperblockScene.h for the geometry).
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
-// move together only when they share one. Materials are one per texture number over the whole track. The
-// binary chunk goes to a temporary file as superblocks arrive; EndTrack writes
-// the JSON chunk and copies the binary chunk behind it.
+// move together only when they share one. Materials are one per texture
+// number over the whole track. The binary chunk goes to a temporary file as
+// superblocks arrive; EndTrack writes the JSON chunk and copies the binary
+// chunk behind it.
 class GlbOutput final : public OutputSink {
  public:
-  // A frame time outside its range is an Error.
+  // A frame time outside its range is a RangeError.
   explicit GlbOutput(LogSink log, GlbOptions options = {});
   ~GlbOutput() override;
 

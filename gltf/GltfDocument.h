@@ -63,9 +63,9 @@ struct Mesh {
 // What an object's node keeps of its record in `extras`.
 struct ObjectExtras {
   int32_t Kind = 0;
-  int32_t Block = 0;  // 0: the .COL file
-  int32_t ShapeSection = 0;  // 1-based in the superblock
-  int32_t Shape = 0;         // 1-based in its section
+  int32_t Block = 0;                   // 0: the .COL file
+  int32_t ShapeSection = 0;            // 1-based in the superblock
+  int32_t Shape = 0;                   // 1-based in its section
   std::vector<AnimationFrame> Frames;  // animated objects: every frame as read
 };
 

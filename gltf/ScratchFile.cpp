@@ -58,9 +58,8 @@ void ScratchFile::CopyTo(OutputFile& out) {
   std::vector<uint8_t> piece(kCopyPieceSize);
   int64_t left = size_;
   while (left > 0) {
-    const std::size_t count = left < static_cast<int64_t>(piece.size())
-                                  ? static_cast<std::size_t>(left)
-                                  : piece.size();
+    const std::size_t count =
+        left < static_cast<int64_t>(piece.size()) ? static_cast<std::size_t>(left) : piece.size();
     if (std::fread(piece.data(), 1, count, file_) != count) ThrowSystemError("read back");
     out.Write(std::span(piece.data(), count));
     left -= static_cast<int64_t>(count);

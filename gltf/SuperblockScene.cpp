@@ -24,12 +24,14 @@ const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference
   const auto& sections = result.Scenery.ShapeSections;
   if (shape.Section < 0 || static_cast<std::size_t>(shape.Section) >= sections.size() ||
       shape.ShapeIndex < 0 ||
-      static_cast<std::size_t>(shape.ShapeIndex) >= sections[static_cast<std::size_t>(shape.Section)].Shapes.size()) {
-    throw Error(Where(result.Mesh) + ": an object names shape " + std::to_string(shape.ShapeIndex + 1) +
-                " of shape section " + std::to_string(shape.Section + 1) + ", which the superblock lacks");
+      static_cast<std::size_t>(shape.ShapeIndex) >=
+          sections[static_cast<std::size_t>(shape.Section)].Shapes.size()) {
+    throw Error(Where(result.Mesh) + ": an object names shape " +
+                std::to_string(shape.ShapeIndex + 1) + " of shape section " +
+                std::to_string(shape.Section + 1) + ", which the superblock lacks");
   }
-  const ShapeExtent& extent =
-      sections[static_cast<std::size_t>(shape.Section)].Shapes[static_cast<std::size_t>(shape.ShapeIndex)];
+  const ShapeExtent& extent = sections[static_cast<std::size_t>(shape.Section)]
+                                  .Shapes[static_cast<std::size_t>(shape.ShapeIndex)];
   const auto inside = [](int64_t first, int64_t count, std::size_t size) {
     return first >= 1 && count >= 0 && first - 1 + count <= static_cast<int64_t>(size);
   };
@@ -47,7 +49,9 @@ const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference
 class MeshBuilder {
  public:
   MeshBuilder(const SuperblockMesh& mesh, const std::vector<int32_t>& primitiveKeyOfSurface)
-      : mesh_(mesh), keyOfSurface_(primitiveKeyOfSurface), vertexOfCorner_(mesh.Points.size() * 4, -1) {}
+      : mesh_(mesh),
+        keyOfSurface_(primitiveKeyOfSurface),
+        vertexOfCorner_(mesh.Points.size() * 4, -1) {}
 
   // `polygons` are 0-based polygon numbers; `shift` is taken off every point.
   MeshGeometry Build(const std::vector<int32_t>& polygons, const std::array<double, 3>& shift) {
@@ -66,8 +70,8 @@ class MeshBuilder {
     std::vector<std::vector<int32_t>> byPrimitive;
     for (int32_t q : polygons) {
       const int32_t surface = mesh_.Polygons[static_cast<std::size_t>(q)].Surface;
-      const auto [at, isNew] =
-          primitiveOfKey.try_emplace(keyOfSurface_[static_cast<std::size_t>(surface)], byPrimitive.size());
+      const auto [at, isNew] = primitiveOfKey.try_emplace(
+          keyOfSurface_[static_cast<std::size_t>(surface)], byPrimitive.size());
       if (isNew) {
         byPrimitive.emplace_back();
         out.Primitives.emplace_back().Surface = surface;
@@ -89,7 +93,8 @@ class MeshBuilder {
       const int triangles = polygon.CornerCount == 4 ? 2 : 1;
       for (int t = 0; t < triangles; ++t) {
         for (int k : kTriangleCorners[static_cast<std::size_t>(t)]) {
-          primitive.Indices.push_back(VertexOf(primitive, polygon.Corners[static_cast<std::size_t>(k)], first, shift));
+          primitive.Indices.push_back(
+              VertexOf(primitive, polygon.Corners[static_cast<std::size_t>(k)], first, shift));
         }
       }
     }
@@ -99,10 +104,12 @@ class MeshBuilder {
                     const std::array<double, 3>& shift) {
     // The readers set every coordinate to 0 or 1 (model/SuperblockMesh.h).
     if (corner.UV.U > 1 || corner.UV.V > 1) {
-      throw Error(Where(mesh_) + ": a corner's texture coordinates (" + std::to_string(corner.UV.U) +
-                  ", " + std::to_string(corner.UV.V) + ") are not 0 or 1");
+      throw Error(Where(mesh_) + ": a corner's texture coordinates (" +
+                  std::to_string(corner.UV.U) + ", " + std::to_string(corner.UV.V) +
+                  ") are not 0 or 1");
     }
-    const std::size_t slot = static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
+    const std::size_t slot =
+        static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
     int32_t& vertex = vertexOfCorner_[slot];
     if (vertex >= first) return static_cast<uint32_t>(vertex - first);
     vertex = static_cast<int32_t>(vertexCount_++);
@@ -129,8 +136,9 @@ std::vector<int32_t> PrimitiveKeys(const SuperblockMesh& mesh) {
   std::vector<int32_t> keys;
   keys.reserve(mesh.Surfaces.size());
   for (std::size_t s = 0; s < mesh.Surfaces.size(); ++s) {
-    keys.push_back(firstOfNumber.try_emplace(mesh.Surfaces[s].TextureNumber, static_cast<int32_t>(s))
-                       .first->second);
+    keys.push_back(
+        firstOfNumber.try_emplace(mesh.Surfaces[s].TextureNumber, static_cast<int32_t>(s))
+            .first->second);
   }
   return keys;
 }
@@ -156,7 +164,8 @@ SuperblockScene BuildSuperblockScene(const SuperblockResult& result) {
     if (isNew) {
       scene.Shapes.push_back({*object.Placed, {}});
       moved.push_back({});
-      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount; ++q) {
+      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount;
+           ++q) {
         ownerOfPolygon[static_cast<std::size_t>(q)] = static_cast<int32_t>(shape);
       }
     }

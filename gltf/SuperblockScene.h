@@ -48,7 +48,7 @@ struct ObjectInstance {
 struct SuperblockScene {
   // Every polygon but those of placed shapes, where the mesh has them.
   MeshGeometry Track;
-  std::vector<PlacedShape> Shapes;     // in the order objects first name them
+  std::vector<PlacedShape> Shapes;      // in the order objects first name them
   std::vector<ObjectInstance> Objects;  // in record order
 };
 

@@ -110,7 +110,8 @@ json MeshJson(const Mesh& m) {
 }
 
 json ObjectExtrasJson(const ObjectExtras& o) {
-  json out = {{"kind", o.Kind}, {"block", o.Block}, {"shapeSection", o.ShapeSection}, {"shape", o.Shape}};
+  json out = {
+      {"kind", o.Kind}, {"block", o.Block}, {"shapeSection", o.ShapeSection}, {"shape", o.Shape}};
   if (!o.Frames.empty()) {
     // The meaning of A, B, C and V is not known: kept as read, frame by frame.
     std::vector<int32_t> a, b, c, v;
@@ -145,7 +146,8 @@ json MaterialJson(const Material& m) {
               {"metallicFactor", 0.0},
               {"roughnessFactor", 1.0}};
   if (m.Texture >= 0) pbr["baseColorTexture"] = {{"index", m.Texture}};
-  json out = {{"name", m.Name}, {"pbrMetallicRoughness", std::move(pbr)},
+  json out = {{"name", m.Name},
+              {"pbrMetallicRoughness", std::move(pbr)},
               {"extras", {{"textureNumber", m.TextureNumber}}}};
   if (m.Mask) out["alphaMode"] = "MASK";
   return out;
@@ -194,7 +196,9 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   out.Array("materials", d.Materials, MaterialJson);
   std::vector<int32_t> textures(d.Images.size());
   for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = static_cast<int32_t>(i);
-  out.Array("textures", textures, [](int32_t image) { return json{{"sampler", 0}, {"source", image}}; });
+  out.Array("textures", textures, [](int32_t image) {
+    return json{{"sampler", 0}, {"source", image}};
+  });
   out.Array("images", d.Images, [](const Image& image) {
     return json{{"name", image.Name}, {"bufferView", image.BufferView}, {"mimeType", "image/png"}};
   });

@@ -7,15 +7,14 @@
 // name one, the .lwo file holds one copy moved by the sum of their positions
 // (GlbOutputTest covers that case).
 
+#include <assimp/material.h>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <assimp/DefaultLogger.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/LogStream.hpp>
-#include <assimp/material.h>
-#include <assimp/scene.h>
-
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +29,7 @@
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
 #include "support/GlbChecker.h"
+#include "support/KeepForValidation.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
 
@@ -46,7 +46,9 @@ std::string Number(float value) {
   return std::string(text, end);
 }
 
-std::string PositionText(const Corner& c) { return Number(c.X) + " " + Number(c.Y) + " " + Number(c.Z); }
+std::string PositionText(const Corner& c) {
+  return Number(c.X) + " " + Number(c.Y) + " " + Number(c.Z);
+}
 
 // A triangle as text: its material, then its corners from the one whose
 // text sorts first, in the triangle's own cyclic order, so that equal
@@ -62,10 +64,13 @@ std::string TriangleText(const std::string& material, const std::vector<Corner>&
   for (std::size_t i = 0; i < 3; ++i) {
     const Corner& c = polygon[corners[i]];
     const bool shared = std::count(positions.begin(), positions.end(), positions[corners[i]]) > 1;
-    texts[i] = "(" + positions[corners[i]] + " | " + (shared ? "shared" : Number(c.U) + " " + Number(c.V)) + ")";
+    texts[i] = "(" + positions[corners[i]] + " | " +
+               (shared ? "shared" : Number(c.U) + " " + Number(c.V)) + ")";
   }
-  const auto first = static_cast<std::size_t>(std::min_element(texts.begin(), texts.end()) - texts.begin());
-  return material + ": " + texts[first] + " " + texts[(first + 1) % 3] + " " + texts[(first + 2) % 3];
+  const auto first =
+      static_cast<std::size_t>(std::min_element(texts.begin(), texts.end()) - texts.begin());
+  return material + ": " + texts[first] + " " + texts[(first + 1) % 3] + " " +
+         texts[(first + 2) % 3];
 }
 
 // What a superblock shows: its triangles and its materials (name and colour
@@ -98,7 +103,8 @@ class AssimpGlbImport : public ::testing::Test {
     complaints_.clear();
     const aiScene* scene = importer.ReadFile(path.string(), 0);
     EXPECT_NE(scene, nullptr) << path << ": " << importer.GetErrorString();
-    for (const std::string& complaint : complaints_) ADD_FAILURE() << path << ": Assimp: " << complaint;
+    for (const std::string& complaint : complaints_)
+      ADD_FAILURE() << path << ": Assimp: " << complaint;
     return scene;
   }
 
@@ -117,7 +123,8 @@ std::string MaterialName(const aiScene& scene, const aiMesh& mesh) {
 std::array<long, 3> Colour(const aiMaterial& material, float scale) {
   aiColor3D colour;
   EXPECT_EQ(material.Get(AI_MATKEY_COLOR_DIFFUSE, colour), aiReturn_SUCCESS);
-  return {std::lround(colour.r * scale), std::lround(colour.g * scale), std::lround(colour.b * scale)};
+  return {std::lround(colour.r * scale), std::lround(colour.g * scale),
+          std::lround(colour.b * scale)};
 }
 
 // Assimp's import of a .lwo file: it lists each polygon's corners first to
@@ -146,7 +153,8 @@ Superblock LwoSuperblock(const aiScene& scene) {
 
 // Assimp's import of a node of the .glb file and of its children, in world
 // space.
-void CollectGlbNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent, Superblock& out) {
+void CollectGlbNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent,
+                    Superblock& out) {
   const aiMatrix4x4 world = parent * node.mTransformation;
   for (unsigned n = 0; n < node.mNumMeshes; ++n) {
     const aiMesh& mesh = *scene.mMeshes[node.mMeshes[n]];
@@ -165,19 +173,22 @@ void CollectGlbNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4&
       out.Triangles.push_back(TriangleText(material, corners, {0, 1, 2}));
     }
   }
-  for (unsigned c = 0; c < node.mNumChildren; ++c) CollectGlbNode(scene, *node.mChildren[c], world, out);
+  for (unsigned c = 0; c < node.mNumChildren; ++c)
+    CollectGlbNode(scene, *node.mChildren[c], world, out);
 }
 
 std::string Missing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   std::vector<std::string> missing;
   std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
   std::string text;
-  for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 5); ++i) text += "\n  " + missing[i];
+  for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 5); ++i)
+    text += "\n  " + missing[i];
   if (missing.size() > 5) text += "\n  ... " + std::to_string(missing.size() - 5) + " more";
   return text;
 }
 
-void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track, const composer::ColFile& col) {
+void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track,
+                                         const composer::ColFile& col) {
   testing::TempDir dir;
   const std::string trk = track.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
   composer::WriteFile(dir / trk, composer::ComposeTrk(track));
@@ -191,8 +202,9 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track, const com
 
   const std::filesystem::path glbPath = recording.Track.OutputDir / GlbFileName(trk);
   testing::CheckGlbFile(glbPath);
-  testing::KeepForValidation(glbPath, std::string("AssimpGlbImport-") +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testing::KeepForValidation(glbPath,
+                             std::string("AssimpGlbImport-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
   Assimp::Importer glbImporter;
   const aiScene* scene = Import(glbImporter, glbPath);
   ASSERT_NE(scene, nullptr);
@@ -217,20 +229,23 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track, const com
     std::sort(actual.Triangles.begin(), actual.Triangles.end());
     EXPECT_EQ(actual.Materials, expected.Materials);
     EXPECT_TRUE(actual.Triangles == expected.Triangles)
-        << "triangles of the .lwo that the .glb lacks:" << Missing(expected.Triangles, actual.Triangles)
+        << "triangles of the .lwo that the .glb lacks:"
+        << Missing(expected.Triangles, actual.Triangles)
         << "\ntriangles the .glb adds:" << Missing(actual.Triangles, expected.Triangles);
 
     // Each object that placed a shape is a child node at its position.
     std::vector<std::array<float, 3>> placed;
     for (const ObjectRecord& object : result.Scenery.Objects) {
       if (!object.Placed) continue;
-      placed.push_back({static_cast<float>(object.Position.X / 65536.0), static_cast<float>(object.Position.Y / 65536.0),
+      placed.push_back({static_cast<float>(object.Position.X / 65536.0),
+                        static_cast<float>(object.Position.Y / 65536.0),
                         -static_cast<float>(object.Position.Z / 65536.0) + 0.0f});
     }
     ASSERT_EQ(node.mNumChildren, placed.size());
     for (unsigned c = 0; c < node.mNumChildren; ++c) {
       const aiMatrix4x4& m = node.mChildren[c]->mTransformation;
-      EXPECT_EQ((std::array<float, 3>{m.a4, m.b4, m.c4 + 0.0f}), placed[c]) << node.mChildren[c]->mName.C_Str();
+      EXPECT_EQ((std::array<float, 3>{m.a4, m.b4, m.c4 + 0.0f}), placed[c])
+          << node.mChildren[c]->mName.C_Str();
     }
   }
 }

@@ -20,7 +20,7 @@
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
 #include "support/GlbChecker.h"
-#include "support/Lwo2Checker.h"
+#include "support/KeepForValidation.h"
 #include "support/MakePng.h"
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
@@ -40,8 +40,10 @@ struct Converted {
 
 std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-void WriteTrack(const testing::TempDir& dir, const composer::Track& track, const composer::ColFile& col) {
-  composer::WriteFile(dir / (track.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK"), composer::ComposeTrk(track));
+void WriteTrack(const testing::TempDir& dir, const composer::Track& track,
+                const composer::ColFile& col) {
+  composer::WriteFile(dir / (track.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK"),
+                      composer::ComposeTrk(track));
   composer::WriteFile(dir / (track.IsNfs3 ? "ZTR00.COL" : "TR00.COL"), composer::ComposeCol(col));
 }
 
@@ -60,7 +62,8 @@ Converted Convert(const testing::TempDir& dir, bool isNfs3, GlbOptions options =
   return out;
 }
 
-Converted ConvertTrack(const composer::Track& track, const composer::ColFile& col, GlbOptions options = {}) {
+Converted ConvertTrack(const composer::Track& track, const composer::ColFile& col,
+                       GlbOptions options = {}) {
   testing::TempDir dir;
   WriteTrack(dir, track, col);
   return Convert(dir, track.IsNfs3, std::move(options));
@@ -81,7 +84,8 @@ std::vector<std::string> Names(const json& items) {
 
 // The values of a mesh's first primitive's positions.
 std::vector<double> FirstPrimitivePositions(const testing::GlbFile& file, int mesh) {
-  return file.AccessorValues(file.Json.at("meshes").at(mesh).at("primitives").at(0).at("attributes").at("POSITION"));
+  return file.AccessorValues(
+      file.Json.at("meshes").at(mesh).at("primitives").at(0).at("attributes").at("POSITION"));
 }
 
 TEST(GlbOutput, WritesOneGlbNamedLikeTheTrackIntoItsOutputFolderAndLogsIt) {
@@ -93,9 +97,11 @@ TEST(GlbOutput, WritesOneGlbNamedLikeTheTrackIntoItsOutputFolderAndLogsIt) {
     const std::filesystem::path folder = dir / (isNfs3 ? "ZZZTR00" : "TR000");
     EXPECT_EQ(c.Glb, folder / (isNfs3 ? "ZZZTR00.glb" : "TR00.glb"));
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"0001.lwo", "0002.lwo", "0003.lwo", c.Glb.filename()}))
+    EXPECT_EQ(files,
+              (std::vector<std::string>{"0001.lwo", "0002.lwo", "0003.lwo", c.Glb.filename()}))
         << "no temporary file is left";
     ASSERT_GE(c.Log.size(), 3u);
     EXPECT_EQ(c.Log[c.Log.size() - 3], "Saving .LWO File Nr 3");
@@ -125,8 +131,10 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   EXPECT_FALSE(first.contains("translation"));
   EXPECT_EQ(gltf.at("meshes").at(first.at("mesh").get<int>()).at("name"), "0001");
   std::vector<std::string> children;
-  for (const json& child : first.at("children")) children.push_back(gltf.at("nodes").at(child.get<int>()).at("name"));
-  EXPECT_EQ(children, (std::vector<std::string>{"0001 object 1", "0001 object 2", "0001 object 3", "0001 object 4"}));
+  for (const json& child : first.at("children"))
+    children.push_back(gltf.at("nodes").at(child.get<int>()).at("name"));
+  EXPECT_EQ(children, (std::vector<std::string>{"0001 object 1", "0001 object 2", "0001 object 3",
+                                                "0001 object 4"}));
 
   // (X, Y, -Z) of each object's position, kind, block and shape as read.
   const struct {
@@ -135,9 +143,18 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
     json Extras;
     const char* Mesh;
   } objects[] = {
-      {"0001 object 1", {0, 0, -10}, {{"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}}, "0001 shape 1.1"},
-      {"0001 object 3", {8, 0, -4}, {{"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}}, "0001 shape 2.1"},
-      {"0002 object 1", {8, 0, -4}, {{"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}}, "0002 shape 1.1"},
+      {"0001 object 1",
+       {0, 0, -10},
+       {{"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
+       "0001 shape 1.1"},
+      {"0001 object 3",
+       {8, 0, -4},
+       {{"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
+       "0001 shape 2.1"},
+      {"0002 object 1",
+       {8, 0, -4},
+       {{"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
+       "0002 shape 1.1"},
   };
   for (const auto& o : objects) {
     SCOPED_TRACE(o.Name);
@@ -154,14 +171,17 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
 TEST(GlbOutput, ShapeNamedBySeveralObjectsIsInstancedOncePerObject) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
-    const Converted c = ConvertTrack(composer::SampleTrackWithSharedShapes(isNfs3), composer::SampleCol(isNfs3));
+    const Converted c =
+        ConvertTrack(composer::SampleTrackWithSharedShapes(isNfs3), composer::SampleCol(isNfs3));
     const json& gltf = c.File.Json;
     for (const std::string sb : {"0002", "0003"}) {
       const json& right = NodeNamed(gltf, sb + " object 1");
       const json& left = NodeNamed(gltf, sb + " object 2");
       EXPECT_EQ(right.at("mesh"), left.at("mesh"));
-      EXPECT_EQ(right.at("translation").get<std::vector<double>>(), (std::vector<double>{8, 0, -4}));
-      EXPECT_EQ(left.at("translation").get<std::vector<double>>(), (std::vector<double>{-10, 0, -12}));
+      EXPECT_EQ(right.at("translation").get<std::vector<double>>(),
+                (std::vector<double>{8, 0, -4}));
+      EXPECT_EQ(left.at("translation").get<std::vector<double>>(),
+                (std::vector<double>{-10, 0, -12}));
       EXPECT_EQ(left.at("extras").at("kind"), 4);
       // The quad's corners, then the triangle's in its own primitive.
       EXPECT_EQ(FirstPrimitivePositions(c.File, right.at("mesh")),
@@ -185,14 +205,16 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
   composer::Block block;
   block.OwnRefVertices = {{0, 0, 0}, {256, 0, 0}, {256, 0, 256}, {0, 0, 256}};
   block.PolyGroup3 = {{0, {0, 1, 2, 3}}};
-  block.ExtraSections = {composer::ShapeSection({kept, placed}, false),
-                         composer::ObjectSection({composer::ObjectRecord{1, 1, {0, 5 * 65536, 0}, {}, {}, {}}})};
+  block.ExtraSections = {
+      composer::ShapeSection({kept, placed}, false),
+      composer::ObjectSection({composer::ObjectRecord{1, 1, {0, 5 * 65536, 0}, {}, {}, {}}})};
   const composer::ColFile col{{composer::TextureSection({{7, 0, 1, 2, 3}, {8, 0, 4, 5, 6}})}};
   const Converted c = ConvertTrack(composer::OneSuperblockTrack(false, {block}), col);
 
   const SuperblockScene scene = BuildSuperblockScene(c.Recording.Superblocks.at(0));
   ASSERT_EQ(scene.Track.Primitives.size(), 1u) << "the road and the kept shape, both of texture 7";
-  EXPECT_EQ(scene.Track.Primitives[0].Indices.size(), 3u * 3u) << "the road quad's 2 triangles and the shape's";
+  EXPECT_EQ(scene.Track.Primitives[0].Indices.size(), 3u * 3u)
+      << "the road quad's 2 triangles and the shape's";
   ASSERT_EQ(scene.Shapes.size(), 1u);
   EXPECT_EQ(scene.Shapes[0].Shape.ShapeIndex, 1);
   EXPECT_EQ(scene.Shapes[0].Mesh.Primitives.at(0).Positions,
@@ -245,7 +267,8 @@ TEST(GlbOutput, MaterialsAreOnePerTextureNumberOverTheWholeTrack) {
 TEST(GlbOutput, AnimatedObjectsAreChannelsOfTheTracksAnimationKeyedAtTheFrameTime) {
   for (const double seconds : {kDefaultFrameSeconds, 0.5}) {
     SCOPED_TRACE(seconds);
-    const Converted c = ConvertTrack(composer::SampleTrack(true), composer::SampleCol(true), {seconds, nullptr});
+    const Converted c =
+        ConvertTrack(composer::SampleTrack(true), composer::SampleCol(true), {seconds, nullptr});
     const json& gltf = c.File.Json;
     EXPECT_EQ(gltf.at("asset").at("extras").at("frameSeconds"), seconds);
     ASSERT_EQ(gltf.at("animations").size(), 1u);
@@ -257,15 +280,18 @@ TEST(GlbOutput, AnimatedObjectsAreChannelsOfTheTracksAnimationKeyedAtTheFrameTim
       EXPECT_EQ(channel.at("target").at("path"), "translation");
       targets.push_back(gltf.at("nodes").at(channel.at("target").at("node").get<int>()).at("name"));
     }
-    EXPECT_EQ(targets, (std::vector<std::string>{"0001 object 2", "0001 object 4", "0002 object 2", "0003 object 2"}));
+    EXPECT_EQ(targets, (std::vector<std::string>{"0001 object 2", "0001 object 4", "0002 object 2",
+                                                 "0003 object 2"}));
 
     const json& panel = animation.at("samplers").at(channels.at(1).at("sampler").get<int>());
     EXPECT_EQ(panel.at("interpolation"), "LINEAR");
     const std::vector<double> times = c.File.AccessorValues(panel.at("input"));
     ASSERT_EQ(times.size(), 3u);
-    for (std::size_t k = 0; k < times.size(); ++k) EXPECT_EQ(times[k], static_cast<float>(k * seconds));
+    for (std::size_t k = 0; k < times.size(); ++k)
+      EXPECT_EQ(times[k], static_cast<float>(k * seconds));
     // Frames (-8, 1, 0), (-8, 2, 1.5), (-8, 3, -1.5) as (X, Y, -Z).
-    EXPECT_EQ(c.File.AccessorValues(panel.at("output")), (std::vector<double>{-8, 1, 0, -8, 2, -1.5, -8, 3, 1.5}));
+    EXPECT_EQ(c.File.AccessorValues(panel.at("output")),
+              (std::vector<double>{-8, 1, 0, -8, 2, -1.5, -8, 3, 1.5}));
     const json& node = NodeNamed(gltf, "0001 object 4");
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), (std::vector<double>{-8, 1, 0}))
         << "the first frame";
@@ -280,7 +306,9 @@ TEST(GlbOutput, FrameTimeOutsideItsRangeIsRejected) {
   for (const double seconds : {0.0, -1.0, 1e-7, 3601.0, std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(seconds);
-    EXPECT_NE(testing::MessageOf<Error>([&] { GlbOutput(log, {seconds, nullptr}); }).find("frame time"),
+    EXPECT_NE(testing::MessageOf<Error>([&] {
+                GlbOutput(log, {seconds, nullptr});
+              }).find("frame time"),
               std::string::npos);
   }
   EXPECT_NO_THROW(GlbOutput(log, {kMinFrameSeconds, nullptr}));
@@ -291,7 +319,8 @@ TEST(GlbOutput, FrameTimeOutsideItsRangeIsRejected) {
 // (with a transparent pixel) and none for the others, called once per
 // texture number that the sample track uses.
 TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
-  const std::vector<uint8_t> opaque = testing::CheckerPng({200, 200, 200, 255}, {50, 50, 50, 255}, false);
+  const std::vector<uint8_t> opaque =
+      testing::CheckerPng({200, 200, 200, 255}, {50, 50, 50, 255}, false);
   const std::vector<uint8_t> masked = testing::CheckerPng({255, 0, 0, 255}, {0, 0, 255, 255}, true);
   std::vector<int32_t> asked;
   const ImageSource images = [&](int32_t number) -> std::optional<EmbeddedImage> {
@@ -300,10 +329,12 @@ TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
     if (number == 10) return EmbeddedImage{masked, true};
     return std::nullopt;
   };
-  const Converted c = ConvertTrack(composer::SampleTrack(false), composer::SampleCol(false), {kDefaultFrameSeconds, images});
+  const Converted c = ConvertTrack(composer::SampleTrack(false), composer::SampleCol(false),
+                                   {kDefaultFrameSeconds, images});
   const json& gltf = c.File.Json;
   std::vector<int32_t> numbers;
-  for (const json& material : gltf.at("materials")) numbers.push_back(material.at("extras").at("textureNumber"));
+  for (const json& material : gltf.at("materials"))
+    numbers.push_back(material.at("extras").at("textureNumber"));
   EXPECT_EQ(asked, numbers);
 
   ASSERT_EQ(gltf.at("images").size(), 2u);
@@ -325,7 +356,8 @@ TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
     EXPECT_EQ(image.at("name"), number == 0 ? "0000" : "0010");
     const json& view = gltf.at("bufferViews").at(image.at("bufferView").get<int>());
     const auto start = c.File.Bin.begin() + view.value("byteOffset", 0);
-    EXPECT_EQ(std::vector<uint8_t>(start, start + view.at("byteLength").get<int>()), number == 0 ? opaque : masked);
+    EXPECT_EQ(std::vector<uint8_t>(start, start + view.at("byteLength").get<int>()),
+              number == 0 ? opaque : masked);
     EXPECT_EQ(material.value("alphaMode", "OPAQUE"), number == 0 ? "OPAQUE" : "MASK");
   }
 }
@@ -378,10 +410,11 @@ TEST(GlbOutput, FailedConversionLeavesNoFileBehindAndKeepsAnEarlierGlb) {
 
   composer::WriteFile(dir / "TR00.TRK", whole);
   const Converted earlier = Convert(dir, false);
-  const std::vector<uint8_t> before = testing::ReadFileBytes(earlier.Glb);
+  const std::vector<uint8_t> before = testing::ReadGlbBytes(earlier.Glb);
   EXPECT_THROW(convertCut(), InputOutputError);
-  EXPECT_EQ(testing::ReadFileBytes(earlier.Glb), before);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "TR000"), {}), 4) << "3 .lwo files and the .glb";
+  EXPECT_EQ(testing::ReadGlbBytes(earlier.Glb), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "TR000"), {}), 4)
+      << "3 .lwo files and the .glb";
 }
 
 }  // namespace

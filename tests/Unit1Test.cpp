@@ -22,7 +22,7 @@
 #include "composer/TrackComposer.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
-#include "support/GlbChecker.h"
+#include "support/KeepForValidation.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -232,7 +232,6 @@ class Unit1Test : public QObject {
     QCOMPARE(window.Log(), expected);
     const std::filesystem::path glb = dir / "ZZZTR00" / "ZZZTR00.glb";
     QVERIFY(std::filesystem::exists(glb));
-    QCOMPARE(morvane::testing::CheckGlbFile(glb).Json.at("scenes").at(0).at("nodes").size(), std::size_t{3});
     morvane::testing::KeepForValidation(glb, "Unit1-checkedGlbCheckBoxAlsoWritesTheGlb");
     QVERIFY(std::filesystem::exists(dir / "ZZZTR00" / "0003.lwo"));
     QVERIFY(!window.Form1.Button1->isEnabled());

@@ -20,8 +20,8 @@ struct GlbFile {
 };
 
 // The project's own strict check of the GLB container, for every test that
-// writes a .glb (the Khronos validator checks the rest, over all of them, in
-// its own CTest test): magic, version 2 and a total length equal to the
+// writes a .glb (the Khronos validator checks the rest, over every file kept
+// with KeepForValidation, in its own CTest test): magic, version 2 and a total length equal to the
 // file's; the JSON chunk first, its length a multiple of 4, padded with
 // spaces, parsing as JSON; then either nothing or the binary chunk, its
 // length a multiple of 4, holding buffer 0's byteLength and at most 3 zero
@@ -31,9 +31,7 @@ struct GlbFile {
 GlbFile CheckGlb(std::span<const uint8_t> bytes);
 GlbFile CheckGlbFile(const std::filesystem::path& path);
 
-// Copies a .glb file a test wrote into the folder named by the environment
-// variable MORVANE_GLB_DIR, if it is set, under a name made from `label` and
-// the file's name, for the validator's CTest test to check after the tests.
-void KeepForValidation(const std::filesystem::path& glb, const std::string& label);
+// A whole file's bytes.
+std::vector<uint8_t> ReadGlbBytes(const std::filesystem::path& path);
 
 }  // namespace morvane::testing

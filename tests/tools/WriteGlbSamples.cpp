@@ -14,11 +14,11 @@
 // (a quad is two triangles; Blender drops a triangle whose vertices repeat
 // another's of the same mesh, or each other), the materials, the images, the
 // alpha-masked materials and the animated objects.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -42,8 +42,9 @@ using nlohmann::json;
 std::optional<morvane::EmbeddedImage> CheckerImage(int32_t textureNumber) {
   const auto shade = static_cast<uint8_t>(64 + textureNumber * 16 % 192);
   const bool transparent = textureNumber >= 10;
-  return morvane::EmbeddedImage{morvane::testing::CheckerPng({255, 255, 255, 255}, {shade, 32, 96, 255}, transparent),
-                                transparent};
+  return morvane::EmbeddedImage{
+      morvane::testing::CheckerPng({255, 255, 255, 255}, {shade, 32, 96, 255}, transparent),
+      transparent};
 }
 
 struct Totals {
@@ -56,7 +57,8 @@ struct Totals {
 };
 
 // The vertices and faces of a list of polygons of one mesh.
-std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh, const std::vector<std::size_t>& polygons) {
+std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh,
+                                  const std::vector<std::size_t>& polygons) {
   using Vertex = std::tuple<int32_t, int32_t, int, int>;
   std::set<Vertex> vertices;
   std::set<std::set<Vertex>> faces;
@@ -89,8 +91,10 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       const auto key = std::pair(object.Placed->Section, object.Placed->ShapeIndex);
       if (shapes.count(key) != 0) continue;
       const morvane::ShapeExtent& extent =
-          r.Scenery.ShapeSections.at(static_cast<std::size_t>(key.first)).Shapes.at(static_cast<std::size_t>(key.second));
-      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount; ++q) {
+          r.Scenery.ShapeSections.at(static_cast<std::size_t>(key.first))
+              .Shapes.at(static_cast<std::size_t>(key.second));
+      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount;
+           ++q) {
         shapes[key].push_back(static_cast<std::size_t>(q));
         owned.insert(static_cast<std::size_t>(q));
       }
@@ -98,7 +102,8 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
     std::vector<std::size_t> track;
     for (std::size_t q = 0; q < r.Mesh.Polygons.size(); ++q) {
       if (owned.count(q) == 0) track.push_back(q);
-      const morvane::MeshSurface& surface = r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
+      const morvane::MeshSurface& surface =
+          r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
       totals.Materials.insert(surface.Name);
       if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.insert(surface.Name);
     }
@@ -116,20 +121,24 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       const morvane::ObjectRecord& object = r.Scenery.Objects[o];
       if (!object.Placed) continue;
       add(shapes[std::pair(object.Placed->Section, object.Placed->ShapeIndex)]);
-      if (object.Kind == morvane::kAnimatedObject) totals.Animated.push_back(name + " object " + std::to_string(o + 1));
+      if (object.Kind == morvane::kAnimatedObject)
+        totals.Animated.push_back(name + " object " + std::to_string(o + 1));
     }
   }
   return totals;
 }
 
-json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track, bool withImages) {
+json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track,
+                  bool withImages) {
   fs::create_directories(folder);
   const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
   composer::WriteFile(folder / trk, composer::ComposeTrk(track));
-  composer::WriteFile(folder / (isNfs3 ? "ZTR00.COL" : "TR00.COL"), composer::ComposeCol(composer::SampleCol(isNfs3)));
+  composer::WriteFile(folder / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
+                      composer::ComposeCol(composer::SampleCol(isNfs3)));
   const auto log = [](const std::string&) {};
   morvane::LwoOutput lwo(log);
-  morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds, withImages ? morvane::ImageSource(CheckerImage) : nullptr});
+  morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds,
+                               withImages ? morvane::ImageSource(CheckerImage) : nullptr});
   morvane::testing::RecordingOutput recording;
   morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
   morvane::ConvertTrack((folder / trk).string(), log, outputs);
@@ -158,9 +167,10 @@ int main(int argc, char** argv) {
   const fs::path folder = argv[1];
   json expectations = json::array();
   for (bool isNfs3 : {false, true}) {
-    expectations.push_back(ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3), withImages));
     expectations.push_back(
-        ConvertTrack(folder / "shared", isNfs3, composer::SampleTrackWithSharedShapes(isNfs3), withImages));
+        ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3), withImages));
+    expectations.push_back(ConvertTrack(folder / "shared", isNfs3,
+                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages));
   }
   std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
   return 0;
