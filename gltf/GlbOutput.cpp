@@ -66,31 +66,28 @@ void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
   while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
 }
 
-class CountingSink final : public gltf::JsonSink {
+// The JSON text goes to a temporary file of its own, which tells its length
+// for the GLB headers once it is written.
+class ScratchSink final : public gltf::JsonSink {
  public:
-  void Put(std::string_view text) override { Bytes += static_cast<int64_t>(text.size()); }
-  int64_t Bytes = 0;
-};
-
-class FileSink final : public gltf::JsonSink {
- public:
-  explicit FileSink(OutputFile& out) : out_(out) {}
+  explicit ScratchSink(ScratchFile& out) : out_(out) {}
   void Put(std::string_view text) override {
-    out_.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    out_.Append(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 1);
   }
 
  private:
-  OutputFile& out_;
+  ScratchFile& out_;
 };
 
 gltf::MinMax BoundsOf(const std::vector<float>& values, std::size_t components) {
   gltf::MinMax bounds;
   bounds.Min.fill(std::numeric_limits<float>::infinity());
   bounds.Max.fill(-std::numeric_limits<float>::infinity());
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::size_t c = i % components;
-    bounds.Min[c] = std::min(bounds.Min[c], values[i]);
-    bounds.Max[c] = std::max(bounds.Max[c], values[i]);
+  for (std::size_t i = 0; i + components <= values.size(); i += components) {
+    for (std::size_t c = 0; c < components; ++c) {
+      bounds.Min[c] = std::min(bounds.Min[c], values[i + c]);
+      bounds.Max[c] = std::max(bounds.Max[c], values[i + c]);
+    }
   }
   return bounds;
 }
@@ -297,11 +294,12 @@ void GlbOutput::EndTrack() {
   }
   doc.BufferLength = t.Bin.Size();
 
-  // Measure, then write: the JSON is written twice by the same code, once
-  // to count its bytes for the headers, then into the file.
-  CountingSink counted;
-  gltf::WriteGltfJson(doc, counted);
-  const int64_t jsonChunk = Padded(counted.Bytes);
+  std::filesystem::path jsonPath = t.Path;
+  jsonPath += ".json.part";
+  ScratchFile json(jsonPath);
+  ScratchSink sink(json);
+  gltf::WriteGltfJson(doc, sink);
+  const int64_t jsonChunk = Padded(json.Size());
   const int64_t binChunk = Padded(doc.BufferLength);
   const int64_t total = kGlbHeaderSize + kChunkHeaderSize + jsonChunk +
                         (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
@@ -317,13 +315,7 @@ void GlbOutput::EndTrack() {
   out.U32(static_cast<uint32_t>(total));
   out.U32(static_cast<uint32_t>(jsonChunk));
   out.U32(kJsonChunkType);
-  FileSink sink(file);
-  const int64_t jsonStart = file.BytesWritten();
-  gltf::WriteGltfJson(doc, sink);
-  if (file.BytesWritten() - jsonStart != counted.Bytes) {
-    throw Error(PathText(t.Path) + ": wrote " + std::to_string(file.BytesWritten() - jsonStart) +
-                " bytes of JSON where " + std::to_string(counted.Bytes) + " were counted");
-  }
+  json.CopyTo(file);
   while (file.BytesWritten() % kChunkAlignment != 0) out.U8(' ');
   if (binChunk > 0) {
     out.U32(static_cast<uint32_t>(binChunk));

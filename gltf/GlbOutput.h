@@ -40,8 +40,8 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // the first animation of a file and shelve the others, so that all objects
 // move together only when they share one. Materials are one per texture
 // number over the whole track. The binary chunk goes to a temporary file as
-// superblocks arrive; EndTrack writes the JSON chunk and copies the binary
-// chunk behind it.
+// superblocks arrive; EndTrack writes the JSON to another, then the .glb
+// file: its header, then both chunks copied.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.

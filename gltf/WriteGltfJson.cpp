@@ -8,7 +8,8 @@
 namespace morvane::gltf {
 namespace {
 
-using nlohmann::json;
+// Keys in the order they are written, which reads better than sorted.
+using json = nlohmann::ordered_json;
 
 // Streams JSON text: the structure ({ } [ ] , :) goes out here, every key
 // and value is serialized by nlohmann-json. Text that is not UTF-8 (a file
@@ -76,17 +77,23 @@ class JsonStream {
 
 constexpr const char* kTypeNames[] = {"", "SCALAR", "VEC2", "VEC3"};
 
+// Accessors are the most numerous elements: their members are set one by
+// one, which costs nlohmann-json far less than an initializer list.
 json AccessorJson(const Document& d, const Accessor& a) {
-  json out = {{"bufferView", a.BufferView},
-              {"componentType", a.ComponentType},
-              {"count", a.Count},
-              {"type", kTypeNames[a.Components]}};
+  json out;
+  out["bufferView"] = a.BufferView;
   if (a.ByteOffset != 0) out["byteOffset"] = a.ByteOffset;
+  out["componentType"] = a.ComponentType;
+  out["count"] = a.Count;
+  out["type"] = kTypeNames[a.Components];
   if (a.Bounds >= 0) {
     const MinMax& b = d.Bounds[static_cast<std::size_t>(a.Bounds)];
-    const auto components = static_cast<std::size_t>(a.Components);
-    out["min"] = json(std::vector<float>(b.Min.begin(), b.Min.begin() + components));
-    out["max"] = json(std::vector<float>(b.Max.begin(), b.Max.begin() + components));
+    json& min = out["min"];
+    json& max = out["max"];
+    for (std::size_t c = 0; c < static_cast<std::size_t>(a.Components); ++c) {
+      min.push_back(b.Min[c]);
+      max.push_back(b.Max[c]);
+    }
   }
   return out;
 }
