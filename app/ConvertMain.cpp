@@ -180,9 +180,6 @@ int Run(std::vector<std::string> arguments) {
     if (!line.OutputRoot.empty()) line.Options.OutputRoot = PathFromText(line.OutputRoot);
     tracks = ListTracks(chosen);
     RefuseSharedOutputFolders(tracks, line.Options.OutputRoot);
-    // The outputs are made once before any track, so that one this program
-    // lacks fails before anything is converted.
-    MakeOutputs(line.Options, [](const std::string&) {}, tracks.front());
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   }

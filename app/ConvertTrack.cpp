@@ -13,6 +13,8 @@
 #include "col/ColFile.h"
 #include "app/TrackFiles.h"
 #include "lwo/LwoOutput.h"
+#include "gltf/GlbOutput.h"
+#include "tex/PngEncoder.h"
 #include "tex/TextureOutput.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
@@ -141,24 +143,44 @@ void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
   c.Model.Input = nullptr;
 }
 
+namespace {
+
+// The track's pictures as PNG files for the glTF output to embed.
+ImageSource EmbeddedPictures(TextureOutput& textures) {
+  return [&textures](int32_t textureNumber) -> std::optional<EmbeddedImage> {
+    const std::optional<RgbaImage> picture = textures.Picture(textureNumber);
+    if (!picture) return std::nullopt;
+    return EmbeddedImage{EncodePng(*picture), picture->HasTransparentTexels()};
+  };
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
                                                      const LogSink& log,
                                                      const std::filesystem::path& trkFileName) {
   const auto wants = [&](OutputFormat format) {
     return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
   };
+  std::unique_ptr<TextureOutput> textures;
+  if (options.Textures) {
+    if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
+      // Its image files name the surfaces of the .lwo files.
+      textures = std::make_unique<TextureOutput>(log, *archive, wants(OutputFormat::Lwo));
+    }
+  }
   std::vector<std::unique_ptr<OutputSink>> outputs;
   if (wants(OutputFormat::Lwo)) outputs.push_back(std::make_unique<LwoOutput>(log));
   if (wants(OutputFormat::Glb)) {
-    throw UsageError("the glb format (binary glTF) is not available in this version");
+    GlbOptions glb;
+    glb.FrameSeconds = options.FrameSeconds;
+    if (textures) glb.Images = EmbeddedPictures(*textures);
+    outputs.push_back(std::make_unique<GlbOutput>(log, glb));
   }
   // Last, so that its error about a damaged archive comes once every other
-  // output has finished; its image files name the surfaces of the .lwo files.
-  if (options.Textures) {
-    if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
-      outputs.push_back(std::make_unique<TextureOutput>(log, *archive, wants(OutputFormat::Lwo)));
-    }
-  }
+  // output, the glTF output with the pictures that decoded among them, has
+  // finished.
+  if (textures) outputs.push_back(std::move(textures));
   return outputs;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "gltf/GlbOutput.h"
 #include "model/Conversion.h"
 #include "model/OutputSink.h"
 
@@ -21,13 +22,15 @@ struct ConvertOptions {
   bool Textures = true;  // the track's texture images beside the objects
   // Where each track's output folder is made; empty: beside the track.
   std::filesystem::path OutputRoot;
+  // Seconds from one frame of an animated object to the next, in the glTF
+  // output.
+  double FrameSeconds = kDefaultFrameSeconds;
 };
 
 // The outputs that `options` asks for to convert the track `trkFileName`,
 // each format once, logging to `log`, and the track's texture images when
 // asked for and its archive is found (FindTextureArchive). The one place
-// where outputs are made: every front end gets its outputs here. A format
-// that this program cannot write is a UsageError.
+// where outputs are made: every front end gets its outputs here.
 std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
                                                      const LogSink& log,
                                                      const std::filesystem::path& trkFileName);

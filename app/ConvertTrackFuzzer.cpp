@@ -1,7 +1,7 @@
 // libFuzzer target: a whole conversion of one input split into a .COL and a
 // .TRK file ends in a converted track or in one of the converter's own errors.
-// The inputs are read from memory; the .lwo files are written into a folder
-// of the fuzzing process's own.
+// The inputs are read from memory; the .lwo files and the .glb file are
+// written into a folder of the fuzzing process's own.
 //
 // Input layout: byte 0 bit 0 selects the game (1: PlayStation), bytes 1..4
 // the little-endian length of the .COL part that follows; the rest is the
@@ -12,6 +12,7 @@
 
 #include "app/ConvertTrack.h"
 #include "fuzz/FuzzSupport.h"
+#include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
 
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const auto log = [](const std::string&) {};
   morvane::Conversion c(isNfs3, morvane::fuzz::WorkFolder(), log);
   morvane::LwoOutput lwo(log);
-  morvane::OutputSink* const outputs[] = {&lwo};
+  morvane::GlbOutput glb(log);
+  morvane::OutputSink* const outputs[] = {&lwo, &glb};
   try {
     morvane::ConvertInputs(c, col, trk, outputs);
   } catch (const morvane::Error&) {

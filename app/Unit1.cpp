@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -67,6 +68,11 @@ void TForm1::CreateControls() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  // Left of the button, 8 pixels from it, as wide as its caption needs.
+  GlbCheckBox = new QCheckBox(tr("Also write glTF (.glb)"), this);
+  const int glbWidth = GlbCheckBox->sizeHint().width();
+  GlbCheckBox->setGeometry(Button1->x() - 8 - glbWidth, Button1->y(), glbWidth, Button1->height());
+
   Label1 = new QLabel(QString::fromLatin1(morvane::kVersion), this);
   // 21 x 13 pixels is what the caption takes in the designed font; a wider
   // stand-in font widens the label rather than cutting the caption off.
@@ -78,7 +84,8 @@ void TForm1::CreateControls() {
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
   OpenDialog1->setDirectory(QStringLiteral("."));
 
-  setTabOrder(Button1, Memo1);
+  setTabOrder(Button1, GlbCheckBox);
+  setTabOrder(GlbCheckBox, Memo1);
   Button1->setFocus();
 }
 
@@ -111,10 +118,13 @@ void TForm1::Button1Click() {
     return;
   }
   try {
-    morvane::ConvertTrack(QFile::encodeName(*trkFileName).toStdString(),
-                          [this](const std::string& line) {
-                            AppendLogLine(QString::fromStdString(line));
-                          });
+    const morvane::LogSink log = [this](const std::string& line) {
+      AppendLogLine(QString::fromStdString(line));
+    };
+    // The texture images are always written, beside the objects.
+    morvane::ConvertOptions options;
+    if (GlbCheckBox->isChecked()) options.Formats.push_back(morvane::OutputFormat::Glb);
+    morvane::ConvertTrack(QFile::encodeName(*trkFileName).toStdString(), log, options);
   } catch (const std::exception& error) {
     // The log keeps the lines it has, and the button stays enabled so that
     // the user can pick another track.
@@ -122,4 +132,5 @@ void TForm1::Button1Click() {
     return;
   }
   Button1->setEnabled(false);
+  GlbCheckBox->setEnabled(false);
 }

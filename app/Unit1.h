@@ -1,13 +1,15 @@
 #pragma once
 
-// The main window: a log pane, a version label and the one button that runs a
-// conversion. A thin front end over ConvertTrack; all the work is in the core.
+// The main window: a log pane, a version label, the one button that runs a
+// conversion and, beside it, the choice of also writing the track as glTF.
+// A thin front end over ConvertTrack; all the work is in the core.
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
@@ -31,14 +33,16 @@ class TForm1 : public QWidget {
   explicit TForm1(ChooseTrackFile chooseTrackFile = {}, ShowError showError = {});
 
   // Runs one conversion: asks for the track, logs its progress in Memo1 and
-  // disables Button1 once it has succeeded. A failure is shown to the user
-  // and leaves Button1 enabled for another try.
+  // disables Button1 and GlbCheckBox once it has succeeded. The .lwo files are always
+  // written, the .glb file as well when GlbCheckBox is checked. A failure is
+  // shown to the user and leaves Button1 enabled for another try.
   void Button1Click();
 
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
   QLabel* Label1;
   QFileDialog* OpenDialog1;
+  QCheckBox* GlbCheckBox;  // "Also write glTF (.glb)", off at the start
 
  private:
   void SetUpWindow();

@@ -4,13 +4,18 @@
 // the inputs and copying a finished output folder like `cp -r`. Each
 // conversion benchmark, first (no output folder yet) and repeated (every
 // file replaced), reports its throughput over input and output bytes and
-// its time as a multiple of each floor ("x_floor", "x_copy"). A batch of
-// sixteen realistic tracks converts one at a time and two at a time, as
-// morvane-convert -j 1 and -j 2 do.
+// its time as a multiple of each floor ("x_floor", "x_copy"). Every track
+// is converted to LWO2 (Convert/RUN/GAME/SIZE); the realistic and capacity
+// tracks also to LWO2 and glTF at once, as `--format lwo,glb` does
+// (Convert/RUN/GAME/SIZE/lwo,glb). A batch of sixteen realistic tracks
+// converts one at a time and two at a time, as morvane-convert -j 1 and
+// -j 2 do.
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
 //                                         measuring memory with /usr/bin/time
+//   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo or
+//                                         lwo,glb, for the same
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +34,8 @@
 #include "app/ConvertBatch.h"
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
+#include "gltf/GlbOutput.h"
+#include "lwo/LwoOutput.h"
 
 namespace {
 
@@ -65,6 +72,15 @@ fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) 
   return trk;
 }
 
+// The outputs of a conversion: LWO2 alone, or LWO2 and glTF.
+struct Format {
+  const char* Name;
+  bool WithGlb;
+};
+
+const Format kLwo = {"lwo", false};
+const Format kLwoGlb = {"lwo,glb", true};
+
 struct Workload {
   fs::path Trk;
   fs::path Col;
@@ -83,22 +99,28 @@ fs::path BenchFolder() {
   return (chosen != nullptr ? fs::path(chosen) : fs::temp_directory_path()) / "morvane-bench";
 }
 
-void Convert(const fs::path& trk) {
-  morvane::ConvertTrack(trk.string(), [](const std::string&) {});
+void Convert(const fs::path& trk, const Format& format) {
+  const morvane::LogSink log = [](const std::string&) {};
+  morvane::LwoOutput lwo(log);
+  morvane::GlbOutput glb(log);
+  morvane::OutputSink* const outputs[] = {&lwo, &glb};
+  morvane::ConvertTrack(trk.string(), log, std::span(outputs, format.WithGlb ? 2 : 1));
 }
 
-// Composed once per track; one conversion tells the output files' sizes.
-const Workload& Prepare(bool isNfs3, const NamedSize& size) {
+// Composed once per track and format; one conversion into an empty output
+// folder tells the output files' sizes.
+const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format) {
   static std::map<std::string, Workload> workloads;
-  const std::string key = TrackName(isNfs3, size.Name);
+  const std::string key = TrackName(isNfs3, size.Name) + "-" + (format.WithGlb ? "lwo+glb" : "lwo");
   auto found = workloads.find(key);
   if (found != workloads.end()) return found->second;
   Workload w;
   w.Trk = WriteTrack(BenchFolder(), isNfs3, size);
   w.Col = BenchFolder() / ColName(isNfs3, size.Name);
   w.InputBytes = fs::file_size(w.Trk) + fs::file_size(w.Col);
-  Convert(w.Trk);
   w.Output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
+  fs::remove_all(w.Output);
+  Convert(w.Trk, format);
   for (const auto& entry : fs::directory_iterator(w.Output)) w.OutputSizes.push_back(entry.file_size());
   for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
   w.Finished = BenchFolder() / "finished" / key;
@@ -175,12 +197,14 @@ double Seconds(const Work& work) {
 // state of the machine; x_floor and x_copy are the ratios of the total
 // times. A first conversion finds no output folder (neither does its copy);
 // a repeated one replaces every file of an earlier run.
-void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, bool repeated) {
-  const Workload& w = Prepare(isNfs3, *size);
+void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, bool repeated,
+                const Format* format) {
+  const Workload& w = Prepare(isNfs3, *size, *format);
   const fs::path copy = BenchFolder() / "copy";
   fs::remove_all(copy);
+  fs::remove_all(w.Output);  // no files of the other format
   if (repeated) {
-    Convert(w.Trk);
+    Convert(w.Trk, *format);
     CopyFloor(w, false);
   }
   double converting = 0;
@@ -191,7 +215,7 @@ void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, boo
       fs::remove_all(w.Output);
       fs::remove_all(copy);
     }
-    const double seconds = Seconds([&] { Convert(w.Trk); });
+    const double seconds = Seconds([&] { Convert(w.Trk, *format); });
     state.SetIterationTime(seconds);
     converting += seconds;
     floor += Seconds([&] { IoFloor(w); });
@@ -203,7 +227,7 @@ void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, boo
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
-  const Workload& w = Prepare(isNfs3, *size);
+  const Workload& w = Prepare(isNfs3, *size, kLwo);
   for (auto _ : state) IoFloor(w);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
 }
@@ -247,9 +271,13 @@ void RegisterAll() {
     for (const NamedSize& size : kSizes) {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
       for (bool repeated : {false, true}) {
-        benchmark::RegisterBenchmark(
-            ("Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix).c_str(),
-            BM_Convert, isNfs3, &size, repeated)
+        const std::string name = "Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Convert, isNfs3, &size, repeated, &kLwo)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        if (std::string(size.Name) == "small") continue;
+        benchmark::RegisterBenchmark((name + "/" + kLwoGlb.Name).c_str(), BM_Convert, isNfs3, &size,
+                                     repeated, &kLwoGlb)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
       }
@@ -273,6 +301,15 @@ int main(int argc, char** argv) {
     for (bool isNfs3 : {false, true}) {
       for (const NamedSize& size : kSizes) std::cout << WriteTrack(argv[2], isNfs3, size).string() << '\n';
     }
+    return 0;
+  }
+  if (argc == 4 && std::string(argv[1]) == "--convert") {
+    const std::string format = argv[2];
+    if (format != kLwo.Name && format != kLwoGlb.Name) {
+      std::cerr << "morvane-bench: the format is lwo or lwo,glb, not " << format << '\n';
+      return 2;
+    }
+    Convert(argv[3], format == kLwo.Name ? kLwo : kLwoGlb);
     return 0;
   }
   RegisterAll();

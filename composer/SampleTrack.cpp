@@ -71,6 +71,19 @@ Track SampleTrack(bool isNfs3) {
   return track;
 }
 
+Track SampleTrackWithSharedShapes(bool isNfs3) {
+  Track track = SampleTrack(isNfs3);
+  for (Superblock& superblock : track.Superblocks) {
+    Block& block = superblock.Blocks.front();
+    // The sign panel on the right of the road and again, through a kind 4
+    // record, further on at the left.
+    block.ExtraSections.back() =
+        ObjectSection({ObjectRecord{1, 0, {8 * 65536, 0, 4 * 65536}, {}, {}, {}},
+                       ObjectRecord{4, 0, {-10 * 65536, 0, 12 * 65536}, {}, {}, {}}});
+  }
+  return track;
+}
+
 ColFile SampleCol(bool isNfs3) {
   ObjectRecord gate{1, 0, {0, 0, 10 * 65536}, {}, {}, {}};
   ObjectRecord balloon{3, 1, {}, {Frame(0, 10 * 65536, 0, 7), Frame(65536, 11 * 65536, 0, 7)}, {}, {}};

@@ -139,6 +139,11 @@ Track OneSuperblockTrack(bool isNfs3, std::vector<Block> blocks);
 Track SampleTrack(bool isNfs3);
 ColFile SampleCol(bool isNfs3);
 
+// The sample track where the first block of every superblock places its
+// sign panel twice, through a kind 1 and a kind 4 record: a shape that two
+// objects name.
+Track SampleTrackWithSharedShapes(bool isNfs3);
+
 // Little-endian patches for tests that break a composed file on purpose.
 void PatchU16(Bytes& bytes, std::size_t at, uint16_t value);
 void PatchU32(Bytes& bytes, std::size_t at, uint32_t value);

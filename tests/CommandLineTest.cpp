@@ -302,7 +302,6 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
       {"--format obj a", "morvane-convert: --format: obj not in {glb,lwo}\n"},
-      {"--format glb a", "morvane-convert: the glb format (binary glTF) is not available in this version\n"},
       // Refused before either is converted.
       {"-o out a b",
        "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
+#include "tex/TextureOutput.h"
 #include "model/Errors.h"
 #include "support/MessageOf.h"
 #include "support/OpenInput.h"
@@ -226,13 +228,19 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   EXPECT_FALSE(std::filesystem::exists(dir / "zzztr00"));
 }
 
-TEST(ConvertTrack, MakesEachFormatsOutputOnceAndRefusesOnesItLacks) {
+TEST(ConvertTrack, MakesEachFormatsOutputOnceWithTheTextureOutputLast) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR000.QFS", composer::SampleArchiveFile(false));
   ConvertOptions options;
   options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
-  EXPECT_EQ(MakeOutputs(options, {}, "TR00.TRK").size(), 1u)
+  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u)
       << "a second LWO2 output would write every file twice";
-  options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
-  EXPECT_THROW(MakeOutputs(options, {}, "TR00.TRK"), UsageError);
+  options.Formats = {OutputFormat::Glb, OutputFormat::Lwo};
+  const auto outputs = MakeOutputs(options, {}, dir / "TR00.TRK");
+  ASSERT_EQ(outputs.size(), 3u);
+  EXPECT_NE(dynamic_cast<TextureOutput*>(outputs.back().get()), nullptr);
+  options.Textures = false;
+  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u);
 }
 
 TEST(ConvertTrack, MissingTrackFileFails) {

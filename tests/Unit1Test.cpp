@@ -1,5 +1,6 @@
 // The main window, with the file dialog and the error box replaced by test
 // doubles, on Qt's offscreen platform.
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,6 +20,9 @@
 #include "app/ConvertTrack.h"
 #include "app/Unit1.h"
 #include "composer/TrackComposer.h"
+#include "gltf/GlbOutput.h"
+#include "lwo/LwoOutput.h"
+#include "support/KeepForValidation.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -53,6 +57,17 @@ QStringList ConversionLog(const std::filesystem::path& trk) {
   QStringList lines;
   morvane::ConvertTrack(trk.string(),
                         [&](const std::string& line) { lines << QString::fromStdString(line); });
+  return lines;
+}
+
+// The same with the glTF output beside the LWO output.
+QStringList ConversionLogWithGlb(const std::filesystem::path& trk) {
+  QStringList lines;
+  const morvane::LogSink log = [&](const std::string& line) { lines << QString::fromStdString(line); };
+  morvane::LwoOutput lwo(log);
+  morvane::GlbOutput glb(log);
+  morvane::OutputSink* const outputs[] = {&lwo, &glb};
+  morvane::ConvertTrack(trk.string(), log, outputs);
   return lines;
 }
 
@@ -176,10 +191,51 @@ class Unit1Test : public QObject {
     QCOMPARE(window.Log().last(), QStringLiteral("Conversion complete, please exit."));
     QVERIFY(!window.Form1.Button1->isEnabled());
     QCOMPARE(window.Errors, QStringList{});
+    QVERIFY(!std::filesystem::exists(dir / "ZZZTR00" / "ZZZTR00.glb"));
+    QVERIFY(std::filesystem::exists(dir / "ZZZTR00" / "0003.lwo"));
 
     // A disabled button takes no click: one run converts one track.
     window.ClickButton1();
     QCOMPARE(window.DialogsShown, 1);
+  }
+
+  void glbCheckBoxSitsBesideTheButtonAndStartsOff() {
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form1));
+    QCheckBox* glb = window.Form1.GlbCheckBox;
+    QCOMPARE(glb->text(), QStringLiteral("Also write glTF (.glb)"));
+    QVERIFY(!glb->isChecked());
+    QVERIFY(glb->isEnabled());
+    QVERIFY(glb->isVisible());
+    const QRect button = window.Form1.Button1->geometry();
+    QCOMPARE(glb->geometry().right() + 1 + 8, button.left());
+    QCOMPARE(glb->geometry().top(), button.top());
+    QCOMPARE(glb->geometry().height(), button.height());
+    QVERIFY(glb->width() >= glb->sizeHint().width());
+    QVERIFY(!glb->geometry().intersects(window.Form1.Label1->geometry()));
+    QVERIFY(!glb->geometry().intersects(window.Form1.Memo1->geometry()));
+  }
+
+  void checkedGlbCheckBoxAlsoWritesTheGlb() {
+    morvane::testing::TempDir dir;
+    WriteSampleTrack(dir);
+    const QStringList expected = QStringList{TForm1::kBanner} + ConversionLogWithGlb(dir / "ZZZTR00.TRK");
+    std::filesystem::remove(dir / "ZZZTR00" / "ZZZTR00.glb");
+    QVERIFY(expected.contains(QStringLiteral("Saving .GLB File ZZZTR00.glb")));
+
+    Window window;
+    QTest::mouseClick(window.Form1.GlbCheckBox, Qt::LeftButton);
+    QVERIFY(window.Form1.GlbCheckBox->isChecked());
+    window.Answer = PathText(dir / "ZZZTR00.TRK");
+    window.ClickButton1();
+    QCOMPARE(window.Errors, QStringList{});
+    QCOMPARE(window.Log(), expected);
+    const std::filesystem::path glb = dir / "ZZZTR00" / "ZZZTR00.glb";
+    QVERIFY(std::filesystem::exists(glb));
+    morvane::testing::KeepForValidation(glb, "Unit1-checkedGlbCheckBoxAlsoWritesTheGlb");
+    QVERIFY(std::filesystem::exists(dir / "ZZZTR00" / "0003.lwo"));
+    QVERIFY(!window.Form1.Button1->isEnabled());
+    QVERIFY(!window.Form1.GlbCheckBox->isEnabled());
   }
 
   void cancelledDialogChangesNothing() {

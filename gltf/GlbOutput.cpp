@@ -1,0 +1,334 @@
+#include "gltf/GlbOutput.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "gltf/GltfDocument.h"
+#include "gltf/ScratchFile.h"
+#include "gltf/SuperblockScene.h"
+#include "model/Errors.h"
+#include "model/FileAccess.h"
+#include "model/OutputFile.h"
+
+namespace morvane {
+namespace {
+
+// The GLB container: a 12-byte header, then chunks of an 8-byte header and
+// a body padded to 4 bytes, the JSON chunk first (padded with spaces), then
+// the binary chunk (padded with zeros).
+constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
+constexpr uint32_t kGlbVersion = 2;
+constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
+constexpr uint32_t kBinChunkType = 0x004E4942;   // "BIN\0"
+constexpr int64_t kGlbHeaderSize = 12;
+constexpr int64_t kChunkHeaderSize = 8;
+constexpr int64_t kChunkAlignment = 4;
+// Vertex data and every accessor start at a multiple of 4 bytes.
+constexpr int64_t kDataAlignment = 4;
+constexpr int64_t kPositionStride = 12;
+constexpr int64_t kTexCoordStride = 8;
+// A primitive has at most one vertex per corner of the superblock's
+// polygons, so its indices fit unsigned shorts without reaching 65535, which
+// glTF reserves.
+static_assert(static_cast<int64_t>(kMaxSbPolygons) * 4 < 65535);
+constexpr double kFixedOne = 65536.0;
+
+int64_t Padded(int64_t size) {
+  return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
+}
+
+// "0001" for superblock 1: the name of its .lwo file without ".lwo".
+std::string SuperblockName(int32_t sb) {
+  std::string digits = std::to_string(sb);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return digits;
+}
+
+// Little-endian values appended to a byte vector, one byte at a time.
+void PutU32(std::vector<uint8_t>& bytes, uint32_t value) {
+  for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(value >> (8 * k)));
+}
+void PutU16(std::vector<uint8_t>& bytes, uint32_t value) {
+  bytes.push_back(static_cast<uint8_t>(value));
+  bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+void PutF32(std::vector<uint8_t>& bytes, float value) {
+  PutU32(bytes, std::bit_cast<uint32_t>(value));
+}
+void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
+  while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
+}
+
+// The JSON text goes to a temporary file of its own, which tells its length
+// for the GLB headers once it is written.
+class ScratchSink final : public gltf::JsonSink {
+ public:
+  explicit ScratchSink(ScratchFile& out) : out_(out) {}
+  void Put(std::string_view text) override {
+    out_.Append(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 1);
+  }
+
+ private:
+  ScratchFile& out_;
+};
+
+gltf::MinMax BoundsOf(const std::vector<float>& values, std::size_t components) {
+  gltf::MinMax bounds;
+  bounds.Min.fill(std::numeric_limits<float>::infinity());
+  bounds.Max.fill(-std::numeric_limits<float>::infinity());
+  for (std::size_t i = 0; i + components <= values.size(); i += components) {
+    for (std::size_t c = 0; c < components; ++c) {
+      bounds.Min[c] = std::min(bounds.Min[c], values[i + c]);
+      bounds.Max[c] = std::max(bounds.Max[c], values[i + c]);
+    }
+  }
+  return bounds;
+}
+
+}  // namespace
+
+std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
+  std::filesystem::path name = trkFileName.stem();
+  name += ".glb";
+  return name;
+}
+
+// The track being written: the document so far and its binary chunk.
+struct GlbOutput::Track {
+  explicit Track(const std::filesystem::path& scratch) : Bin(scratch) {}
+
+  std::filesystem::path Path;
+  gltf::Document Doc;
+  ScratchFile Bin;
+  std::unordered_map<int32_t, int32_t> MaterialOfNumber;
+  std::map<std::size_t, int32_t> TimesOfFrameCount;  // the shared input accessor of each key count
+
+  int32_t AddBufferView(const std::vector<uint8_t>& bytes, int64_t stride, int32_t target) {
+    const int64_t at = Bin.Append(bytes, kDataAlignment);
+    Doc.BufferViews.push_back(
+        {at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
+    return static_cast<int32_t>(Doc.BufferViews.size() - 1);
+  }
+
+  int32_t AddAccessor(gltf::Accessor accessor, const std::optional<gltf::MinMax>& bounds = {}) {
+    if (bounds) {
+      Doc.Bounds.push_back(*bounds);
+      accessor.Bounds = static_cast<int32_t>(Doc.Bounds.size() - 1);
+    }
+    Doc.Accessors.push_back(accessor);
+    return static_cast<int32_t>(Doc.Accessors.size() - 1);
+  }
+
+  // The material of the surface's texture number, made at its first use
+  // with that surface's name and colour.
+  int32_t MaterialFor(const MeshSurface& surface) {
+    const auto [at, isNew] =
+        MaterialOfNumber.try_emplace(surface.TextureNumber, Doc.Materials.size());
+    if (isNew)
+      Doc.Materials.push_back({surface.TextureNumber, surface.Name, surface.Rgb, -1, false});
+    return at->second;
+  }
+
+  // The mesh's three buffer views (positions, texture coordinates, indices)
+  // and each primitive's accessors into them; -1 for a mesh without
+  // primitives, which glTF does not allow.
+  int32_t AddMesh(std::string name, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
+    if (geometry.Primitives.empty()) return -1;
+    std::vector<uint8_t> positions, texCoords, indices;
+    std::vector<int64_t> indexOffsets;
+    for (const PrimitiveGeometry& p : geometry.Primitives) {
+      for (float value : p.Positions) PutF32(positions, value);
+      for (float value : p.TexCoords) PutF32(texCoords, value);
+      PadTo(indices, kDataAlignment);
+      indexOffsets.push_back(static_cast<int64_t>(indices.size()));
+      for (uint32_t index : p.Indices) PutU16(indices, index);
+    }
+    const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
+    const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
+    const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);
+
+    gltf::Mesh out{std::move(name), {}};
+    int64_t firstVertex = 0;
+    for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
+      const PrimitiveGeometry& p = geometry.Primitives[i];
+      const auto vertices = static_cast<int32_t>(p.Positions.size() / 3);
+      gltf::Primitive primitive;
+      primitive.Position =
+          AddAccessor({firstVertex * kPositionStride, positionView, vertices, gltf::kFloat, 3},
+                      BoundsOf(p.Positions, 3));
+      primitive.TexCoord =
+          AddAccessor({firstVertex * kTexCoordStride, texCoordView, vertices, gltf::kFloat, 2});
+      primitive.Indices =
+          AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
+                       gltf::kUnsignedShort, 1});
+      primitive.Material = MaterialFor(mesh.Surfaces[static_cast<std::size_t>(p.Surface)]);
+      out.Primitives.push_back(primitive);
+      firstVertex += vertices;
+    }
+    Doc.Meshes.push_back(std::move(out));
+    return static_cast<int32_t>(Doc.Meshes.size() - 1);
+  }
+};
+
+GlbOutput::GlbOutput(LogSink log, GlbOptions options)
+    : log_(std::move(log)), options_(std::move(options)) {
+  const double seconds = options_.FrameSeconds;
+  if (!std::isfinite(seconds) || seconds < kMinFrameSeconds || seconds > kMaxFrameSeconds) {
+    std::ostringstream message;
+    message << "the glTF frame time must be from " << kMinFrameSeconds << " to " << kMaxFrameSeconds
+            << " seconds, not " << seconds;
+    throw RangeError(message.str());
+  }
+}
+
+GlbOutput::~GlbOutput() = default;
+
+void GlbOutput::BeginTrack(const TrackInfo& info) {
+  const std::filesystem::path path = info.OutputDir / GlbFileName(info.TrkFileName);
+  std::filesystem::path scratch = path;
+  scratch += ".bin.part";
+  track_.reset();
+  track_ = std::make_unique<Track>(scratch);
+  track_->Path = path;
+  gltf::Document& doc = track_->Doc;
+  doc.Generator = "Morvane " MORVANE_VERSION;
+  doc.SceneName = PathText(info.TrkFileName.stem());
+  doc.TrackFile = PathText(info.TrkFileName.filename());
+  doc.ColFile = PathText(info.ColFileName.filename());
+  doc.IsNfs3 = info.IsNfs3;
+  doc.FrameSeconds = options_.FrameSeconds;
+  doc.AnimationName = doc.SceneName;
+}
+
+void GlbOutput::Superblock(const SuperblockResult& result) {
+  if (!track_) throw Error("the glTF output was handed a superblock outside a track");
+  Track& t = *track_;
+  gltf::Document& doc = t.Doc;
+  const SuperblockScene scene = BuildSuperblockScene(result);
+  const int32_t sb = result.Mesh.Superblock;
+  const std::string name = SuperblockName(sb);
+
+  const int32_t trackMesh = t.AddMesh(name, scene.Track, result.Mesh);
+  std::vector<int32_t> shapeMeshes;
+  for (const PlacedShape& shape : scene.Shapes) {
+    shapeMeshes.push_back(t.AddMesh(name + " shape " + std::to_string(shape.Shape.Section + 1) +
+                                        "." + std::to_string(shape.Shape.ShapeIndex + 1),
+                                    shape.Mesh, result.Mesh));
+  }
+
+  const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
+  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt});
+  doc.SceneNodes.push_back(superblockNode);
+
+  // The key times and positions of the superblock's animated objects share
+  // one buffer view, made once they are all known.
+  std::vector<uint8_t> keys;
+  const auto keyView = static_cast<int32_t>(doc.BufferViews.size());
+  for (const ObjectInstance& instance : scene.Objects) {
+    const ObjectRecord& object = result.Scenery.Objects[static_cast<std::size_t>(instance.Object)];
+    const auto node = static_cast<int32_t>(doc.Nodes.size());
+    const std::string objectName = name + " object " + std::to_string(instance.Object + 1);
+    const bool animated = object.Kind == kAnimatedObject && !object.Frames.empty();
+    doc.Nodes.push_back(
+        {objectName,
+         shapeMeshes[static_cast<std::size_t>(instance.Shape)],
+         instance.Translation,
+         {},
+         0,
+         gltf::ObjectExtras{object.Kind, object.Block, object.Placed->Section + 1,
+                            object.Placed->ShapeIndex + 1,
+                            animated ? object.Frames : std::vector<AnimationFrame>{}}});
+    doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
+    if (!animated) continue;
+
+    // Frame k (from 0) at k frame times: the node's translation at its first frame.
+    const std::size_t frames = object.Frames.size();
+    auto [times, isNew] = t.TimesOfFrameCount.try_emplace(frames, 0);
+    if (isNew) {
+      std::vector<float> values;
+      for (std::size_t k = 0; k < frames; ++k)
+        values.push_back(static_cast<float>(k * options_.FrameSeconds));
+      PadTo(keys, kDataAlignment);
+      const auto offset = static_cast<int64_t>(keys.size());
+      for (float value : values) PutF32(keys, value);
+      times->second = t.AddAccessor(
+          {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1}, BoundsOf(values, 1));
+    }
+    const auto offset = static_cast<int64_t>(keys.size());
+    for (const AnimationFrame& frame : object.Frames) {
+      for (double value :
+           GltfAxes(frame.At.X / kFixedOne, frame.At.Y / kFixedOne, frame.At.Z / kFixedOne)) {
+        PutF32(keys, static_cast<float>(value) + 0.0f);
+      }
+    }
+    const int32_t output =
+        t.AddAccessor({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
+    doc.Channels.push_back({node, times->second, output});
+  }
+  if (!keys.empty()) t.AddBufferView(keys, 0, 0);
+}
+
+void GlbOutput::EndTrack() {
+  if (!track_) throw Error("the glTF output was asked to end a track it did not begin");
+  Track& t = *track_;
+  gltf::Document& doc = t.Doc;
+  log_("Saving .GLB File " + PathText(t.Path.filename()));
+
+  if (options_.Images) {
+    for (std::size_t m = 0; m < doc.Materials.size(); ++m) {
+      gltf::Material& material = doc.Materials[m];
+      const std::optional<EmbeddedImage> image = options_.Images(material.TextureNumber);
+      if (!image || image->Png.empty()) continue;
+      doc.Images.push_back(
+          {"0" + TextureDigits(material.TextureNumber), t.AddBufferView(image->Png, 0, 0)});
+      material.Texture = static_cast<int32_t>(doc.Images.size() - 1);
+      material.Mask = image->HasTransparency;
+    }
+  }
+  doc.BufferLength = t.Bin.Size();
+
+  std::filesystem::path jsonPath = t.Path;
+  jsonPath += ".json.part";
+  ScratchFile json(jsonPath);
+  ScratchSink sink(json);
+  gltf::WriteGltfJson(doc, sink);
+  const int64_t jsonChunk = Padded(json.Size());
+  const int64_t binChunk = Padded(doc.BufferLength);
+  const int64_t total = kGlbHeaderSize + kChunkHeaderSize + jsonChunk +
+                        (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
+  if (total > std::numeric_limits<uint32_t>::max()) {
+    throw RangeError(PathText(t.Path) + ": the track needs " + std::to_string(total) +
+                     " bytes of glTF, more than a .glb file can hold (4 GiB)");
+  }
+
+  OutputFile file(t.Path);
+  LittleEndianWriter out(file);
+  out.U32(kGlbMagic);
+  out.U32(kGlbVersion);
+  out.U32(static_cast<uint32_t>(total));
+  out.U32(static_cast<uint32_t>(jsonChunk));
+  out.U32(kJsonChunkType);
+  json.CopyTo(file);
+  while (file.BytesWritten() % kChunkAlignment != 0) out.U8(' ');
+  if (binChunk > 0) {
+    out.U32(static_cast<uint32_t>(binChunk));
+    out.U32(kBinChunkType);
+    t.Bin.CopyTo(file);
+    while (file.BytesWritten() % kChunkAlignment != 0) out.U8(0);
+  }
+  if (file.BytesWritten() != total) {
+    throw Error(PathText(t.Path) + ": wrote " + std::to_string(file.BytesWritten()) +
+                " bytes where the GLB header announces " + std::to_string(total));
+  }
+  file.Commit();
+  track_.reset();
+}
+
+}  // namespace morvane

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Scenery.h"
+#include "model/TrackModel.h"
+
+namespace morvane::gltf {
+
+// A glTF 2.0 document as GlbOutput collects it while superblocks arrive: the
+// JSON's objects as compact records, in the order of their indices, while
+// the bytes they describe wait in the binary chunk. WriteGltfJson turns them
+// into the JSON chunk at the end.
+
+// Numbers that glTF defines.
+inline constexpr int32_t kFloat = 5126;
+inline constexpr int32_t kUnsignedShort = 5123;
+inline constexpr int32_t kArrayBuffer = 34962;
+inline constexpr int32_t kElementArrayBuffer = 34963;
+inline constexpr int32_t kLinear = 9729;
+inline constexpr int32_t kLinearMipmapLinear = 9987;
+inline constexpr int32_t kRepeat = 10497;
+
+struct Accessor {
+  int64_t ByteOffset = 0;  // within its buffer view
+  int32_t BufferView = 0;
+  int32_t Count = 0;
+  int32_t ComponentType = kFloat;
+  int32_t Components = 1;  // 1 SCALAR, 2 VEC2, 3 VEC3
+  int32_t Bounds = -1;     // index into Document::Bounds, for accessors that declare min and max
+};
+
+// The min and max of each component, as the accessor's values hold them.
+struct MinMax {
+  std::array<float, 3> Min{};
+  std::array<float, 3> Max{};
+};
+
+struct BufferView {
+  int64_t ByteOffset = 0;
+  int64_t ByteLength = 0;
+  int32_t ByteStride = 0;  // 0: none
+  int32_t Target = 0;      // 0: none
+};
+
+struct Primitive {
+  int32_t Position = 0;
+  int32_t TexCoord = 0;
+  int32_t Indices = 0;
+  int32_t Material = 0;
+};
+
+struct Mesh {
+  std::string Name;
+  std::vector<Primitive> Primitives;
+};
+
+// What an object's node keeps of its record in `extras`.
+struct ObjectExtras {
+  int32_t Kind = 0;
+  int32_t Block = 0;                   // 0: the .COL file
+  int32_t ShapeSection = 0;            // 1-based in the superblock
+  int32_t Shape = 0;                   // 1-based in its section
+  std::vector<AnimationFrame> Frames;  // animated objects: every frame as read
+};
+
+struct Node {
+  std::string Name;
+  int32_t Mesh = -1;
+  std::optional<std::array<double, 3>> Translation;
+  std::vector<int32_t> Children;
+  int32_t Superblock = 0;  // superblock nodes: the superblock's number
+  std::optional<ObjectExtras> Object;
+};
+
+struct Material {
+  int32_t TextureNumber = 0;
+  std::string Name;  // "Surf__042"
+  Colour Rgb;        // 0..255 each
+  int32_t Texture = -1;
+  bool Mask = false;  // the image has transparent pixels
+};
+
+// An embedded PNG image; texture i shows image i through sampler 0.
+struct Image {
+  std::string Name;
+  int32_t BufferView = 0;
+};
+
+// A translation channel of one node, keyed at Input's times; every channel
+// belongs to the document's one animation.
+struct Channel {
+  int32_t Node = 0;
+  int32_t Input = 0;
+  int32_t Output = 0;
+};
+
+struct Document {
+  std::string Generator;
+  std::string SceneName;
+  std::string TrackFile;
+  std::string ColFile;
+  bool IsNfs3 = false;
+  double FrameSeconds = 0;
+  std::vector<int32_t> SceneNodes;
+  std::vector<Node> Nodes;
+  std::vector<Mesh> Meshes;
+  std::vector<Material> Materials;
+  std::vector<Image> Images;
+  std::vector<Accessor> Accessors;
+  std::vector<MinMax> Bounds;
+  std::vector<BufferView> BufferViews;
+  std::string AnimationName;
+  std::vector<Channel> Channels;
+  int64_t BufferLength = 0;  // the binary chunk's bytes, without its padding
+};
+
+// Receives the JSON text piece by piece.
+class JsonSink {
+ public:
+  virtual ~JsonSink() = default;
+  virtual void Put(std::string_view text) = 0;
+};
+
+// Writes the document's JSON, every value serialized by nlohmann-json. The
+// large arrays go out element by element, so that the whole document never
+// stands in memory as JSON.
+void WriteGltfJson(const Document& document, JsonSink& out);
+
+}  // namespace morvane::gltf

@@ -1,0 +1,193 @@
+#include "gltf/SuperblockScene.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "model/Errors.h"
+
+namespace morvane {
+namespace {
+
+constexpr int32_t kTrackGeometry = -1;
+constexpr double kFixedOne = 65536.0;  // 16.16 fixed point
+
+// Corners of the triangles of a polygon of three or four corners.
+constexpr std::array<std::array<int, 3>, 2> kTriangleCorners = {{{0, 1, 2}, {0, 2, 3}}};
+
+std::string Where(const SuperblockMesh& mesh) {
+  return "superblock " + std::to_string(mesh.Superblock);
+}
+
+const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference& shape) {
+  const auto& sections = result.Scenery.ShapeSections;
+  if (shape.Section < 0 || static_cast<std::size_t>(shape.Section) >= sections.size() ||
+      shape.ShapeIndex < 0 ||
+      static_cast<std::size_t>(shape.ShapeIndex) >=
+          sections[static_cast<std::size_t>(shape.Section)].Shapes.size()) {
+    throw Error(Where(result.Mesh) + ": an object names shape " +
+                std::to_string(shape.ShapeIndex + 1) + " of shape section " +
+                std::to_string(shape.Section + 1) + ", which the superblock lacks");
+  }
+  const ShapeExtent& extent = sections[static_cast<std::size_t>(shape.Section)]
+                                  .Shapes[static_cast<std::size_t>(shape.ShapeIndex)];
+  const auto inside = [](int64_t first, int64_t count, std::size_t size) {
+    return first >= 1 && count >= 0 && first - 1 + count <= static_cast<int64_t>(size);
+  };
+  if (!inside(extent.FirstVertex, extent.VertexCount, result.Mesh.Points.size()) ||
+      !inside(extent.FirstPolygon, extent.PolygonCount, result.Mesh.Polygons.size())) {
+    throw Error(Where(result.Mesh) + ": shape " + std::to_string(shape.ShapeIndex + 1) +
+                " of shape section " + std::to_string(shape.Section + 1) +
+                " lies outside the superblock's points or polygons");
+  }
+  return extent;
+}
+
+// Builds the primitives of one mesh from a list of polygons, one per texture
+// number, each with its own vertices.
+class MeshBuilder {
+ public:
+  MeshBuilder(const SuperblockMesh& mesh, const std::vector<int32_t>& primitiveKeyOfSurface)
+      : mesh_(mesh),
+        keyOfSurface_(primitiveKeyOfSurface),
+        vertexOfCorner_(mesh.Points.size() * 4, -1) {}
+
+  // `polygons` are 0-based polygon numbers; `shift` is taken off every point.
+  MeshGeometry Build(const std::vector<int32_t>& polygons, const std::array<double, 3>& shift) {
+    MeshGeometry out;
+    const std::vector<std::vector<int32_t>> byPrimitive = GroupByPrimitive(polygons, out);
+    for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
+      FillPrimitive(out.Primitives[p], byPrimitive[p], shift);
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::vector<int32_t>> GroupByPrimitive(const std::vector<int32_t>& polygons,
+                                                     MeshGeometry& out) {
+    std::unordered_map<int32_t, std::size_t> primitiveOfKey;
+    std::vector<std::vector<int32_t>> byPrimitive;
+    for (int32_t q : polygons) {
+      const int32_t surface = mesh_.Polygons[static_cast<std::size_t>(q)].Surface;
+      const auto [at, isNew] = primitiveOfKey.try_emplace(
+          keyOfSurface_[static_cast<std::size_t>(surface)], byPrimitive.size());
+      if (isNew) {
+        byPrimitive.emplace_back();
+        out.Primitives.emplace_back().Surface = surface;
+      }
+      byPrimitive[at->second].push_back(q);
+    }
+    return byPrimitive;
+  }
+
+  void FillPrimitive(PrimitiveGeometry& primitive, const std::vector<int32_t>& polygons,
+                     const std::array<double, 3>& shift) {
+    // vertexOfCorner_ holds, by point and texture coordinates, the last
+    // vertex made for them, numbered across every primitive this builder
+    // made: entries of earlier primitives lie below this one's first vertex,
+    // so the table is filled once per superblock.
+    const auto first = static_cast<int32_t>(vertexCount_);
+    for (int32_t q : polygons) {
+      const MeshPolygon& polygon = mesh_.Polygons[static_cast<std::size_t>(q)];
+      const int triangles = polygon.CornerCount == 4 ? 2 : 1;
+      for (int t = 0; t < triangles; ++t) {
+        for (int k : kTriangleCorners[static_cast<std::size_t>(t)]) {
+          primitive.Indices.push_back(
+              VertexOf(primitive, polygon.Corners[static_cast<std::size_t>(k)], first, shift));
+        }
+      }
+    }
+  }
+
+  uint32_t VertexOf(PrimitiveGeometry& primitive, const MeshCorner& corner, int32_t first,
+                    const std::array<double, 3>& shift) {
+    // The readers set every coordinate to 0 or 1 (model/SuperblockMesh.h).
+    if (corner.UV.U > 1 || corner.UV.V > 1) {
+      throw Error(Where(mesh_) + ": a corner's texture coordinates (" +
+                  std::to_string(corner.UV.U) + ", " + std::to_string(corner.UV.V) +
+                  ") are not 0 or 1");
+    }
+    const std::size_t slot =
+        static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
+    int32_t& vertex = vertexOfCorner_[slot];
+    if (vertex >= first) return static_cast<uint32_t>(vertex - first);
+    vertex = static_cast<int32_t>(vertexCount_++);
+    const Point3& point = mesh_.Points[static_cast<std::size_t>(corner.Point)];
+    const std::array<double, 3> at =
+        GltfAxes(point.X - shift[0], point.Y - shift[1], point.Z - shift[2]);
+    // Adding 0 turns the -0 of a negated zero into 0.
+    for (double value : at) primitive.Positions.push_back(static_cast<float>(value) + 0.0f);
+    primitive.TexCoords.push_back(static_cast<float>(corner.UV.U));
+    primitive.TexCoords.push_back(1.0f - static_cast<float>(corner.UV.V));
+    return static_cast<uint32_t>(vertex - first);
+  }
+
+  const SuperblockMesh& mesh_;
+  const std::vector<int32_t>& keyOfSurface_;
+  std::vector<int32_t> vertexOfCorner_;
+  std::size_t vertexCount_ = 0;  // vertices made so far, over every mesh
+};
+
+// By mesh surface: the first surface of the same texture number, so that
+// surfaces that share a texture number share a primitive.
+std::vector<int32_t> PrimitiveKeys(const SuperblockMesh& mesh) {
+  std::unordered_map<int32_t, int32_t> firstOfNumber;
+  std::vector<int32_t> keys;
+  keys.reserve(mesh.Surfaces.size());
+  for (std::size_t s = 0; s < mesh.Surfaces.size(); ++s) {
+    keys.push_back(
+        firstOfNumber.try_emplace(mesh.Surfaces[s].TextureNumber, static_cast<int32_t>(s))
+            .first->second);
+  }
+  return keys;
+}
+
+}  // namespace
+
+SuperblockScene BuildSuperblockScene(const SuperblockResult& result) {
+  const SuperblockMesh& mesh = result.Mesh;
+  SuperblockScene scene;
+
+  // Each placed shape once, with the sum of the positions that moved it.
+  std::vector<std::array<double, 3>> moved;
+  std::map<std::pair<int32_t, int32_t>, std::size_t> shapeOf;
+  std::vector<int32_t> ownerOfPolygon(mesh.Polygons.size(), kTrackGeometry);
+  const auto& objects = result.Scenery.Objects;
+  for (std::size_t o = 0; o < objects.size(); ++o) {
+    const ObjectRecord& object = objects[o];
+    if (!object.Placed) continue;
+    const ShapeExtent& extent = ExtentOf(result, *object.Placed);
+    const auto [found, isNew] = shapeOf.try_emplace(
+        std::pair(object.Placed->Section, object.Placed->ShapeIndex), scene.Shapes.size());
+    const std::size_t shape = found->second;
+    if (isNew) {
+      scene.Shapes.push_back({*object.Placed, {}});
+      moved.push_back({});
+      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount;
+           ++q) {
+        ownerOfPolygon[static_cast<std::size_t>(q)] = static_cast<int32_t>(shape);
+      }
+    }
+    const FixedPosition& at = object.Position;
+    moved[shape][0] += at.X / kFixedOne;
+    moved[shape][1] += at.Y / kFixedOne;
+    moved[shape][2] += at.Z / kFixedOne;
+    scene.Objects.push_back({static_cast<int32_t>(o), static_cast<int32_t>(shape),
+                             GltfAxes(at.X / kFixedOne, at.Y / kFixedOne, at.Z / kFixedOne)});
+  }
+
+  std::vector<std::vector<int32_t>> polygonsOf(scene.Shapes.size() + 1);
+  for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
+    polygonsOf[static_cast<std::size_t>(ownerOfPolygon[q] + 1)].push_back(static_cast<int32_t>(q));
+  }
+  const std::vector<int32_t> keys = PrimitiveKeys(mesh);
+  MeshBuilder builder(mesh, keys);
+  scene.Track = builder.Build(polygonsOf[0], {0, 0, 0});
+  for (std::size_t shape = 0; shape < scene.Shapes.size(); ++shape) {
+    scene.Shapes[shape].Mesh = builder.Build(polygonsOf[shape + 1], moved[shape]);
+  }
+  return scene;
+}
+
+}  // namespace morvane

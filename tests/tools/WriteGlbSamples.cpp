@@ -1,0 +1,177 @@
+// Writes composed tracks and their .lwo and .glb files for the checks that
+// run outside the C++ tests: the Blender import test and scripts/render.
+//
+//   morvane-glb-samples FOLDER [--without-images]
+//
+// FOLDER/sample holds the sample track of both games, FOLDER/shared the
+// sample track whose sign panels are each placed by two objects. Unless told
+// otherwise, every texture gets an 8 x 8 checkerboard image (with a
+// transparent pixel for texture numbers from 10 on). FOLDER/expectations.json
+// lists each .glb with what an importer should make of it, worked out from
+// the superblock results the conversion handed out, not from the .glb:
+// the mesh objects, their vertex totals (one vertex per distinct point and
+// texture coordinates of one texture number in one mesh) and face totals
+// (a quad is two triangles; Blender drops a triangle whose vertices repeat
+// another's of the same mesh, or each other), the materials, the images, the
+// alpha-masked materials and the animated objects.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/ConvertTrack.h"
+#include "composer/TrackComposer.h"
+#include "gltf/GlbOutput.h"
+#include "lwo/LwoOutput.h"
+#include "support/MakePng.h"
+#include "support/RecordingOutput.h"
+
+namespace {
+
+namespace composer = morvane::composer;
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::optional<morvane::EmbeddedImage> CheckerImage(int32_t textureNumber) {
+  const auto shade = static_cast<uint8_t>(64 + textureNumber * 16 % 192);
+  const bool transparent = textureNumber >= 10;
+  return morvane::EmbeddedImage{
+      morvane::testing::CheckerPng({255, 255, 255, 255}, {shade, 32, 96, 255}, transparent),
+      transparent};
+}
+
+struct Totals {
+  int MeshObjects = 0;
+  int64_t Vertices = 0;
+  int64_t Faces = 0;
+  std::set<std::string> Materials;
+  std::set<std::string> Masked;  // with an image with transparent pixels
+  std::vector<std::string> Animated;
+};
+
+// The vertices and faces of a list of polygons of one mesh.
+std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh,
+                                  const std::vector<std::size_t>& polygons) {
+  using Vertex = std::tuple<int32_t, int32_t, int, int>;
+  std::set<Vertex> vertices;
+  std::set<std::set<Vertex>> faces;
+  for (std::size_t q : polygons) {
+    const morvane::MeshPolygon& polygon = mesh.Polygons[q];
+    const int32_t number = mesh.Surfaces[static_cast<std::size_t>(polygon.Surface)].TextureNumber;
+    std::vector<Vertex> corners;
+    for (int32_t k = 0; k < polygon.CornerCount; ++k) {
+      const morvane::MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
+      corners.push_back({number, corner.Point, corner.UV.U, corner.UV.V});
+      vertices.insert(corners.back());
+    }
+    for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+      if (triangle[2] >= polygon.CornerCount) continue;
+      std::set<Vertex> face;
+      for (int k : triangle) face.insert(corners[static_cast<std::size_t>(k)]);
+      if (face.size() == 3) faces.insert(face);
+    }
+  }
+  return {static_cast<int64_t>(vertices.size()), static_cast<int64_t>(faces.size())};
+}
+
+Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
+  Totals totals;
+  for (const morvane::SuperblockResult& r : results) {
+    std::map<std::pair<int32_t, int32_t>, std::vector<std::size_t>> shapes;
+    std::set<std::size_t> owned;
+    for (const morvane::ObjectRecord& object : r.Scenery.Objects) {
+      if (!object.Placed) continue;
+      const auto key = std::pair(object.Placed->Section, object.Placed->ShapeIndex);
+      if (shapes.count(key) != 0) continue;
+      const morvane::ShapeExtent& extent =
+          r.Scenery.ShapeSections.at(static_cast<std::size_t>(key.first))
+              .Shapes.at(static_cast<std::size_t>(key.second));
+      for (int32_t q = extent.FirstPolygon - 1; q < extent.FirstPolygon - 1 + extent.PolygonCount;
+           ++q) {
+        shapes[key].push_back(static_cast<std::size_t>(q));
+        owned.insert(static_cast<std::size_t>(q));
+      }
+    }
+    std::vector<std::size_t> track;
+    for (std::size_t q = 0; q < r.Mesh.Polygons.size(); ++q) {
+      if (owned.count(q) == 0) track.push_back(q);
+      const morvane::MeshSurface& surface =
+          r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
+      totals.Materials.insert(surface.Name);
+      if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.insert(surface.Name);
+    }
+    const auto add = [&](const std::vector<std::size_t>& polygons) {
+      if (polygons.empty()) return;
+      const auto [vertices, faces] = Count(r.Mesh, polygons);
+      ++totals.MeshObjects;
+      totals.Vertices += vertices;
+      totals.Faces += faces;
+    };
+    add(track);
+    std::string name = std::to_string(r.Mesh.Superblock);
+    name.insert(0, 4 - name.size(), '0');
+    for (std::size_t o = 0; o < r.Scenery.Objects.size(); ++o) {
+      const morvane::ObjectRecord& object = r.Scenery.Objects[o];
+      if (!object.Placed) continue;
+      add(shapes[std::pair(object.Placed->Section, object.Placed->ShapeIndex)]);
+      if (object.Kind == morvane::kAnimatedObject)
+        totals.Animated.push_back(name + " object " + std::to_string(o + 1));
+    }
+  }
+  return totals;
+}
+
+json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track,
+                  bool withImages) {
+  fs::create_directories(folder);
+  const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
+  composer::WriteFile(folder / trk, composer::ComposeTrk(track));
+  composer::WriteFile(folder / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
+                      composer::ComposeCol(composer::SampleCol(isNfs3)));
+  const auto log = [](const std::string&) {};
+  morvane::LwoOutput lwo(log);
+  morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds,
+                               withImages ? morvane::ImageSource(CheckerImage) : nullptr});
+  morvane::testing::RecordingOutput recording;
+  morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
+  morvane::ConvertTrack((folder / trk).string(), log, outputs);
+  const Totals totals = Expect(recording.Superblocks);
+  const fs::path file = recording.Track.OutputDir / morvane::GlbFileName(trk);
+  std::cout << file.string() << '\n';
+  return {{"file", fs::absolute(file).string()},
+          {"meshObjects", totals.MeshObjects},
+          {"vertices", totals.Vertices},
+          {"faces", totals.Faces},
+          {"materials", totals.Materials},
+          {"images", withImages ? totals.Materials.size() : 0},
+          {"maskedMaterials", withImages ? totals.Masked : std::set<std::string>{}},
+          {"animatedObjects", totals.Animated},
+          {"frameSeconds", morvane::kDefaultFrameSeconds}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool withImages = !(argc == 3 && std::string(argv[2]) == "--without-images");
+  if (argc != 2 && withImages) {
+    std::cerr << "usage: morvane-glb-samples FOLDER [--without-images]\n";
+    return 2;
+  }
+  const fs::path folder = argv[1];
+  json expectations = json::array();
+  for (bool isNfs3 : {false, true}) {
+    expectations.push_back(
+        ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3), withImages));
+    expectations.push_back(ConvertTrack(folder / "shared", isNfs3,
+                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages));
+  }
+  std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
+  return 0;
+}
