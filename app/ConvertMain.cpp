@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,16 +75,21 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   app.add_option("-o,--output", line.OutputRoot,
                  "make each track's output folder in DIR instead of beside the track")
       ->option_text("DIR");
-  app.add_option_function<std::vector<std::string>>(
+  // One word of the command line ("lwo,glb"), split here, so that the
+  // tracks after it stay tracks.
+  app.add_option_function<std::string>(
          "--format",
-         [&line](const std::vector<std::string>& names) {
+         [&line](const std::string& names) {
            line.Options.Formats.clear();
-           for (const std::string& name : names) line.Options.Formats.push_back(kFormatNames.at(name));
+           std::stringstream list(names);
+           for (std::string name; std::getline(list, name, ',');) {
+             const std::string checked = CLI::IsMember(kFormatNames, CLI::ignore_case)(name);
+             if (!checked.empty()) throw CLI::ValidationError("--format", checked);
+             line.Options.Formats.push_back(kFormatNames.at(CLI::detail::to_lower(name)));
+           }
          },
-         "what to write: lwo (LightWave objects, the default), glb (binary glTF, not in this "
-         "version) or both, as lwo,glb")
-      ->delimiter(',')
-      ->transform(CLI::IsMember(kFormatNames, CLI::ignore_case))
+         "what to write: lwo (LightWave objects, the default), glb (binary glTF) or both, as "
+         "lwo,glb")
       ->option_text("FORMAT[,FORMAT]");
   app.add_flag_callback("--no-textures", [&line] { line.Options.Textures = false; },
                         "write no texture images");
