@@ -12,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <assimp/DefaultLogger.hpp>
 #include <assimp/Importer.hpp>
-#include <assimp/LogStream.hpp>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -28,6 +26,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
+#include "support/AssimpFixture.h"
 #include "support/GlbChecker.h"
 #include "support/KeepForValidation.h"
 #include "support/RecordingOutput.h"
@@ -80,38 +79,9 @@ struct Superblock {
   std::map<std::string, std::array<long, 3>> Materials;
 };
 
-class CollectingStream : public Assimp::LogStream {
- public:
-  explicit CollectingStream(std::vector<std::string>& lines) : lines_(lines) {}
-  void write(const char* message) override { lines_.emplace_back(message); }
-
- private:
-  std::vector<std::string>& lines_;
-};
-
-class AssimpGlbImport : public ::testing::Test {
+class AssimpGlbImport : public testing::AssimpFixture {
  protected:
-  void SetUp() override {
-    Assimp::DefaultLogger::create(nullptr, Assimp::Logger::NORMAL, 0);
-    Assimp::DefaultLogger::get()->attachStream(new CollectingStream(complaints_),
-                                               Assimp::Logger::Warn | Assimp::Logger::Err);
-  }
-  void TearDown() override { Assimp::DefaultLogger::kill(); }
-
-  // Imports with no post-processing; fails on any warning or error.
-  const aiScene* Import(Assimp::Importer& importer, const std::filesystem::path& path) {
-    complaints_.clear();
-    const aiScene* scene = importer.ReadFile(path.string(), 0);
-    EXPECT_NE(scene, nullptr) << path << ": " << importer.GetErrorString();
-    for (const std::string& complaint : complaints_)
-      ADD_FAILURE() << path << ": Assimp: " << complaint;
-    return scene;
-  }
-
   void ExpectTrackMatches(const composer::Track& track, const composer::ColFile& col);
-
- private:
-  std::vector<std::string> complaints_;
 };
 
 std::string MaterialName(const aiScene& scene, const aiMesh& mesh) {

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <assimp/DefaultLogger.hpp>
 #include <assimp/Importer.hpp>
-#include <assimp/LogStream.hpp>
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
@@ -26,6 +24,7 @@
 #include "composer/TrackComposer.h"
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
+#include "support/AssimpFixture.h"
 #include "support/Lwo2Checker.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
@@ -131,47 +130,10 @@ std::vector<ExpectedFile> Convert(const composer::Track& track, const composer::
   return files;
 }
 
-// Collects what Assimp logs as a warning or an error.
-class CollectingStream : public Assimp::LogStream {
- public:
-  explicit CollectingStream(std::vector<std::string>& lines) : lines_(lines) {}
-  void write(const char* message) override { lines_.emplace_back(message); }
-
- private:
-  std::vector<std::string>& lines_;
-};
-
-class AssimpImport : public ::testing::Test {
+class AssimpImport : public testing::AssimpFixture {
  protected:
-  void SetUp() override {
-    Assimp::DefaultLogger::create(nullptr, Assimp::Logger::NORMAL, 0);
-    // The logger owns the stream and deletes it in kill().
-    Assimp::DefaultLogger::get()->attachStream(new CollectingStream(complaints_),
-                                               Assimp::Logger::Warn | Assimp::Logger::Err);
-  }
-  void TearDown() override { Assimp::DefaultLogger::kill(); }
-
-  // Imports with no post-processing; fails on any warning or error.
-  const aiScene* Import(Assimp::Importer& importer, const std::filesystem::path& path) {
-    complaints_.clear();
-    return ExpectClean(importer, importer.ReadFile(path.string(), 0));
-  }
-  const aiScene* Import(Assimp::Importer& importer, const std::vector<uint8_t>& bytes) {
-    complaints_.clear();
-    return ExpectClean(importer, importer.ReadFileFromMemory(bytes.data(), bytes.size(), 0, "lwo"));
-  }
-
   void ExpectImportMatches(const ExpectedFile& expected);
   void ExpectTrackImports(const composer::Track& track, const composer::ColFile& col);
-
-  std::vector<std::string> complaints_;
-
- private:
-  const aiScene* ExpectClean(const Assimp::Importer& importer, const aiScene* scene) {
-    EXPECT_NE(scene, nullptr) << importer.GetErrorString();
-    for (const std::string& complaint : complaints_) ADD_FAILURE() << "Assimp: " << complaint;
-    return scene;
-  }
 };
 
 void ExpectSurfaces(const aiScene& scene, const std::map<std::string, ExpectedSurface>& expected) {
@@ -387,7 +349,7 @@ TEST_F(AssimpImport, StrictCheckerRejectsFilesThatAssimpAccepts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
     Assimp::Importer importer;
-    Import(importer, c.bytes);
+    Import(importer, c.bytes, "lwo");
     EXPECT_THROW(testing::CheckLwo2(c.bytes), std::runtime_error);
   }
 
