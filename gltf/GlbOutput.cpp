@@ -132,7 +132,8 @@ struct GlbOutput::Track {
     const auto [at, isNew] =
         MaterialOfNumber.try_emplace(surface.TextureNumber, Doc.Materials.size());
     if (isNew)
-      Doc.Materials.push_back({surface.TextureNumber, surface.Name, surface.Rgb, -1, false});
+      Doc.Materials.push_back(
+          {surface.TextureNumber, std::string(surface.Name.View()), surface.Rgb, -1, false});
     return at->second;
   }
 

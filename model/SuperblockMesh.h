@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Scenery.h"
@@ -26,13 +27,35 @@ struct MeshPolygon {
   int32_t Surface = 0;  // 0-based index into the mesh's surfaces
 };
 
+// A surface's name or image file name, held in place: a superblock can have
+// thousands of surfaces, and their names cost no allocation of their own.
+// It holds the longest name an int32_t texture number can give.
+class SurfaceLabel {
+ public:
+  static constexpr std::size_t kCapacity = 23;
+
+  SurfaceLabel() = default;
+  // Text longer than kCapacity is a RangeError.
+  explicit SurfaceLabel(std::string_view text);
+
+  std::string_view View() const { return {chars_.data(), size_}; }
+  operator std::string_view() const { return View(); }
+  friend bool operator==(const SurfaceLabel& label, std::string_view text) {
+    return label.View() == text;
+  }
+
+ private:
+  std::array<char, kCapacity> chars_{};
+  uint8_t size_ = 0;
+};
+
 // A distinct texture record of the superblock, in first-use order.
 struct MeshSurface {
   int32_t TextureRecord = 0;  // 1-based TextureTable record number
   int32_t TextureNumber = 0;
   Colour Rgb;  // the record's colour, 0..255 each
-  std::string Name;           // "Surf__042"
-  std::string ImageFileName;  // "0042.bmp" or "0042.png"
+  SurfaceLabel Name;           // "Surf__042"
+  SurfaceLabel ImageFileName;  // "0042.bmp" or "0042.png"
 };
 
 // A superblock once read: what every output consumes. Nothing in it is
@@ -50,11 +73,11 @@ struct SuperblockMesh {
 std::string TextureDigits(int32_t textureNumber);
 
 // "Surf__042": the surface's tag and SURF name.
-std::string SurfaceName(int32_t textureNumber);
+SurfaceLabel SurfaceName(int32_t textureNumber);
 
 // "0042.bmp" (Need for Speed II) or "0042.png" (Need for Speed 3 PlayStation):
 // the image a surface names.
-std::string ImageFileName(int32_t textureNumber, bool isNfs3);
+SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3);
 
 // Builds superblock sb's mesh from the track model as the readers left it,
 // without changing the model: every distinct texture record becomes a

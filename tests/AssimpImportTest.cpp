@@ -90,7 +90,7 @@ ExpectedFile ExpectFile(const SuperblockMesh& mesh, const std::filesystem::path&
   file.Points = static_cast<int32_t>(mesh.Points.size());
   file.Polygons = static_cast<int32_t>(mesh.Polygons.size());
   for (const MeshSurface& surface : mesh.Surfaces) {
-    file.Surfaces[surface.Name] = {surface.ImageFileName,
+    file.Surfaces[std::string(surface.Name.View())] = {std::string(surface.ImageFileName.View()),
                                    {static_cast<float>(surface.Rgb.Red),
                                     static_cast<float>(surface.Rgb.Green),
                                     static_cast<float>(surface.Rgb.Blue)}};
@@ -105,7 +105,8 @@ ExpectedFile ExpectFile(const SuperblockMesh& mesh, const std::filesystem::path&
                          static_cast<float>(corner.UV.V)});
     }
     file.Faces.push_back(
-        FaceText(mesh.Surfaces.at(static_cast<std::size_t>(polygon.Surface)).Name, corners));
+        FaceText(std::string(mesh.Surfaces.at(static_cast<std::size_t>(polygon.Surface)).Name.View()),
+                 corners));
   }
   std::sort(file.Faces.begin(), file.Faces.end());
   return file;

@@ -54,7 +54,7 @@ void TextureOutput::Superblock(const SuperblockResult& result) {
     if (!lookedAt_.insert(surface.TextureNumber).second) continue;
     const std::optional<RgbaImage> picture = Picture(surface.TextureNumber);
     if (!picture) continue;
-    const std::filesystem::path path = track_.OutputDir / surface.ImageFileName;
+    const std::filesystem::path path = track_.OutputDir / surface.ImageFileName.View();
     if (track_.IsNfs3) {
       WritePngImage(*picture, path);
     } else {

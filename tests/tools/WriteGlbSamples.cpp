@@ -104,8 +104,8 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       if (owned.count(q) == 0) track.push_back(q);
       const morvane::MeshSurface& surface =
           r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
-      totals.Materials.insert(surface.Name);
-      if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.insert(surface.Name);
+      totals.Materials.emplace(surface.Name.View());
+      if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.emplace(surface.Name.View());
     }
     const auto add = [&](const std::vector<std::size_t>& polygons) {
       if (polygons.empty()) return;
