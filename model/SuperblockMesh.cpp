@@ -1,7 +1,5 @@
 #include "model/SuperblockMesh.h"
 
-#include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "model/Errors.h"
@@ -81,47 +79,14 @@ MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
 
 }  // namespace
 
-SurfaceLabel::SurfaceLabel(std::string_view text) {
-  if (text.size() > kCapacity) {
-    throw RangeError("the surface label \"" + std::string(text) + "\" is longer than " +
-                     std::to_string(kCapacity) + " characters");
-  }
-  text.copy(chars_.data(), text.size());
-  size_ = static_cast<uint8_t>(text.size());
-}
-
-namespace {
-
-// Room for "Surf__", the digits of any int32_t and ".png".
-using LabelBuffer = std::array<char, SurfaceLabel::kCapacity>;
-
-// Writes the digits of a texture number at `at` and returns the end. Texture
-// numbers come from two bytes, so they are never negative.
-char* PutTextureDigits(char* at, char* end, int32_t textureNumber) {
-  at = std::to_chars(at, end, textureNumber / 100).ptr;
-  *at++ = static_cast<char>('0' + textureNumber % 100 / 10);
-  *at++ = static_cast<char>('0' + textureNumber % 10);
-  return at;
-}
-
-SurfaceLabel LabelAround(std::string_view before, int32_t textureNumber, std::string_view after) {
-  LabelBuffer text;
-  char* at = std::copy(before.begin(), before.end(), text.data());
-  at = PutTextureDigits(at, text.data() + text.size(), textureNumber);
-  at = std::copy(after.begin(), after.end(), at);
-  return SurfaceLabel({text.data(), static_cast<std::size_t>(at - text.data())});
-}
-
-}  // namespace
-
 std::string TextureDigits(int32_t textureNumber) {
-  return std::string(LabelAround("", textureNumber, "").View());
+  return std::string(SurfaceLabel("", textureNumber, "").View());
 }
 
-SurfaceLabel SurfaceName(int32_t textureNumber) { return LabelAround("Surf__", textureNumber, ""); }
+SurfaceLabel SurfaceName(int32_t textureNumber) { return {"Surf__", textureNumber, ""}; }
 
 SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3) {
-  return LabelAround("0", textureNumber, isNfs3 ? ".png" : ".bmp");
+  return {"0", textureNumber, isNfs3 ? ".png" : ".bmp"};
 }
 
 SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isNfs3,

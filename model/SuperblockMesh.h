@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,14 +31,27 @@ struct MeshPolygon {
 
 // A surface's name or image file name, held in place: a superblock can have
 // thousands of surfaces, and their names cost no allocation of their own.
-// It holds the longest name an int32_t texture number can give.
 class SurfaceLabel {
  public:
   static constexpr std::size_t kCapacity = 23;
 
   SurfaceLabel() = default;
-  // Text longer than kCapacity is a RangeError.
-  explicit SurfaceLabel(std::string_view text);
+
+  // `prefix`, the digits of the texture number (see TextureDigits), then
+  // `suffix`. Texture numbers come from two bytes, so they are never
+  // negative; the label still has room for the digits of any int32_t.
+  template <std::size_t PrefixSize, std::size_t SuffixSize>
+  SurfaceLabel(const char (&prefix)[PrefixSize], int32_t textureNumber,
+               const char (&suffix)[SuffixSize]) {
+    constexpr std::size_t kMostDigits = 11;  // "-21474836" and two more
+    static_assert(PrefixSize - 1 + kMostDigits + SuffixSize - 1 <= kCapacity);
+    char* at = std::copy_n(prefix, PrefixSize - 1, chars_.data());
+    at = std::to_chars(at, chars_.data() + chars_.size(), textureNumber / 100).ptr;
+    *at++ = static_cast<char>('0' + textureNumber % 100 / 10);
+    *at++ = static_cast<char>('0' + textureNumber % 10);
+    at = std::copy_n(suffix, SuffixSize - 1, at);
+    size_ = static_cast<uint8_t>(at - chars_.data());
+  }
 
   std::string_view View() const { return {chars_.data(), size_}; }
   operator std::string_view() const { return View(); }
