@@ -34,6 +34,32 @@ class ByteBuffer {
   std::vector<uint8_t> bytes_;
 };
 
+// Bytes claimed at once from an output file for a frame whose length is
+// known before it is written: its fields go one after another into the
+// output's buffer, each checked only against the claimed end.
+class ClaimedBytes {
+ public:
+  ClaimedBytes(OutputFile& file, std::size_t count)
+      : file_(file), start_(file.Claim(count)), at_(start_), end_(start_ + count) {}
+
+  uint8_t* Claim(std::size_t count) {
+    if (static_cast<std::size_t>(end_ - at_) < count) [[unlikely]] ThrowOverrun(count);
+    uint8_t* here = at_;
+    at_ += count;
+    return here;
+  }
+  int64_t BytesWritten() const { return at_ - start_; }
+  const std::filesystem::path& Path() const { return file_.Path(); }
+
+ private:
+  [[noreturn]] void ThrowOverrun(std::size_t count) const;
+
+  OutputFile& file_;
+  uint8_t* start_;
+  uint8_t* at_;
+  uint8_t* end_;
+};
+
 // The big-endian encodings of LWO2 (ID, U2, U4, VX, F4, S0), appended to an
 // output file (or to bytes in memory). A value that its encoding cannot hold
 // is a RangeError naming the file. Points, polygons and vertex map entries
@@ -130,6 +156,7 @@ class BasicBigEndianWriter {
   }
 
   int64_t BytesWritten() const { return out_.BytesWritten(); }
+  Sink& Output() { return out_; }
 
  private:
   static constexpr int64_t kVxFourByteMark = 0xFF00;

@@ -37,21 +37,13 @@ class SizeCounter {
   int64_t bytes_ = 0;
 };
 
-// Writes ID, the length of what `body` writes (a U4 for chunks, a U2 for
-// subchunks), then the body, and checks that the body wrote exactly the
-// length it announced.
+// Frames at most this long are claimed from the output file at once.
+constexpr int64_t kClaimedFrameLimit = 4096;
+
+// Writes ID, `length` (a U4 for chunks, a U2 for subchunks), then the body,
+// and checks that the body wrote exactly the length it announced.
 template <typename Out, typename Body>
-void Framed(Out& out, const char (&id)[5], bool isChunk, const Body& body) {
-  if constexpr (std::is_same_v<Out, SizeCounter>) {
-    // Counting needs no length: the header's size is the same for any value.
-    out.Id(id);
-    isChunk ? out.U4(0) : out.U2(0);
-    body(out);
-    return;
-  }
-  SizeCounter size;
-  body(size);
-  const int64_t length = size.BytesWritten();
+void WriteFrame(Out& out, const char (&id)[5], bool isChunk, int64_t length, const Body& body) {
   out.Id(id);
   if (isChunk) {
     out.U4(length);
@@ -64,6 +56,33 @@ void Framed(Out& out, const char (&id)[5], bool isChunk, const Body& body) {
     throw Error(std::string(id) + ": wrote " + std::to_string(out.BytesWritten() - start) +
                 " bytes where its header announces " + std::to_string(length));
   }
+}
+
+// Writes ID, the length of what `body` writes, then the body. A short frame
+// (a surface, a clip) is claimed from the output file whole once its length
+// is known, so that its many small fields skip the file's buffer checks.
+template <typename Out, typename Body>
+void Framed(Out& out, const char (&id)[5], bool isChunk, const Body& body) {
+  if constexpr (std::is_same_v<Out, SizeCounter>) {
+    // Counting needs no length: the header's size is the same for any value.
+    out.Id(id);
+    isChunk ? out.U4(0) : out.U2(0);
+    body(out);
+    return;
+  }
+  SizeCounter size;
+  body(size);
+  const int64_t length = size.BytesWritten();
+  if constexpr (std::is_same_v<Out, BigEndianWriter>) {
+    const int64_t frame = (isChunk ? 8 : 6) + length;
+    if (frame <= kClaimedFrameLimit) {
+      ClaimedBytes claimed(out.Output(), static_cast<std::size_t>(frame));
+      BasicBigEndianWriter<ClaimedBytes> in(claimed);
+      WriteFrame(in, id, isChunk, length, body);
+      return;
+    }
+  }
+  WriteFrame(out, id, isChunk, length, body);
 }
 
 template <typename Out, typename Body>
@@ -283,8 +302,7 @@ const SurfaceParts& CommonSurfaceParts() {
 // The surface's name, its colour as the numbers 0.0 to 255.0, the common
 // values, and an image map of clip `clip` on the colour channel.
 template <typename Out>
-void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip) {
-  const SurfaceParts& common = CommonSurfaceParts();
+void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip, const SurfaceParts& common) {
   Chunk(out, "SURF", [&](auto& o) {
     o.S0(surface.Name);
     o.S0("");
@@ -317,8 +335,9 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
     for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
       WriteClip(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1));
     }
+    const SurfaceParts& common = CommonSurfaceParts();
     for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
-      WriteSurf(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1));
+      WriteSurf(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1), common);
     }
   });
 }
