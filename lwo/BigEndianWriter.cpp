@@ -13,7 +13,7 @@ void ThrowLwoRange(const std::filesystem::path& file, const char* encoding, int6
 }
 
 void ClaimedBytes::ThrowOverrun(std::size_t count) const {
-  throw Error(PathText(file_.Path()) + ": " + std::to_string(count) + " more bytes written where " +
+  throw Error(PathText(path_) + ": " + std::to_string(count) + " more bytes written where " +
               std::to_string(end_ - at_) + " of the " + std::to_string(end_ - start_) +
               " claimed are left");
 }

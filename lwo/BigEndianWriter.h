@@ -34,13 +34,18 @@ class ByteBuffer {
   std::vector<uint8_t> bytes_;
 };
 
-// Bytes claimed at once from an output file for a frame whose length is
-// known before it is written: its fields go one after another into the
-// output's buffer, each checked only against the claimed end.
+// A run of bytes whose length is known before it is written: a frame
+// claimed at once from an output file's buffer, or a field written over an
+// earlier copy. Its fields go one after another, each checked only against
+// the run's end.
 class ClaimedBytes {
  public:
+  // `count` bytes at `start`, in the file at `path`.
+  ClaimedBytes(uint8_t* start, std::size_t count, const std::filesystem::path& path)
+      : path_(path), start_(start), at_(start), end_(start + count) {}
+  // The next `count` bytes of `file`.
   ClaimedBytes(OutputFile& file, std::size_t count)
-      : file_(file), start_(file.Claim(count)), at_(start_), end_(start_ + count) {}
+      : ClaimedBytes(file.Claim(count), count, file.Path()) {}
 
   uint8_t* Claim(std::size_t count) {
     if (static_cast<std::size_t>(end_ - at_) < count) [[unlikely]] ThrowOverrun(count);
@@ -49,12 +54,13 @@ class ClaimedBytes {
     return here;
   }
   int64_t BytesWritten() const { return at_ - start_; }
-  const std::filesystem::path& Path() const { return file_.Path(); }
+  int64_t BytesLeft() const { return end_ - at_; }
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   [[noreturn]] void ThrowOverrun(std::size_t count) const;
 
-  OutputFile& file_;
+  const std::filesystem::path& path_;
   uint8_t* start_;
   uint8_t* at_;
   uint8_t* end_;

@@ -1,10 +1,12 @@
 #include "lwo/WriteSuperblockFile.h"
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 
 #include "lwo/BigEndianWriter.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 
 namespace morvane {
 namespace {
@@ -157,13 +159,29 @@ void WriteVmad(Out& out, const SuperblockMesh& mesh) {
   });
 }
 
+// Where a surface's own fields lie in its SURF or CLIP chunk, counted from
+// the chunk's start when the chunk is encoded into bytes of its own.
+struct SurfaceFieldOffsets {
+  int64_t Name = 0;    // S0: the surface's name (SURF) or image file name (CLIP)
+  int64_t Colour = 0;  // three F4 (SURF)
+  int64_t Clip = 0;    // VX (SURF) or U4 (CLIP)
+};
+
+// Notes where the next field goes, on the pass that writes it.
+template <typename Out>
+void NoteOffset(const Out& out, int64_t& offset) {
+  if constexpr (!std::is_same_v<Out, SizeCounter>) offset = out.BytesWritten();
+}
+
 // A still image: the clip index, then STIL with the image's name and two
 // more zero bytes.
 template <typename Out>
-void WriteClip(Out& out, const MeshSurface& surface, int32_t clip) {
+void WriteClip(Out& out, const MeshSurface& surface, int32_t clip, SurfaceFieldOffsets& at) {
   Chunk(out, "CLIP", [&](auto& o) {
+    NoteOffset(o, at.Clip);
     o.U4(clip);
     Subchunk(o, "STIL", [&](auto& s) {
+      NoteOffset(s, at.Name);
       s.S0(surface.ImageFileName);
       s.U2(0);
     });
@@ -302,11 +320,14 @@ const SurfaceParts& CommonSurfaceParts() {
 // The surface's name, its colour as the numbers 0.0 to 255.0, the common
 // values, and an image map of clip `clip` on the colour channel.
 template <typename Out>
-void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip, const SurfaceParts& common) {
+void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip, const SurfaceParts& common,
+               SurfaceFieldOffsets& at) {
   Chunk(out, "SURF", [&](auto& o) {
+    NoteOffset(o, at.Name);
     o.S0(surface.Name);
     o.S0("");
     Subchunk(o, "COLR", [&](auto& v) {
+      NoteOffset(v, at.Colour);
       v.F4(surface.Rgb.Red);
       v.F4(surface.Rgb.Green);
       v.F4(surface.Rgb.Blue);
@@ -315,10 +336,110 @@ void WriteSurf(Out& out, const MeshSurface& surface, int32_t clip, const Surface
     o.Raw(common.Values.Bytes());
     Subchunk(o, "BLOK", [&](auto& b) {
       b.Raw(common.ImageBlockHead.Bytes());
-      Subchunk(b, "IMAG", [&](auto& v) { v.VX(clip); });
+      Subchunk(b, "IMAG", [&](auto& v) {
+        NoteOffset(v, at.Clip);
+        v.VX(clip);
+      });
       b.Raw(common.ImageBlockTail.Bytes());
     });
   });
+}
+
+// A surface's SURF or CLIP chunk as encoded once, and where its own fields
+// went. Every such chunk of a file has the same bytes but for those fields,
+// so the other surfaces copy it and write their fields over the copy.
+struct ChunkTemplate {
+  ByteBuffer Bytes;
+  SurfaceFieldOffsets At;
+  int32_t NameSize = -1;  // the S0 size of the name it was encoded with
+};
+
+// Writes `count` bytes at `offset` into a copied chunk through `field`, with
+// the same encoders as the chunk itself; a field of another size is an Error.
+template <typename Field>
+void WriteOver(uint8_t* chunk, int64_t offset, std::size_t count, const std::filesystem::path& path,
+               const Field& field) {
+  ClaimedBytes bytes(chunk + offset, count, path);
+  BasicBigEndianWriter over(bytes);
+  field(over);
+  if (bytes.BytesLeft() != 0) {
+    throw Error(PathText(path) + ": a surface's field left " + std::to_string(bytes.BytesLeft()) +
+                " of its " + std::to_string(count) + " bytes unwritten");
+  }
+}
+
+// Writes a surface's chunk: the kept template is encoded anew by `encode`
+// when the name's S0 size differs from the one it holds, then copied, and
+// `overwrite` writes the surface's own fields over the copy.
+template <typename Out, typename Encode, typename Overwrite>
+void WriteFromTemplate(Out& out, ChunkTemplate& kept, int32_t nameSize,
+                       const Encode& encode, const Overwrite& overwrite) {
+  if (nameSize != kept.NameSize) {
+    kept = {};
+    BasicBigEndianWriter encoder(kept.Bytes);
+    encode(encoder, kept.At);
+    kept.NameSize = nameSize;
+  }
+  const std::span<const uint8_t> bytes = kept.Bytes.Bytes();
+  uint8_t* chunk = out.Output().Claim(bytes.size());
+  std::memcpy(chunk, bytes.data(), bytes.size());
+  overwrite(chunk);
+}
+
+template <typename Out>
+void WriteClips(Out& out, const SuperblockMesh& mesh) {
+  SurfaceFieldOffsets unused;
+  ChunkTemplate kept;
+  for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
+    const MeshSurface& surface = mesh.Surfaces[j];
+    const auto clip = static_cast<int32_t>(j + 1);
+    if constexpr (std::is_same_v<Out, SizeCounter>) {
+      WriteClip(out, surface, clip, unused);
+    } else {
+      const int32_t nameSize = BigEndianWriter::S0Size(surface.ImageFileName);
+      const std::filesystem::path& path = out.Output().Path();
+      WriteFromTemplate(
+          out, kept, nameSize,
+          [&](auto& encoder, SurfaceFieldOffsets& at) { WriteClip(encoder, surface, clip, at); },
+          [&](uint8_t* chunk) {
+            WriteOver(chunk, kept.At.Clip, 4, path, [&](auto& w) { w.U4(clip); });
+            WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
+                      [&](auto& w) { w.S0(surface.ImageFileName); });
+          });
+    }
+  }
+}
+
+template <typename Out>
+void WriteSurfs(Out& out, const SuperblockMesh& mesh) {
+  const SurfaceParts& common = CommonSurfaceParts();
+  SurfaceFieldOffsets unused;
+  ChunkTemplate kept;
+  for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
+    const MeshSurface& surface = mesh.Surfaces[j];
+    const auto clip = static_cast<int32_t>(j + 1);
+    if constexpr (std::is_same_v<Out, SizeCounter>) {
+      WriteSurf(out, surface, clip, common, unused);
+    } else {
+      const int32_t nameSize = BigEndianWriter::S0Size(surface.Name);
+      const std::filesystem::path& path = out.Output().Path();
+      WriteFromTemplate(
+          out, kept, nameSize,
+          [&](auto& encoder, SurfaceFieldOffsets& at) {
+            WriteSurf(encoder, surface, clip, common, at);
+          },
+          [&](uint8_t* chunk) {
+            WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
+                      [&](auto& w) { w.S0(surface.Name); });
+            WriteOver(chunk, kept.At.Colour, 12, path, [&](auto& w) {
+              w.F4(surface.Rgb.Red);
+              w.F4(surface.Rgb.Green);
+              w.F4(surface.Rgb.Blue);
+            });
+            WriteOver(chunk, kept.At.Clip, 2, path, [&](auto& w) { w.VX(clip); });
+          });
+    }
+  }
 }
 
 template <typename Out>
@@ -332,13 +453,8 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
     WritePtag(o, mesh);
     WriteVmad(o, mesh);
     // Surface j (1-based) maps clip j.
-    for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
-      WriteClip(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1));
-    }
-    const SurfaceParts& common = CommonSurfaceParts();
-    for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
-      WriteSurf(o, mesh.Surfaces[j], static_cast<int32_t>(j + 1), common);
-    }
+    WriteClips(o, mesh);
+    WriteSurfs(o, mesh);
   });
 }
 

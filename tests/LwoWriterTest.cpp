@@ -284,6 +284,32 @@ TEST(WriteSuperblockFile, TextureNumbersFromOneThousandKeepTheDigitRule) {
   }
 }
 
+// Every SURF and CLIP chunk of a file shares its bytes with the others but
+// for the surface's own name, colour and clip; names of both S0 sizes in turn
+// check that no surface keeps another's fields.
+TEST(WriteSuperblockFile, EverySurfaceKeepsItsOwnNameColourAndClip) {
+  LwoFixture f(true);
+  f.AddPoints(4);
+  const int32_t numbers[] = {42, 12345, 7, 1234, 42, 999, 65535};
+  for (int32_t record = 1; record <= 7; ++record) {
+    f.SetTexture(record, numbers[record - 1], {record, 2 * record, 255 - record});
+    f.AddPolygon({1, 2, 3, 4}, record);
+  }
+  const Lwo2File file = f.Write();
+  const SuperblockMesh mesh = f.Mesh();
+  ASSERT_EQ(file.Surfaces.size(), 7u);
+  for (uint32_t j = 1; j <= 7; ++j) {
+    SCOPED_TRACE(j);
+    const MeshSurface& surface = mesh.Surfaces[j - 1];
+    const auto record = static_cast<float>(j);
+    EXPECT_EQ(file.Surfaces[j - 1].Name, surface.Name.View());
+    EXPECT_EQ(file.Surfaces[j - 1].Colour, (std::array<float, 3>{record, 2 * record, 255 - record}));
+    EXPECT_EQ(file.Surfaces[j - 1].ImageClip, j);
+    EXPECT_EQ(file.Clips[j - 1].Index, j);
+    EXPECT_EQ(file.Clips[j - 1].Image, surface.ImageFileName.View());
+  }
+}
+
 TEST(WriteSuperblockFile, MoreThan255SurfacesKeepTheirWholeClipIndex) {
   LwoFixture f;
   f.AddPoints(4);
