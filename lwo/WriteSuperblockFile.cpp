@@ -370,7 +370,8 @@ void WriteOver(uint8_t* chunk, int64_t offset, std::size_t count, const std::fil
 
 // Writes a surface's chunk: the kept template is encoded anew by `encode`
 // when the name's S0 size differs from the one it holds, then copied, and
-// `overwrite` writes the surface's own fields over the copy.
+// `overwrite` writes the surface's own fields over the copy. Counting, the
+// chunk's size is the template's, whatever its fields hold.
 template <typename Out, typename Encode, typename Overwrite>
 void WriteFromTemplate(Out& out, ChunkTemplate& kept, int32_t nameSize,
                        const Encode& encode, const Overwrite& overwrite) {
@@ -381,64 +382,56 @@ void WriteFromTemplate(Out& out, ChunkTemplate& kept, int32_t nameSize,
     kept.NameSize = nameSize;
   }
   const std::span<const uint8_t> bytes = kept.Bytes.Bytes();
-  uint8_t* chunk = out.Output().Claim(bytes.size());
-  std::memcpy(chunk, bytes.data(), bytes.size());
-  overwrite(chunk);
+  if constexpr (std::is_same_v<Out, SizeCounter>) {
+    out.Raw(bytes);
+  } else {
+    uint8_t* chunk = out.Output().Claim(bytes.size());
+    std::memcpy(chunk, bytes.data(), bytes.size());
+    overwrite(chunk, out.Output().Path());
+  }
 }
 
 template <typename Out>
 void WriteClips(Out& out, const SuperblockMesh& mesh) {
-  SurfaceFieldOffsets unused;
   ChunkTemplate kept;
   for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
     const MeshSurface& surface = mesh.Surfaces[j];
     const auto clip = static_cast<int32_t>(j + 1);
-    if constexpr (std::is_same_v<Out, SizeCounter>) {
-      WriteClip(out, surface, clip, unused);
-    } else {
-      const int32_t nameSize = BigEndianWriter::S0Size(surface.ImageFileName);
-      const std::filesystem::path& path = out.Output().Path();
-      WriteFromTemplate(
-          out, kept, nameSize,
-          [&](auto& encoder, SurfaceFieldOffsets& at) { WriteClip(encoder, surface, clip, at); },
-          [&](uint8_t* chunk) {
-            WriteOver(chunk, kept.At.Clip, 4, path, [&](auto& w) { w.U4(clip); });
-            WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
-                      [&](auto& w) { w.S0(surface.ImageFileName); });
-          });
-    }
+    const int32_t nameSize = BigEndianWriter::S0Size(surface.ImageFileName);
+    WriteFromTemplate(
+        out, kept, nameSize,
+        [&](auto& encoder, SurfaceFieldOffsets& at) { WriteClip(encoder, surface, clip, at); },
+        [&](uint8_t* chunk, const std::filesystem::path& path) {
+          WriteOver(chunk, kept.At.Clip, 4, path, [&](auto& w) { w.U4(clip); });
+          WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
+                    [&](auto& w) { w.S0(surface.ImageFileName); });
+        });
   }
 }
 
 template <typename Out>
 void WriteSurfs(Out& out, const SuperblockMesh& mesh) {
   const SurfaceParts& common = CommonSurfaceParts();
-  SurfaceFieldOffsets unused;
   ChunkTemplate kept;
   for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
     const MeshSurface& surface = mesh.Surfaces[j];
     const auto clip = static_cast<int32_t>(j + 1);
-    if constexpr (std::is_same_v<Out, SizeCounter>) {
-      WriteSurf(out, surface, clip, common, unused);
-    } else {
-      const int32_t nameSize = BigEndianWriter::S0Size(surface.Name);
-      const std::filesystem::path& path = out.Output().Path();
-      WriteFromTemplate(
-          out, kept, nameSize,
-          [&](auto& encoder, SurfaceFieldOffsets& at) {
-            WriteSurf(encoder, surface, clip, common, at);
-          },
-          [&](uint8_t* chunk) {
-            WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
-                      [&](auto& w) { w.S0(surface.Name); });
-            WriteOver(chunk, kept.At.Colour, 12, path, [&](auto& w) {
-              w.F4(surface.Rgb.Red);
-              w.F4(surface.Rgb.Green);
-              w.F4(surface.Rgb.Blue);
-            });
-            WriteOver(chunk, kept.At.Clip, 2, path, [&](auto& w) { w.VX(clip); });
+    const int32_t nameSize = BigEndianWriter::S0Size(surface.Name);
+    WriteFromTemplate(
+        out, kept, nameSize,
+        [&](auto& encoder, SurfaceFieldOffsets& at) {
+          WriteSurf(encoder, surface, clip, common, at);
+        },
+        [&](uint8_t* chunk, const std::filesystem::path& path) {
+          WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
+                    [&](auto& w) { w.S0(surface.Name); });
+          WriteOver(chunk, kept.At.Colour, 12, path, [&](auto& w) {
+            w.F4(surface.Rgb.Red);
+            w.F4(surface.Rgb.Green);
+            w.F4(surface.Rgb.Blue);
           });
-    }
+          WriteOver(chunk, kept.At.Clip, 2, path, [&](auto& w) { w.VX(clip); });
+        });
   }
 }
 
