@@ -25,11 +25,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/ConvertBatch.h"
 #include "app/ConvertTrack.h"
@@ -147,12 +150,15 @@ void ReadWhole(const fs::path& path, std::vector<char>& buffer) {
   std::fclose(file);
 }
 
-// The same bytes in and out with plain buffered stdio.
+fs::path FloorFolder() { return BenchFolder() / "floor"; }
+fs::path CopyFolder() { return BenchFolder() / "copy"; }
+
+// The same bytes in and out with plain buffered stdio, into FloorFolder().
 void IoFloor(const Workload& w) {
   std::vector<char> buffer(1 << 16, 'x');
   ReadWhole(w.Trk, buffer);
   ReadWhole(w.Col, buffer);
-  const fs::path folder = BenchFolder() / "floor";
+  const fs::path folder = FloorFolder();
   fs::create_directories(folder);
   int n = 0;
   for (uintmax_t size : w.OutputSizes) {
@@ -173,21 +179,22 @@ void IoFloor(const Workload& w) {
 
 // What a user sees as the least a conversion can cost: reading the two input
 // files, then copying a finished output folder of the same files, as `cp -r`
-// does, into a fresh folder or over the files of an earlier copy.
-void CopyFloor(const Workload& w, bool repeated) {
+// does, into CopyFolder(): a fresh one, or over the files of an earlier copy.
+void CopyFloor(const Workload& w) {
   std::vector<char> buffer(1 << 16, 'x');
   ReadWhole(w.Trk, buffer);
   ReadWhole(w.Col, buffer);
-  const fs::path copy = BenchFolder() / "copy";
-  if (repeated) {
-    fs::copy(w.Finished, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  } else {
-    fs::copy(w.Finished, copy, fs::copy_options::recursive);
-  }
+  fs::copy(w.Finished, CopyFolder(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+// Each measured phase starts with every file on disk (sync first), as when a
+// user converts a track again some time later: the files a repeated run
+// replaces then hold blocks the file system must free, and no phase pays
+// for writing back what an earlier one left in memory.
 template <typename Work>
 double Seconds(const Work& work) {
+  ::sync();
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -195,40 +202,49 @@ double Seconds(const Work& work) {
 
 // The floors run beside every conversion, so that all three see the same
 // state of the machine; x_floor and x_copy are the ratios of the total
-// times. A first conversion finds no output folder (neither does its copy);
-// a repeated one replaces every file of an earlier run.
+// times. Their order turns with each iteration, so that none of them always
+// follows the same one (and finds the memory it freed, or the disk busy with
+// what it wrote). A first conversion finds no output folder (neither do the
+// floors); a repeated one replaces every file of an earlier run.
 void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, bool repeated,
                 const Format* format) {
   const Workload& w = Prepare(isNfs3, *size, *format);
-  const fs::path copy = BenchFolder() / "copy";
-  fs::remove_all(copy);
-  fs::remove_all(w.Output);  // no files of the other format
-  if (repeated) {
-    Convert(w.Trk, *format);
-    CopyFloor(w, false);
+  struct Phase {
+    fs::path Output;
+    std::function<void()> Run;
+    double Total = 0;  // seconds
+  };
+  Phase phases[] = {{w.Output, [&] { Convert(w.Trk, *format); }},
+                    {FloorFolder(), [&] { IoFloor(w); }},
+                    {CopyFolder(), [&] { CopyFloor(w); }}};
+  for (Phase& phase : phases) {
+    fs::remove_all(phase.Output);  // no files of the other format or size
+    if (repeated) phase.Run();
   }
-  double converting = 0;
-  double floor = 0;
-  double copying = 0;
+  std::size_t turn = 0;
   for (auto _ : state) {
-    if (!repeated) {
-      fs::remove_all(w.Output);
-      fs::remove_all(copy);
+    for (std::size_t k = 0; k < std::size(phases); ++k) {
+      Phase& phase = phases[(turn + k) % std::size(phases)];
+      if (!repeated) fs::remove_all(phase.Output);
+      const double seconds = Seconds(phase.Run);
+      phase.Total += seconds;
+      if (&phase == &phases[0]) state.SetIterationTime(seconds);
     }
-    const double seconds = Seconds([&] { Convert(w.Trk, *format); });
-    state.SetIterationTime(seconds);
-    converting += seconds;
-    floor += Seconds([&] { IoFloor(w); });
-    copying += Seconds([&] { CopyFloor(w, repeated); });
+    ++turn;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
-  state.counters["x_floor"] = converting / floor;
-  state.counters["x_copy"] = converting / copying;
+  state.counters["x_floor"] = phases[0].Total / phases[1].Total;
+  state.counters["x_copy"] = phases[0].Total / phases[2].Total;
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
   const Workload& w = Prepare(isNfs3, *size, kLwo);
-  for (auto _ : state) IoFloor(w);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(FloorFolder());
+    state.ResumeTiming();
+    IoFloor(w);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
 }
 
