@@ -9,6 +9,7 @@
 #include <limits>
 #include <tuple>
 
+#include "lwo/BigEndianWriter.h"
 #include "lwo/EncodeFloat.h"
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
@@ -41,6 +42,25 @@ const Bytes& NthChunk(const Lwo2File& file, const std::string& id, std::size_t n
     if (chunk.Id == id && n-- == 0) return chunk.Data;
   }
   throw std::runtime_error("no such chunk " + id);
+}
+
+// A short frame is claimed from the output's buffer once its length is
+// counted. Fields past the claimed end would land in whatever the buffer
+// holds next, so they are refused before a byte is stored.
+TEST(ClaimedBytes, FieldsPastTheClaimedEndAreRefused) {
+  std::array<uint8_t, 6> bytes{};
+  const std::filesystem::path path = "0001.lwo";
+  ClaimedBytes claimed(bytes.data(), bytes.size(), path);
+  BasicBigEndianWriter writer(claimed);
+  writer.U4(1);
+  writer.U2(2);
+  try {
+    writer.U2(3);
+    ADD_FAILURE() << "a field past the claimed end was written";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("0001.lwo"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(bytes, (std::array<uint8_t, 6>{0, 0, 0, 1, 0, 2}));
 }
 
 TEST(EncodeFloat, RoundsToTheNearestSingle) {
