@@ -368,71 +368,69 @@ void WriteOver(uint8_t* chunk, int64_t offset, std::size_t count, const std::fil
   }
 }
 
-// Writes a surface's chunk: the kept template is encoded anew by `encode`
-// when the name's S0 size differs from the one it holds, then copied, and
-// `overwrite` writes the surface's own fields over the copy. Counting, the
+// Writes a chunk per surface, in order, surface j + 1 with clip j + 1. The
+// kept template is encoded anew by `encode` for a surface whose `name` has
+// another S0 size than the one it holds; each surface copies it, and
+// `overwrite` writes the surface's own fields over the copy. Counting, a
 // chunk's size is the template's, whatever its fields hold.
-template <typename Out, typename Encode, typename Overwrite>
-void WriteFromTemplate(Out& out, ChunkTemplate& kept, int32_t nameSize,
-                       const Encode& encode, const Overwrite& overwrite) {
-  if (nameSize != kept.NameSize) {
-    kept = {};
-    BasicBigEndianWriter encoder(kept.Bytes);
-    encode(encoder, kept.At);
-    kept.NameSize = nameSize;
-  }
-  const std::span<const uint8_t> bytes = kept.Bytes.Bytes();
-  if constexpr (std::is_same_v<Out, SizeCounter>) {
-    out.Raw(bytes);
-  } else {
-    uint8_t* chunk = out.Output().Claim(bytes.size());
-    std::memcpy(chunk, bytes.data(), bytes.size());
-    overwrite(chunk, out.Output().Path());
+template <typename Out, typename Name, typename Encode, typename Overwrite>
+void WriteSurfaceChunks(Out& out, const SuperblockMesh& mesh, Name MeshSurface::*name,
+                        const Encode& encode, const Overwrite& overwrite) {
+  ChunkTemplate kept;
+  for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
+    const MeshSurface& surface = mesh.Surfaces[j];
+    const auto clip = static_cast<int32_t>(j + 1);
+    const int32_t nameSize = BigEndianWriter::S0Size(surface.*name);
+    if (nameSize != kept.NameSize) {
+      kept = {};
+      BasicBigEndianWriter encoder(kept.Bytes);
+      encode(encoder, surface, clip, kept.At);
+      kept.NameSize = nameSize;
+    }
+    const std::span<const uint8_t> bytes = kept.Bytes.Bytes();
+    if constexpr (std::is_same_v<Out, SizeCounter>) {
+      out.Raw(bytes);
+    } else {
+      uint8_t* chunk = out.Output().Claim(bytes.size());
+      std::memcpy(chunk, bytes.data(), bytes.size());
+      const std::filesystem::path& path = out.Output().Path();
+      WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
+                [&](auto& w) { w.S0(surface.*name); });
+      overwrite(chunk, path, kept.At, surface, clip);
+    }
   }
 }
 
 template <typename Out>
 void WriteClips(Out& out, const SuperblockMesh& mesh) {
-  ChunkTemplate kept;
-  for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
-    const MeshSurface& surface = mesh.Surfaces[j];
-    const auto clip = static_cast<int32_t>(j + 1);
-    const int32_t nameSize = BigEndianWriter::S0Size(surface.ImageFileName);
-    WriteFromTemplate(
-        out, kept, nameSize,
-        [&](auto& encoder, SurfaceFieldOffsets& at) { WriteClip(encoder, surface, clip, at); },
-        [&](uint8_t* chunk, const std::filesystem::path& path) {
-          WriteOver(chunk, kept.At.Clip, 4, path, [&](auto& w) { w.U4(clip); });
-          WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
-                    [&](auto& w) { w.S0(surface.ImageFileName); });
-        });
-  }
+  WriteSurfaceChunks(
+      out, mesh, &MeshSurface::ImageFileName,
+      [](auto& encoder, const MeshSurface& surface, int32_t clip, SurfaceFieldOffsets& at) {
+        WriteClip(encoder, surface, clip, at);
+      },
+      [](uint8_t* chunk, const std::filesystem::path& path, const SurfaceFieldOffsets& at,
+         const MeshSurface&, int32_t clip) {
+        WriteOver(chunk, at.Clip, 4, path, [&](auto& w) { w.U4(clip); });
+      });
 }
 
 template <typename Out>
 void WriteSurfs(Out& out, const SuperblockMesh& mesh) {
   const SurfaceParts& common = CommonSurfaceParts();
-  ChunkTemplate kept;
-  for (std::size_t j = 0; j < mesh.Surfaces.size(); ++j) {
-    const MeshSurface& surface = mesh.Surfaces[j];
-    const auto clip = static_cast<int32_t>(j + 1);
-    const int32_t nameSize = BigEndianWriter::S0Size(surface.Name);
-    WriteFromTemplate(
-        out, kept, nameSize,
-        [&](auto& encoder, SurfaceFieldOffsets& at) {
-          WriteSurf(encoder, surface, clip, common, at);
-        },
-        [&](uint8_t* chunk, const std::filesystem::path& path) {
-          WriteOver(chunk, kept.At.Name, static_cast<std::size_t>(nameSize), path,
-                    [&](auto& w) { w.S0(surface.Name); });
-          WriteOver(chunk, kept.At.Colour, 12, path, [&](auto& w) {
-            w.F4(surface.Rgb.Red);
-            w.F4(surface.Rgb.Green);
-            w.F4(surface.Rgb.Blue);
-          });
-          WriteOver(chunk, kept.At.Clip, 2, path, [&](auto& w) { w.VX(clip); });
+  WriteSurfaceChunks(
+      out, mesh, &MeshSurface::Name,
+      [&](auto& encoder, const MeshSurface& surface, int32_t clip, SurfaceFieldOffsets& at) {
+        WriteSurf(encoder, surface, clip, common, at);
+      },
+      [](uint8_t* chunk, const std::filesystem::path& path, const SurfaceFieldOffsets& at,
+         const MeshSurface& surface, int32_t clip) {
+        WriteOver(chunk, at.Colour, 12, path, [&](auto& w) {
+          w.F4(surface.Rgb.Red);
+          w.F4(surface.Rgb.Green);
+          w.F4(surface.Rgb.Blue);
         });
-  }
+        WriteOver(chunk, at.Clip, 2, path, [&](auto& w) { w.VX(clip); });
+      });
 }
 
 template <typename Out>
