@@ -14,27 +14,13 @@
 #include <vector>
 
 #include "composer/TrackComposer.h"
+#include "tex/ArchiveIndex.h"
 
 namespace morvane::composer {
 
-// Block types. A picture type with kCompressedPixels set has RefPack-compressed pixels.
-inline constexpr uint8_t kCompressedPixels = 0x80;
-inline constexpr uint8_t kIndexed8 = 0x7B;
-inline constexpr uint8_t kIndexed4 = 0x7A;
-inline constexpr uint8_t kRgb565 = 0x78;
-inline constexpr uint8_t kArgb1555 = 0x7E;
-inline constexpr uint8_t kArgb4444 = 0x6D;
-inline constexpr uint8_t kBgr888 = 0x7F;
-inline constexpr uint8_t kBgra8888 = 0x7D;
-inline constexpr uint8_t kPsIndexed4 = 0x40;
-inline constexpr uint8_t kPsIndexed8 = 0x41;
-inline constexpr uint8_t kPsDirect16 = 0x42;
-inline constexpr uint8_t kPaletteRgb888 = 0x24;
-inline constexpr uint8_t kPaletteRgb666 = 0x22;
-inline constexpr uint8_t kPaletteArgb1555 = 0x2D;
-inline constexpr uint8_t kPaletteRgb565 = 0x29;
-inline constexpr uint8_t kPaletteBgra8888 = 0x2A;
-inline constexpr uint8_t kPsClut = 0x23;
+// The block types the archive reader knows, and three more that a composed
+// archive may hold and the reader passes over.
+using namespace block_type;
 inline constexpr uint8_t kTextBlock = 0x6F;
 inline constexpr uint8_t kNameBlock = 0x70;
 inline constexpr uint8_t kHotSpotBlock = 0x7C;
