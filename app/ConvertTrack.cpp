@@ -10,61 +10,64 @@
 #include "app/SuperblockQueue.h"
 #include "app/TrackFiles.h"
 #include "app/TrackPaths.h"
-#include "col/ColFile.h"
-#include "app/TrackFiles.h"
 #include "lwo/LwoOutput.h"
 #include "gltf/GlbOutput.h"
 #include "tex/PngEncoder.h"
 #include "tex/TextureOutput.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
-#include "model/SuperblockMesh.h"
-#include "trk/BlockReader.h"
-#include "trk/ExtraSections.h"
-#include "trk/TrkHead.h"
+#include "trk/BuildSuperblock.h"
+#include "trk/TrkDocument.h"
 
 namespace morvane {
 namespace {
 
-TrackInfo DescribeTrack(const Conversion& c) {
-  const TrackModel& m = c.Model;
-  TrackInfo track;
-  track.TrkFileName = m.Input->FileName();
-  track.ColFileName = c.ColFileName;
-  track.OutputDir = c.OutputDir;
-  track.IsNfs3 = c.IsNfs3;
-  track.SuperblockCount = m.SuperblockCount;
-  for (int32_t i = 1; i <= m.TextureCount; ++i) {
-    track.Textures.push_back({m.TextureNumber[i], m.TextureFlags[i],
-                              i <= kTextureColourCapacity ? m.TextureColour[i] : Colour{}});
+// Runs `read`, then `enter` on what it read, also when the read failed part
+// way: entering goes in file order, so its log lines and its errors come as
+// they arise in the bytes before the failure, and the read's error after
+// them.
+template <typename Read, typename Enter>
+void ReadThenEnter(Read&& read, Enter&& enter) {
+  std::exception_ptr failedRead;
+  try {
+    read();
+  } catch (...) {
+    failedRead = std::current_exception();
   }
-  return track;
+  enter(failedRead != nullptr);
+  if (failedRead) std::rethrow_exception(failedRead);
 }
 
-// Reads superblock sb, block by block with their extra sections.
-SuperblockResult ReadSuperblockResult(Conversion& c, int32_t sb) {
-  BeginSuperblock(c, sb);
-  const int32_t blocks = SuperblockBlockCount(c.Model, sb);
-  for (int32_t b = 1; b <= blocks; ++b) {
-    ReadBlock(c, sb, b);
-    ReadExtraSections(c, sb, b);
-  }
-  // The scenery moves into the result: the next superblock starts its own.
-  SuperblockResult result{BuildSuperblockMesh(c.Model, sb, c.IsNfs3, c.In().FileName()),
-                          std::move(c.Model.SbScenery)};
-  c.Model.SbScenery = {};
-  return result;
+// Reads superblock sb and builds its result; the log lines of its building
+// go to `log`.
+SuperblockResult ReadSuperblockResult(TrkReader& reader, const TrackContext& track,
+                                      SuperblockTables tables, int32_t sb, const LogSink& log) {
+  SuperblockPart part;
+  std::optional<SuperblockResult> result;
+  const auto verticesBefore = static_cast<int32_t>(tables.Vertices.size());
+  ReadThenEnter([&] { reader.ReadSuperblock(sb, verticesBefore, part); },
+                [&](bool cutShort) {
+                  if (cutShort) {
+                    EnterSuperblock(part, track, tables, log);
+                  } else {
+                    result = BuildSuperblock(part, track, std::move(tables), log);
+                  }
+                });
+  return std::move(*result);
 }
 
 // The reading thread: every superblock in order into the queue, each with
 // the log lines its reading wrote. An error ends the reading; it travels
 // through the queue so that it arrives after the superblocks read before it.
-void ReadSuperblocks(Conversion& c, SuperblockQueue& queue) {
-  for (int32_t sb = 1; sb <= c.Model.SuperblockCount; ++sb) {
+// Superblock 1 starts with what the .COL file leaves it.
+void ReadSuperblocks(TrkReader& reader, const TrackContext& track, const ColTrack& col,
+                     SuperblockQueue& queue) {
+  for (int32_t sb = 1; sb <= track.Head.SuperblockCount; ++sb) {
     ReadSuperblock item;
-    c.Log = [&item](const std::string& line) { item.Log.push_back(line); };
+    const LogSink log = [&item](const std::string& line) { item.Log.push_back(line); };
     try {
-      item.Result = ReadSuperblockResult(c, sb);
+      item.Result = ReadSuperblockResult(reader, track,
+                                         sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log);
     } catch (...) {
       item.Error = std::current_exception();
     }
@@ -81,33 +84,37 @@ constexpr std::size_t kReadAhead = 2;
 // superblock n on the calling thread, which also writes every log line, so
 // that the log keeps the order of a conversion on one thread and a window
 // can show each line as it comes.
-void ConvertSuperblocks(Conversion& c, std::span<OutputSink* const> outputs) {
-  const LogSink log = c.Log;
+void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColTrack& col,
+                        const LogSink& log, std::span<OutputSink* const> outputs) {
   SuperblockQueue queue(kReadAhead);
-  {
-    std::jthread reader([&] { ReadSuperblocks(c, queue); });
-    // Destroyed before the thread is joined: an output's error stops the
-    // reading instead of waiting for the whole track.
-    const struct StopReading {
-      SuperblockQueue& Queue;
-      ~StopReading() { Queue.Stop(); }
-    } stopReading{queue};
-    while (std::optional<ReadSuperblock> item = queue.Pop()) {
-      for (const std::string& line : item->Log) log(line);
-      if (item->Error) std::rethrow_exception(item->Error);
-      for (OutputSink* output : outputs) output->Superblock(*item->Result);
-    }
+  std::jthread thread([&] { ReadSuperblocks(reader, track, col, queue); });
+  // Destroyed before the thread is joined: an output's error stops the
+  // reading instead of waiting for the whole track.
+  const struct StopReading {
+    SuperblockQueue& Queue;
+    ~StopReading() { Queue.Stop(); }
+  } stopReading{queue};
+  while (std::optional<ReadSuperblock> item = queue.Pop()) {
+    for (const std::string& line : item->Log) log(line);
+    if (item->Error) std::rethrow_exception(item->Error);
+    for (OutputSink* output : outputs) output->Superblock(*item->Result);
   }
-  c.Log = log;
 }
 
 }  // namespace
 
-void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs) {
-  ReadTrkHead(c);
-  const TrackInfo track = DescribeTrack(c);
+void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, const LogSink& log,
+                    std::span<OutputSink* const> outputs) {
+  log("Start to read .TRK File");
+  TrkReader reader(trk, track.IsNfs3);
+  reader.ReadCounts();
+  log("Parts=" + std::to_string(reader.Head().SuperblockCount));
+  reader.ReadDirectory();
+  track.TrkFileName = trk.FileName();
+  track.SuperblockCount = reader.Head().SuperblockCount;
   for (OutputSink* output : outputs) output->BeginTrack(track);
-  ConvertSuperblocks(c, outputs);
+  const TrackContext context{reader.Head(), col.Textures, track.IsNfs3, trk.FileName()};
+  ConvertSuperblocks(reader, context, col, log, outputs);
   for (OutputSink* output : outputs) output->EndTrack();
 }
 
@@ -125,22 +132,24 @@ void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
 
   ForwardReader trk(paths.TrkFileName);
   ForwardReader col(paths.ColFileName);
-  Conversion c(paths.IsNfs3, paths.OutputDir, log);
-  c.ColFileName = paths.ColFileName;
-  ConvertInputs(c, col, trk, outputs);
+  TrackInfo track;
+  track.ColFileName = paths.ColFileName;
+  track.OutputDir = paths.OutputDir;
+  track.IsNfs3 = paths.IsNfs3;
+  ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
   log("Conversion complete, please exit.");
 }
 
-void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
+void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, const LogSink& log,
                    std::span<OutputSink* const> outputs) {
-  c.Log("Start to read .COL File");
-  c.Model.Input = &col;
-  ReadColFile(c);
-  c.Model.Input = &trk;
-  ConvertTrkFile(c, outputs);
-  c.Model.Input = nullptr;
+  log("Start to read .COL File");
+  ColDocument document;
+  ColTrack colTrack;
+  ReadThenEnter([&] { ReadColSections(col, track.IsNfs3, document); },
+                [&](bool) { colTrack = BuildColTrack(document, col.FileName(), log); });
+  ConvertTrkFile(trk, colTrack, std::move(track), log, outputs);
 }
 
 namespace {

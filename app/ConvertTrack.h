@@ -5,8 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "col/ColTrack.h"
 #include "gltf/GlbOutput.h"
-#include "model/Conversion.h"
+#include "model/ForwardReader.h"
+#include "model/LogSink.h"
 #include "model/OutputSink.h"
 
 namespace morvane {
@@ -52,16 +54,18 @@ void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
 void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
                   const ConvertOptions& options = {}, OutputSink* watcher = nullptr);
 
-// Both phases of a conversion on open inputs: logs "Start to read .COL
-// File", reads the .COL file from `col`, then converts the .TRK file from
-// `trk` with ConvertTrkFile.
-void ConvertInputs(Conversion& c, ForwardReader& col, ForwardReader& trk,
+// Both files of a track on open inputs: logs "Start to read .COL File",
+// reads the .COL file from `col`, then converts the .TRK file from `trk`
+// with ConvertTrkFile. `track` names the files and the output folder; its
+// superblock count comes from the .TRK file's head.
+void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, const LogSink& log,
                    std::span<OutputSink* const> outputs);
 
-// The .TRK phase, with c.Model.Input on the .TRK file: the head, then every
-// superblock from 1 to SuperblockCount (none when the count is 0 or less),
-// block by block with their extra sections, each superblock then handed to
-// every output, between their BeginTrack and EndTrack.
-void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs);
+// The .TRK file, once the .COL file gave `col`: the head, then every
+// superblock from 1 to the superblock count (none when the count is 0 or
+// less), each read on a thread of its own, built and handed to every output,
+// between their BeginTrack and EndTrack.
+void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, const LogSink& log,
+                    std::span<OutputSink* const> outputs);
 
 }  // namespace morvane

@@ -13,6 +13,7 @@
 #include "gltf/GltfDocument.h"
 #include "gltf/ScratchFile.h"
 #include "gltf/SuperblockScene.h"
+#include "model/Capacities.h"
 #include "model/Errors.h"
 #include "model/FileAccess.h"
 #include "model/OutputFile.h"
@@ -38,7 +39,6 @@ constexpr int64_t kTexCoordStride = 8;
 // polygons, so its indices fit unsigned shorts without reaching 65535, which
 // glTF reserves.
 static_assert(static_cast<int64_t>(kMaxSbPolygons) * 4 < 65535);
-constexpr double kFixedOne = 65536.0;
 
 int64_t Padded(int64_t size) {
   return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
@@ -265,7 +265,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     const auto offset = static_cast<int64_t>(keys.size());
     for (const AnimationFrame& frame : object.Frames) {
       for (double value :
-           GltfAxes(frame.At.X / kFixedOne, frame.At.Y / kFixedOne, frame.At.Z / kFixedOne)) {
+           GltfAxes(FixedToUnits(frame.At.X), FixedToUnits(frame.At.Y), FixedToUnits(frame.At.Z))) {
         PutF32(keys, static_cast<float>(value) + 0.0f);
       }
     }

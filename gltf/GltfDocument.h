@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Scenery.h"
-#include "model/TrackModel.h"
+#include "model/TrackRecords.h"
 
 namespace morvane::gltf {
 

@@ -11,7 +11,6 @@ namespace morvane {
 namespace {
 
 constexpr int32_t kTrackGeometry = -1;
-constexpr double kFixedOne = 65536.0;  // 16.16 fixed point
 
 // Corners of the triangles of a polygon of three or four corners.
 constexpr std::array<std::array<int, 3>, 2> kTriangleCorners = {{{0, 1, 2}, {0, 2, 3}}};
@@ -170,11 +169,11 @@ SuperblockScene BuildSuperblockScene(const SuperblockResult& result) {
       }
     }
     const FixedPosition& at = object.Position;
-    moved[shape][0] += at.X / kFixedOne;
-    moved[shape][1] += at.Y / kFixedOne;
-    moved[shape][2] += at.Z / kFixedOne;
+    moved[shape][0] += FixedToUnits(at.X);
+    moved[shape][1] += FixedToUnits(at.Y);
+    moved[shape][2] += FixedToUnits(at.Z);
     scene.Objects.push_back({static_cast<int32_t>(o), static_cast<int32_t>(shape),
-                             GltfAxes(at.X / kFixedOne, at.Y / kFixedOne, at.Z / kFixedOne)});
+                             GltfAxes(FixedToUnits(at.X), FixedToUnits(at.Y), FixedToUnits(at.Z))});
   }
 
   std::vector<std::vector<int32_t>> polygonsOf(scene.Shapes.size() + 1);

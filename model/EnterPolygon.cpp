@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "model/CheckedMath.h"
-#include "model/FieldDecoders.h"
+#include "model/Capacities.h"
 
 namespace morvane {
 namespace {
+
+// A texture index is two bytes, so records go up to 65536.
+constexpr int32_t kTextureRecordNumbers = 65536;
 
 using CornerRow = std::array<TexCoord, 4>;
 
@@ -64,13 +67,16 @@ constexpr std::array<CornerTable, 3> kCornerTables = {BuildCornerTable(TexCoordR
                                                        BuildCornerTable(TexCoordRules::Trailing),
                                                        BuildCornerTable(TexCoordRules::Col)};
 
-void ListTexture(TrackModel& model, int32_t texture) {
-  const int32_t slot = model.SbTextureSlot[texture];
-  if (slot >= 1 && slot < model.NextTextureSlot && model.SbTextureList[slot] == texture) return;
-  model.SbTextureList[model.NextTextureSlot] = texture;
-  model.SbTextureSlot[texture] = model.NextTextureSlot;
-  model.TextureSlotsFilled = std::max(model.TextureSlotsFilled, model.NextTextureSlot);
-  model.NextTextureSlot = CheckedAdd(model.NextTextureSlot, 1, "texture list", model.Input);
+int32_t ListTexture(SuperblockTables& tables, int32_t texture, const InputPlace& where) {
+  if (tables.ListedAt.empty()) tables.ListedAt.resize(kTextureRecordNumbers + 1);
+  uint16_t& listedAt = tables.ListedAt[static_cast<std::size_t>(texture)];
+  if (listedAt == 0) {
+    const auto slot = static_cast<int32_t>(tables.TextureList.size()) + 1;
+    if (slot > kMaxSbTextures) ThrowTableRange("SbTextureList", slot, kMaxSbTextures, where.Text());
+    tables.TextureList.push_back(texture);
+    listedAt = static_cast<uint16_t>(slot);
+  }
+  return listedAt - 1;
 }
 
 }  // namespace
@@ -79,29 +85,23 @@ CornerRow CornerTexCoords(uint8_t flags, TexCoordRules rules) {
   return kCornerTables[static_cast<std::size_t>(rules)][static_cast<std::size_t>(flags)];
 }
 
-void EnterPolygon(TrackModel& model, std::span<const uint8_t> record, int32_t base,
-                  TexCoordRules rules) {
-  Polygon& polygon = model.PolygonTable[model.NextPolygon];
-  const std::size_t cornersAt = record.size() == kNfs3PolygonRecordSize ? 2 : 4;
+void EnterPolygon(SuperblockTables& tables, const PolygonRecord& record, int32_t base,
+                  TexCoordRules rules, const TextureTable& textures, const InputPlace& where) {
+  const auto number = static_cast<int32_t>(tables.Polygons.size()) + 1;
+  if (number > kMaxSbPolygons) ThrowTableRange("PolygonTable", number, kMaxSbPolygons, where.Text());
+  Polygon& polygon = tables.Polygons.emplace_back();
   for (std::size_t k = 0; k < 4; ++k) {
-    polygon.Corners[k] = CheckedAdd(base, record[cornersAt + k] + 1, "polygon corner", model.Input);
+    polygon.Corners[k] = CheckedAdd(base, record.Corners[k] + 1, "polygon corner");
   }
-  polygon.Texture = DecodeU16At(record, 0) + 1;
-  polygon.CornerUV = CornerTexCoords(model.TextureFlags[polygon.Texture], rules);
+  polygon.Texture = record.Texture + 1;
+  polygon.CornerUV = CornerTexCoords(textures.Record(polygon.Texture).Flags, rules);
   if (rules != TexCoordRules::Trailing) {
     for (std::size_t pair = 0; pair < kCornerPairs.size(); ++pair) {
       const auto [first, second] = kCornerPairs[pair];
       if (polygon.Corners[first] == polygon.Corners[second]) polygon.SameCorner[pair] = 1;
     }
   }
-  ListTexture(model, polygon.Texture);
-  model.PolygonsFilled = std::max(model.PolygonsFilled, model.NextPolygon);
-  model.NextPolygon = CheckedAdd(model.NextPolygon, 1, "polygon count", model.Input);
-}
-
-void StorePolygonCounts(TrackModel& model, int32_t sb) {
-  model.SbTextureCount[sb] = model.NextTextureSlot - 1;
-  model.SbPolygonCount[sb] = model.NextPolygon - 1;
+  polygon.Surface = ListTexture(tables, polygon.Texture, where);
 }
 
 }  // namespace morvane

@@ -56,11 +56,13 @@ void ForwardReader::Close() {
   file_ = nullptr;
 }
 
-std::string ForwardReader::Where() const {
-  std::string where = name_;
-  if (!context_.empty()) where += ", " + context_;
-  return where + ", at " + ByteOffset(offset_);
+std::string DescribePlace(const std::string& name, const std::string& context, int64_t offset) {
+  std::string where = name;
+  if (!context.empty()) where += ", " + context;
+  return where + ", at " + ByteOffset(offset);
 }
+
+std::string ForwardReader::Where() const { return DescribePlace(name_, context_, offset_); }
 
 void ForwardReader::ThrowShort(int64_t needed, const char* what) const {
   throw InputOutputError(Where() + ": reading " + what + ": need " + std::to_string(needed) +
@@ -96,13 +98,34 @@ void ForwardReader::Refill(std::size_t needed, const char* what) {
   ahead_ = std::span<const uint8_t>(buffer_.data(), end);
 }
 
-void ForwardReader::SkipTo(int32_t target, const char* what) {
+void ForwardReader::CheckTarget(int32_t target, const char* what) const {
   if (target < offset_) {
     throw CorruptFileError(Where() + ": " + what + " lies at " + ByteOffset(target) +
                            ", behind the bytes already read");
   }
   const int64_t distance = static_cast<int64_t>(target) - offset_;
   if (distance > BytesLeft()) ThrowShort(distance, what);
+}
+
+std::span<const uint8_t> ForwardReader::ReadUpTo(int32_t target, const char* what) {
+  CheckTarget(target, what);
+  return Read(target - offset_, what);
+}
+
+std::span<const uint8_t> ForwardReader::ReadRest(const char* what) {
+  // Offsets are 32-bit: an input whose end they cannot reach is refused here
+  // as any read beyond that offset would be.
+  const int64_t left = BytesLeft();
+  if (left > INT32_MAX - offset_) {
+    throw RangeError(Where() + ": reading " + what + ": " + std::to_string(left) +
+                     " bytes left, more than 32-bit offsets reach");
+  }
+  return Read(static_cast<int32_t>(left), what);
+}
+
+void ForwardReader::SkipTo(int32_t target, const char* what) {
+  CheckTarget(target, what);
+  const int64_t distance = static_cast<int64_t>(target) - offset_;
   if (static_cast<uint64_t>(distance) <= ahead_.size()) {
     ahead_ = ahead_.subspan(static_cast<std::size_t>(distance));
   } else {

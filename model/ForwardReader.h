@@ -9,6 +9,20 @@
 
 namespace morvane {
 
+// "TR00.TRK, superblock 2, block 3, at byte 14912 (0x3A40)": where a part
+// of an input lies, in the words of every message about it. `context` may be
+// empty.
+std::string DescribePlace(const std::string& name, const std::string& context, int64_t offset);
+
+// The place of a record already read, for a message about it.
+struct InputPlace {
+  const std::string& Name;
+  const std::string& Context;
+  int64_t Offset = 0;
+
+  std::string Text() const { return DescribePlace(Name, Context, Offset); }
+};
+
 // The one way input bytes are read, from a file or from bytes in memory.
 // Input is read strictly forward in records of exact size; FileOffset() is
 // the offset of the next unread byte. A record that the input cannot deliver
@@ -35,6 +49,14 @@ class ForwardReader {
   // input an InputOutputError, as the reads that would reach it would fail.
   void SkipTo(int32_t target, const char* what);
 
+  // The bytes up to `target`, which becomes FileOffset(), with the checks
+  // and messages of SkipTo: for a reader that keeps every byte it passes.
+  // The bytes stay valid until the next Read, ReadUpTo or SkipTo.
+  std::span<const uint8_t> ReadUpTo(int32_t target, const char* what);
+
+  // Every byte left, up to the end of the input.
+  std::span<const uint8_t> ReadRest(const char* what);
+
   int32_t FileOffset() const { return offset_; }
   int64_t BytesLeft() const { return size_ - offset_; }
   const std::string& FileName() const { return name_; }
@@ -49,6 +71,9 @@ class ForwardReader {
 
  private:
   [[noreturn]] void ThrowShort(int64_t needed, const char* what) const;
+  // Throws the errors of a move to `target`: behind FileOffset(), or beyond
+  // the end of the input.
+  void CheckTarget(int32_t target, const char* what) const;
   void Refill(std::size_t needed, const char* what);
 
   std::string name_;

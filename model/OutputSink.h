@@ -7,16 +7,8 @@
 
 #include "model/Scenery.h"
 #include "model/SuperblockMesh.h"
-#include "model/TrackModel.h"
 
 namespace morvane {
-
-// A record of the .COL file's texture table.
-struct TextureRecord {
-  int32_t TextureNumber = 0;
-  int32_t Flags = 0;
-  Colour Rgb;  // 0..255 each
-};
 
 // What a conversion knows once both files' heads are read.
 struct TrackInfo {
@@ -24,7 +16,6 @@ struct TrackInfo {
   std::filesystem::path ColFileName;
   std::filesystem::path OutputDir;
   bool IsNfs3 = false;
-  std::vector<TextureRecord> Textures;  // record 1 first
   int32_t SuperblockCount = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/TrackRecords.h"
+
 namespace morvane {
 
 // The shapes and objects of one superblock as the shape and object readers
@@ -22,23 +24,7 @@ struct ShapeSectionRecord {
   std::vector<ShapeExtent> Shapes;  // in record order
 };
 
-// A 16.16 fixed-point position as stored.
-struct FixedPosition {
-  int32_t X = 0;
-  int32_t Y = 0;
-  int32_t Z = 0;
-};
-
-// One frame of an animated object's trajectory; the meaning of A, B, C and V
-// is not known, so they are kept as read.
-struct AnimationFrame {
-  FixedPosition At;
-  int32_t A = 0;
-  int32_t B = 0;
-  int32_t C = 0;
-  int32_t V = 0;
-};
-
+// Object kinds.
 inline constexpr int32_t kPlacedObject = 1;
 inline constexpr int32_t kAnimatedObject = 3;
 inline constexpr int32_t kPlacedObjectWithExtra = 4;

@@ -31,27 +31,15 @@ const KeptCorners& KeptCornersOf(const Polygon& polygon) {
   return kQuad;
 }
 
-// The position of `record` in SbTextureList, which lists every record once;
-// SbTextureSlot finds it in one step when EnterPolygon listed it, 0 when the
-// list does not hold it.
-int32_t SurfaceNumberOf(const TrackModel& model, int32_t record, int32_t textureCount) {
-  const int32_t slot = model.SbTextureSlot[record];
-  if (slot >= 1 && slot <= textureCount && model.SbTextureList[slot] == record) return slot;
-  for (int32_t j = 1; j <= textureCount; ++j) {
-    if (model.SbTextureList[j] == record) return j;
-  }
-  return 0;
-}
-
-std::vector<MeshSurface> BuildSurfaces(const TrackModel& model, int32_t textureCount,
-                                       bool isNfs3) {
+std::vector<MeshSurface> BuildSurfaces(const SuperblockTables& tables,
+                                       const TextureTable& textures, bool isNfs3) {
   std::vector<MeshSurface> surfaces;
-  surfaces.reserve(static_cast<std::size_t>(textureCount));
-  for (int32_t j = 1; j <= textureCount; ++j) {
-    const int32_t record = model.SbTextureList[j];
-    const int32_t number = model.TextureNumber[record];
-    const Colour colour = record <= kTextureColourCapacity ? model.TextureColour[record] : Colour{};
-    surfaces.push_back({record, number, colour, SurfaceName(number), ImageFileName(number, isNfs3)});
+  surfaces.reserve(tables.TextureList.size());
+  for (const int32_t record : tables.TextureList) {
+    const TextureEntry& entry = textures.Record(record);
+    const int32_t number = entry.TextureNumber;
+    surfaces.push_back(
+        {record, number, entry.Rgb, SurfaceName(number), ImageFileName(number, isNfs3)});
   }
   return surfaces;
 }
@@ -89,35 +77,24 @@ SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3) {
   return {"0", textureNumber, isNfs3 ? ".png" : ".bmp"};
 }
 
-SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isNfs3,
-                                   const std::string& input) {
-  const int32_t pointCount = model.SbVertexCount[sb];
-  const int32_t polygonCount = model.SbPolygonCount[sb];
-  const int32_t textureCount = model.SbTextureCount[sb];
-
+SuperblockMesh BuildSuperblockMesh(const SuperblockTables& tables, int32_t sb, bool isNfs3,
+                                   const TextureTable& textures, const std::string& input) {
+  const auto pointCount = static_cast<int32_t>(tables.Vertices.size());
   SuperblockMesh mesh;
   mesh.Superblock = sb;
-  mesh.Points.reserve(static_cast<std::size_t>(pointCount));
-  for (int32_t v = 1; v <= pointCount; ++v) mesh.Points.push_back(model.VertexTable[v]);
-  mesh.Surfaces = BuildSurfaces(model, textureCount, isNfs3);
-
-  mesh.Polygons.reserve(static_cast<std::size_t>(polygonCount));
-  for (int32_t q = 1; q <= polygonCount; ++q) {
-    const Polygon& polygon = model.PolygonTable[q];
+  mesh.Points = tables.Vertices;
+  mesh.Surfaces = BuildSurfaces(tables, textures, isNfs3);
+  mesh.Polygons.reserve(tables.Polygons.size());
+  int32_t q = 0;
+  for (const Polygon& polygon : tables.Polygons) {
+    ++q;
     for (int corner = 0; corner < 4; ++corner) {
       const int32_t vertex = polygon.Corners[static_cast<std::size_t>(corner)];
       if (vertex < 1 || vertex > pointCount) {
         ThrowCornerOutside(input, sb, q, corner, vertex, pointCount);
       }
     }
-    const int32_t surface = SurfaceNumberOf(model, polygon.Texture, textureCount);
-    if (surface == 0) {
-      throw RangeError(input + ", superblock " + std::to_string(sb) + ": polygon " +
-                       std::to_string(q) + " uses texture record " +
-                       std::to_string(polygon.Texture) + ", which SbTextureList does not hold");
-    }
-    mesh.Polygons.push_back(BuildPolygon(polygon, surface - 1));
-    if (mesh.Polygons.back().CornerCount == 3) ++mesh.TriangleCount;
+    mesh.Polygons.push_back(BuildPolygon(polygon, polygon.Surface));
   }
   return mesh;
 }

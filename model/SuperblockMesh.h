@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "model/Scenery.h"
-#include "model/TrackModel.h"
+#include "model/SuperblockTables.h"
+#include "model/TextureTable.h"
+#include "model/TrackRecords.h"
 
 namespace morvane {
 
@@ -66,7 +68,7 @@ class SurfaceLabel {
 
 // A distinct texture record of the superblock, in first-use order.
 struct MeshSurface {
-  int32_t TextureRecord = 0;  // 1-based TextureTable record number
+  int32_t TextureRecord = 0;  // 1-based texture record number
   int32_t TextureNumber = 0;
   Colour Rgb;  // the record's colour, 0..255 each
   SurfaceLabel Name;           // "Surf__042"
@@ -80,7 +82,6 @@ struct SuperblockMesh {
   std::vector<Point3> Points;
   std::vector<MeshPolygon> Polygons;
   std::vector<MeshSurface> Surfaces;
-  int32_t TriangleCount = 0;
 };
 
 // The digits of a texture number: n div 100, (n mod 100) div 10, n mod 10,
@@ -94,14 +95,14 @@ SurfaceLabel SurfaceName(int32_t textureNumber);
 // the image a surface names.
 SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3);
 
-// Builds superblock sb's mesh from the track model as the readers left it,
-// without changing the model: every distinct texture record becomes a
-// surface in first-use order, labelled with its TextureNumber and coloured
-// with its own record's colour ((0, 0, 0) beyond the colour table); each
-// polygon gets its surface and its shape. Every corner is checked against the
-// superblock's points first: a corner outside them is a CorruptFileError
-// naming `input`, the superblock, the polygon, the corner and the count.
-SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isNfs3,
-                                   const std::string& input);
+// Builds superblock sb's mesh from its tables as the building left them:
+// every distinct texture record becomes a surface in first-use order,
+// labelled with its texture number and coloured with its own record's
+// colour; each polygon gets its surface and its shape. Every corner is
+// checked against the superblock's points first: a corner outside them is a
+// CorruptFileError naming `input`, the superblock, the polygon, the corner
+// and the count.
+SuperblockMesh BuildSuperblockMesh(const SuperblockTables& tables, int32_t sb, bool isNfs3,
+                                   const TextureTable& textures, const std::string& input);
 
 }  // namespace morvane

@@ -1,15 +1,13 @@
-#include "model/Table.h"
+#include "model/Capacities.h"
 
 #include "model/Errors.h"
-#include "model/ForwardReader.h"
 
 namespace morvane {
 
-void ThrowTableRange(const char* table, int32_t index, int32_t capacity,
-                     const ForwardReader* input) {
+void ThrowTableRange(const char* table, int32_t index, int32_t capacity, const std::string& where) {
   std::string message = std::string(table) + ": index " + std::to_string(index) +
                         " is outside its capacity of " + std::to_string(capacity);
-  if (input != nullptr) message = input->Where() + ": " + message;
+  if (!where.empty()) message = where + ": " + message;
   throw RangeError(message);
 }
 
