@@ -26,17 +26,11 @@ Bytes Cat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-LwoFixture::LwoFixture(bool isNfs3, int32_t sb)
-    : c(std::make_unique<Conversion>(isNfs3, Dir.Path(),
-                                     [this](const std::string& line) { Log.push_back(line); })),
-      Sb(sb) {
-  ResetSuperblockTables(c->Model, sb);
-}
+LwoFixture::LwoFixture(bool isNfs3, int32_t sb) : IsNfs3(isNfs3), Sb(sb) {}
 
 int32_t LwoFixture::AddPoint(double x, double y, double z) {
-  const int32_t v = ++Model().SbVertexCount[Sb];
-  Model().VertexTable[v] = {x, y, z};
-  return v;
+  Tables.Vertices.push_back({x, y, z});
+  return static_cast<int32_t>(Tables.Vertices.size());
 }
 
 void LwoFixture::AddPoints(int32_t count) {
@@ -44,14 +38,12 @@ void LwoFixture::AddPoints(int32_t count) {
 }
 
 void LwoFixture::SetTexture(int32_t record, int32_t textureNumber, Colour colour) {
-  Model().TextureNumber[record] = textureNumber;
-  if (record <= kTextureColourCapacity) Model().TextureColour[record] = colour;
+  Textures.Fill(record, {textureNumber, 0, colour});
 }
 
 void LwoFixture::AddPolygon(std::array<int32_t, 4> corners, int32_t record,
                             std::array<TexCoord, 4> uv) {
-  TrackModel& model = Model();
-  Polygon& polygon = model.PolygonTable[++model.SbPolygonCount[Sb]];
+  Polygon& polygon = Tables.Polygons.emplace_back();
   polygon.Corners = corners;
   polygon.Texture = record;
   polygon.CornerUV = uv;
@@ -59,15 +51,13 @@ void LwoFixture::AddPolygon(std::array<int32_t, 4> corners, int32_t record,
     const auto [first, second] = kCornerPairs[pair];
     polygon.SameCorner[pair] = corners[first] == corners[second] ? 1 : 0;
   }
-  int32_t& textureCount = model.SbTextureCount[Sb];
-  for (int32_t j = 1; j <= textureCount; ++j) {
-    if (model.SbTextureList[j] == record) return;
-  }
-  model.SbTextureList[++textureCount] = record;
+  const auto listed = std::find(Tables.TextureList.begin(), Tables.TextureList.end(), record);
+  polygon.Surface = static_cast<int32_t>(listed - Tables.TextureList.begin());
+  if (listed == Tables.TextureList.end()) Tables.TextureList.push_back(record);
 }
 
 SuperblockMesh LwoFixture::Mesh() const {
-  return BuildSuperblockMesh(c->Model, Sb, c->IsNfs3, "TR00.TRK");
+  return BuildSuperblockMesh(Tables, Sb, IsNfs3, Textures, "TR00.TRK");
 }
 
 Lwo2File LwoFixture::Write() { return Write(Mesh()); }

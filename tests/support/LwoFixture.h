@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Conversion.h"
 #include "model/SuperblockMesh.h"
+#include "model/SuperblockTables.h"
+#include "model/TextureTable.h"
 #include "support/Lwo2Checker.h"
 #include "support/TempDir.h"
 
@@ -24,9 +25,9 @@ Bytes Text(std::string_view text);
 Bytes Zeros(std::size_t count);
 Bytes Cat(std::initializer_list<Bytes> parts);
 
-// One superblock put into the track model as the readers leave it (texture
-// record numbers, SbTextureList in first-use order), built into its mesh and
-// written into a fresh output folder by WriteSuperblockFile.
+// One superblock put into its tables as the building leaves them (texture
+// record numbers, the texture list in first-use order), built into its mesh
+// and written into a fresh output folder by WriteSuperblockFile.
 class LwoFixture {
  public:
   static constexpr std::array<TexCoord, 4> kCornerUV = {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}};
@@ -51,13 +52,12 @@ class LwoFixture {
   std::filesystem::path FilePath() const;
   Bytes FileBytes() const { return ReadFileBytes(FilePath()); }
 
-  TrackModel& Model() { return c->Model; }
-
   TempDir Dir;
   std::filesystem::path OutputDir = Dir.Path();
-  std::vector<std::string> Log;
-  std::unique_ptr<Conversion> c;
+  bool IsNfs3;
   int32_t Sb;
+  SuperblockTables Tables;
+  TextureTable Textures;
 };
 
 }  // namespace morvane::testing

@@ -6,35 +6,38 @@
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
 #include "lwo/LwoOutput.h"
-#include "model/Conversion.h"
 #include "model/ForwardReader.h"
 #include "support/TempDir.h"
 
 namespace morvane::testing {
 
-// A composed input file, open for the readers as the driver opens it, in a
-// fresh conversion whose log lines are collected.
+// A composed input file, open for the readers as the driver opens it, with
+// the log lines of what is done with it collected.
 struct OpenInput {
   OpenInput(const composer::Bytes& bytes, bool isNfs3, const std::string& name = "TR00.TRK")
-      : path(Write(dir, name, bytes)),
-        reader(path),
-        c(isNfs3, dir.Path(), [this](const std::string& line) { log.push_back(line); }) {
-    c.Model.Input = &reader;
-  }
+      : path(Write(dir, name, bytes)), reader(path), isNfs3(isNfs3) {}
   explicit OpenInput(const composer::Track& track) : OpenInput(composer::ComposeTrk(track), track.IsNfs3) {}
 
-  // The .TRK phase on this input with the LWO2 output, into the input's folder.
-  void ConvertTrkToLwo() {
-    LwoOutput lwo(c.Log);
+  // The .TRK file converted with the LWO2 output, into the input's folder,
+  // after a .COL file that gave `col`.
+  void ConvertTrkToLwo(const ColTrack& col = {}) {
+    LwoOutput lwo(Log());
     OutputSink* const outputs[] = {&lwo};
-    ConvertTrkFile(c, outputs);
+    TrackInfo track;
+    track.OutputDir = dir.Path();
+    track.IsNfs3 = isNfs3;
+    ConvertTrkFile(reader, col, track, Log(), outputs);
+  }
+
+  LogSink Log() {
+    return [this](const std::string& line) { log.push_back(line); };
   }
 
   TempDir dir;
   std::filesystem::path path;
   ForwardReader reader;
+  bool isNfs3;
   std::vector<std::string> log;
-  Conversion c;
 
  private:
   static std::filesystem::path Write(const TempDir& dir, const std::string& name,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Conversion.h"
 #include "model/OutputSink.h"
 
 namespace morvane::testing {
