@@ -78,14 +78,20 @@ TEST(ConvertTrack, EverySuperblockRunsThroughTheReaders) {
     }
 
     testing::OpenInput t(ThreeSuperblocks(isNfs3));
-    t.ConvertTrkToLwo();
-    const TrackModel& model = t.c.Model;
-    EXPECT_EQ(model.BlocksSoFar, 5);
-    EXPECT_EQ(model.SbVertexCount[1], 1 + 2);
-    EXPECT_EQ(model.SbPolygonCount[1], 2);
-    EXPECT_EQ(model.SbVertexCount[2], 0);
-    EXPECT_EQ(model.SbVertexCount[3], 3 + 4 + 5);
-    EXPECT_EQ(model.SbPolygonCount[3], 3);
+    testing::RecordingOutput recorded;
+    OutputSink* const outputs[] = {&recorded};
+    TrackInfo info;
+    info.IsNfs3 = isNfs3;
+    ConvertTrkFile(t.reader, {}, info, t.Log(), outputs);
+    ASSERT_EQ(recorded.Superblocks.size(), 3u);
+    // Points and polygons of each superblock.
+    const auto sizes = [&](std::size_t k) {
+      const SuperblockMesh& mesh = recorded.Superblocks[k].Mesh;
+      return std::array{mesh.Points.size(), mesh.Polygons.size()};
+    };
+    EXPECT_EQ(sizes(0), (std::array<std::size_t, 2>{1 + 2, 2}));
+    EXPECT_EQ(sizes(1), (std::array<std::size_t, 2>{0, 0}));
+    EXPECT_EQ(sizes(2), (std::array<std::size_t, 2>{3 + 4 + 5, 3}));
     EXPECT_EQ(t.reader.BytesLeft(), 0) << "the last block ends the file";
   }
 }
@@ -114,9 +120,11 @@ TEST(ConvertTrack, HandsEveryOutputTheTrackThenEachSuperblockThenTheEnd) {
   EXPECT_EQ(track.OutputDir, dir / "ZZZTR00/");
   EXPECT_TRUE(track.IsNfs3);
   EXPECT_EQ(track.SuperblockCount, 3);
-  ASSERT_EQ(track.Textures.size(), 2u);
-  EXPECT_EQ((std::array{track.Textures[1].TextureNumber, track.Textures[1].Flags, track.Textures[1].Rgb.Red,
-                        track.Textures[1].Rgb.Blue}),
+  ForwardReader col(dir / "ZTR00.COL");
+  const TextureTable textures = BuildColTrack(ReadColDocument(col, true), "ZTR00.COL", {}).Textures;
+  EXPECT_EQ(textures.Count, 2);
+  const TextureEntry& record2 = textures.Record(2);
+  EXPECT_EQ((std::array{record2.TextureNumber, int32_t{record2.Flags}, record2.Rgb.Red, record2.Rgb.Blue}),
             (std::array{8, 68, 4, 6}));
   EXPECT_EQ(first.Superblocks[2].Mesh.Points.size(), 3u + 4 + 5);
   EXPECT_EQ(first.Superblocks[2].Mesh.Polygons.size(), 3u);
