@@ -3,9 +3,7 @@
 // The inputs are read from memory; the .lwo files and the .glb file are
 // written into a folder of the fuzzing process's own.
 //
-// Input layout: byte 0 bit 0 selects the game (1: PlayStation), bytes 1..4
-// the little-endian length of the .COL part that follows; the rest is the
-// .TRK file. A length beyond the input takes all of it.
+// Input layout: see SplitTrackInput.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,22 +15,19 @@
 #include "model/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size < 5) return 0;
-  const bool isNfs3 = (data[0] & 1) != 0;
-  uint32_t colSize = 0;
-  for (int i = 0; i < 4; ++i) colSize |= static_cast<uint32_t>(data[1 + i]) << (8 * i);
-  const std::span<const uint8_t> rest(data + 5, size - 5);
-  const std::size_t colBytes = colSize < rest.size() ? colSize : rest.size();
-
-  morvane::ForwardReader col(isNfs3 ? "ZTR00.COL" : "TR00.COL", rest.first(colBytes));
-  morvane::ForwardReader trk(isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK", rest.subspan(colBytes));
+  const std::optional<morvane::fuzz::TrackInput> input = morvane::fuzz::SplitTrackInput(data, size);
+  if (!input) return 0;
+  morvane::ForwardReader col(input->IsNfs3 ? "ZTR00.COL" : "TR00.COL", input->Col);
+  morvane::ForwardReader trk(input->IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK", input->Trk);
   const auto log = [](const std::string&) {};
-  morvane::Conversion c(isNfs3, morvane::fuzz::WorkFolder(), log);
+  morvane::TrackInfo track;
+  track.OutputDir = morvane::fuzz::WorkFolder();
+  track.IsNfs3 = input->IsNfs3;
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log);
   morvane::OutputSink* const outputs[] = {&lwo, &glb};
   try {
-    morvane::ConvertInputs(c, col, trk, outputs);
+    morvane::ConvertInputs(col, trk, track, log, outputs);
   } catch (const morvane::Error&) {
     // A rejected track is a correct outcome; anything else escapes and is a finding.
   }
