@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/ConvertTrack.h"
@@ -66,11 +67,11 @@ TEST(TrkExtraSections, SectionsReadOverConsumeWhatTheirTypeHolds) {
     const char* name;
     std::vector<Section> sections;
     std::size_t unread;
-    std::size_t bodyIndex;  // of SectionPart::Body's alternatives
+    std::size_t type11Bytes;  // the type-11 records kept, if any
   };
   const Case cases[] = {
       {"no sections", {}, 0, 0},
-      {"type 11 with 3 records", {OtherSection(composer::kType11Section, 3, Bytes(60, 0xAB))}, 0, 4},
+      {"type 11 with 3 records", {OtherSection(composer::kType11Section, 3, Bytes(60, 0xAB))}, 0, 60},
       {"type 2 reads only its header", {OtherSection(2, 5, Bytes(50, 0xAB))}, 50, 0},
       {"unknown type reads only its header", {OtherSection(99, 1, Bytes(10, 0xAB))}, 10, 0},
   };
@@ -84,8 +85,10 @@ TEST(TrkExtraSections, SectionsReadOverConsumeWhatTheirTypeHolds) {
     ASSERT_EQ(part.Blocks.size(), 2u);
     const BlockPart& first = part.Blocks[0];
     ASSERT_EQ(first.Sections.size(), c.sections.size());
-    if (!c.sections.empty()) {
-      EXPECT_EQ(first.Sections[0].Body.index(), c.bodyIndex);
+    if (c.type11Bytes > 0) {
+      EXPECT_EQ(std::get<Type11Part>(first.Sections[0].Body).Records, Bytes(c.type11Bytes, 0xAB));
+    } else if (!c.sections.empty()) {
+      EXPECT_TRUE(std::holds_alternative<std::monostate>(first.Sections[0].Body)) << "header only";
     }
     EXPECT_EQ(part.Blocks[1].Lead.size(), c.unread);
     parts.Enter(part);
