@@ -8,42 +8,32 @@
 
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
+#include "model/SuperblockTables.h"
+#include "model/TextureTable.h"
 #include "support/MessageOf.h"
 #include "support/OpenInput.h"
-#include "trk/BlockReader.h"
-#include "model/EnterPolygon.h"
-#include "trk/TrkHead.h"
+#include "support/TrkParts.h"
+#include "trk/TrkDocument.h"
 
 namespace morvane {
 namespace {
 
 using composer::Block;
-using composer::PolygonRecord;
 using composer::Superblock;
 using composer::Track;
-using composer::VertexRecord;
 using testing::MessageOf;
 using testing::OpenInput;
+using testing::TrkParts;
 
-std::vector<PolygonRecord> Records(std::size_t count, uint16_t texture) {
-  return std::vector<PolygonRecord>(count, PolygonRecord{texture, {0, 1, 2, 3}, 0xEEEE});
+std::vector<composer::PolygonRecord> Records(std::size_t count, uint16_t texture) {
+  return std::vector<composer::PolygonRecord>(count, composer::PolygonRecord{texture, {0, 1, 2, 3}, 0xEEEE});
 }
 
-// The head and superblock 1's header read, as the driver leaves them for block 1.
-void BeginFirstSuperblock(OpenInput& t) {
-  ReadTrkHead(t.c);
-  BeginSuperblock(t.c, 1);
-}
-
-// Superblock 1's block 1 read up to the end of its polygons, before its close.
-void ReadFirstBlockPolygons(OpenInput& t) {
-  BeginFirstSuperblock(t);
-  ReadBlockHeader(t.c, 1, 1);
-  ReadBlockVertices(t.c, 1, 1);
-  ReadBlockPolygons(t.c, 1, 1);
-}
-
-TEST(ReadBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
+// Serial 70000 takes all four bytes of its field. The track lists one
+// reference point, so the block's own vertices, placed from point 70001,
+// stop the reading right after the header; the same block with serial 0
+// reads whole.
+TEST(TrkBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
     Block block;
@@ -55,14 +45,20 @@ TEST(ReadBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
     block.PolyGroup3 = Records(3, 0);
     block.ExtraSections = {composer::OtherSection(composer::kType11Section, 0, {}),
                            composer::OtherSection(composer::kType11Section, 0, {})};
-    OpenInput t(composer::OneSuperblockTrack(isNfs3, {block}));
-    BeginFirstSuperblock(t);
-    ReadBlockHeader(t.c, 1, 1);
+    const int32_t vertexSize = isNfs3 ? 8 : 6;
+    const int32_t polygonSize = PolygonRecordSize(isNfs3);
 
-    const TrackModel& model = t.c.Model;
-    const BlockHeader& header = model.BlockHeaders[1];
-    EXPECT_EQ(model.BlockStart, model.SuperblockOffsets[1] + 4 * 4);
-    EXPECT_EQ(t.reader.FileOffset(), model.BlockStart + 88);
+    OpenInput t(composer::OneSuperblockTrack(isNfs3, {block}));
+    TrkParts parts(t);
+    SuperblockPart part;
+    EXPECT_NE(MessageOf<RangeError>([&] { parts.reader.ReadSuperblock(1, 0, part); })
+                  .find("BlockRefPoints: index 70001 is outside its capacity of 8192"),
+              std::string::npos);
+    ASSERT_EQ(part.Blocks.size(), 1u);
+    const BlockPart& read = part.Blocks[0];
+    const BlockHeader& header = read.Header;
+    EXPECT_EQ(read.Offset, parts.reader.Head().SuperblockOffsets[0] + 4 * 4);
+    EXPECT_TRUE(read.Lead.empty());
     EXPECT_EQ(header.SectionCount, 2);
     EXPECT_EQ(header.Serial, 70000);
     EXPECT_EQ(header.NextRefVertexCount, 3);
@@ -70,15 +66,27 @@ TEST(ReadBlockHeader, DecodesTheFieldsAndFindsTheSectionTable) {
     EXPECT_EQ(header.PolyGroup1Count, 1);
     EXPECT_EQ(header.PolyGroup2Count, 2);
     EXPECT_EQ(header.PolyGroup3Count, 3);
-    const int32_t vertexSize = isNfs3 ? 8 : 6;
-    EXPECT_EQ(model.SectionTablePos, model.BlockStart + 88 + 5 * vertexSize + 6 * PolygonRecordSize(isNfs3));
+    EXPECT_EQ(read.Offset + kSectionTableBase + header.SectionTableOffset,
+              read.Offset + 88 + 5 * vertexSize + 6 * polygonSize);
+
+    block.Serial = 0;
+    const composer::Bytes bytes = composer::ComposeTrk(composer::OneSuperblockTrack(isNfs3, {block}));
+    OpenInput whole(bytes, isNfs3);
+    const SuperblockPart wholePart = TrkParts(whole).Read(1);
+    const BlockPart& wholeBlock = wholePart.Blocks[0];
+    EXPECT_EQ(wholeBlock.Vertices.size(), 5u);
+    EXPECT_EQ(wholeBlock.PolygonsAt, wholeBlock.Offset + 88 + 5 * vertexSize + 3 * polygonSize)
+        << "vertices, then groups 1 and 2";
+    EXPECT_TRUE(wholeBlock.BeforeSectionTable.empty());
+    EXPECT_EQ(wholeBlock.SectionOffsets.size(), 2u);
+    EXPECT_EQ(testing::TrkRoundTrip(bytes, isNfs3), bytes);
   }
 }
 
 // Reference points (1/65536 units) 0: (1, 0, -2), 1: the origin, 2: (2, 1, 0).
 // Block serial 0 places group 1 from point 1, serial 1 has only group 2, and
 // serial 2, the last of the track, places group 1 from point 0.
-TEST(ReadBlockVertices, PlacesBothGroupsFromTheirReferencePoints) {
+TEST(TrkBlockVertices, PlacesBothGroupsFromTheirReferencePoints) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
     Block first;
@@ -97,19 +105,26 @@ TEST(ReadBlockVertices, PlacesBothGroupsFromTheirReferencePoints) {
     Track track = composer::OneSuperblockTrack(isNfs3, {first, middle, last});
     track.RefPoints = {{65536, 0, -131072}, {0, 0, 0}, {131072, 65536, 0}};
     OpenInput t(track);
-    BeginFirstSuperblock(t);
-    for (int32_t b = 1; b <= 3; ++b) ReadBlock(t.c, 1, b);
+    TrkParts parts(t);
+    const SuperblockPart part = parts.Read(1);
 
+    // 1-based reference points of groups 1 and 2; 0 for a group without vertices.
+    const std::array<std::array<int32_t, 2>, 3> refPoints = {{{2, 1}, {0, 2}, {1, 3}}};
+    ASSERT_EQ(part.Blocks.size(), 3u);
+    for (std::size_t b = 0; b < 3; ++b) {
+      EXPECT_EQ((std::array{part.Blocks[b].NextRefPoint, part.Blocks[b].OwnRefPoint}), refPoints[b])
+          << "block " << b + 1;
+    }
     const std::vector<Point3> expected = {
         {1, -128, 0}, {1, 0, -2},           // serial 0: next point 1, own point 0
         {2, 0, 0},    {0, 1, 0}, {0, 0, -1},  // serial 1: own point 1 only
         {1, 0, -2},   {2, 1, -1},           // serial 2: wraps around to point 0
         {2, 1, 0},                          // serial 2: own point 2
     };
-    const TrackModel& model = t.c.Model;
-    ASSERT_EQ(model.SbVertexCount[1], static_cast<int32_t>(expected.size()));
+    const SuperblockTables tables = parts.Enter(part);
+    ASSERT_EQ(tables.Vertices.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const Point3& vertex = model.VertexTable[static_cast<int32_t>(i) + 1];
+      const Point3& vertex = tables.Vertices[i];
       EXPECT_EQ(vertex.X, expected[i].X) << "vertex " << i + 1;
       EXPECT_EQ(vertex.Y, expected[i].Y) << "vertex " << i + 1;
       EXPECT_EQ(vertex.Z, expected[i].Z) << "vertex " << i + 1;
@@ -120,7 +135,7 @@ TEST(ReadBlockVertices, PlacesBothGroupsFromTheirReferencePoints) {
 // Need for Speed II: groups 1 (10 records) and 2 (5) are passed over, the 20
 // of group 3 entered, then whole records up to the section table as trailing
 // records when more than 2 bytes are left.
-TEST(ReadBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
+TEST(TrkBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
   struct Case {
     std::size_t trailing;
     uint32_t padding;
@@ -134,28 +149,33 @@ TEST(ReadBlockPolygons, Nfs2EntersGroup3AndTheTrailingRecords) {
     for (uint16_t i = 0; i < 20; ++i) block.PolyGroup3.push_back({static_cast<uint16_t>(i % 3), {0, 1, 2, 3}});
     block.Trailing = Records(test.trailing, 3);
     block.PolygonAreaPadding = test.padding;
-    OpenInput t(composer::OneSuperblockTrack(false, {block}));
-    TrackModel& model = t.c.Model;
-    ReadFirstBlockPolygons(t);
+    const composer::Bytes bytes = composer::ComposeTrk(composer::OneSuperblockTrack(false, {block}));
+    OpenInput t(bytes, false);
+    TrkParts parts(t);
+    const SuperblockPart part = parts.Read(1);
 
-    EXPECT_EQ(t.reader.FileOffset(), model.SectionTablePos - static_cast<int32_t>(test.padding));
-    const auto entered = static_cast<int32_t>(20 + test.trailing);
-    ASSERT_EQ(model.SbPolygonCount[1], entered);
-    for (int32_t q = 1; q <= entered; ++q) {
-      EXPECT_EQ(model.PolygonTable[q].Texture, q <= 20 ? (q - 1) % 3 + 1 : 4) << "polygon " << q;
+    const BlockPart& read = part.Blocks[0];
+    EXPECT_EQ(read.PassedPolygons.size(), 15u);
+    EXPECT_EQ(read.Polygons.size(), 20u);
+    EXPECT_EQ(read.TrailingPolygons.size(), test.trailing);
+    EXPECT_EQ(read.BeforeSectionTable.size(), test.padding) << "the bytes left before the section table";
+    const SuperblockTables tables = parts.Enter(part);
+    const auto entered = 20 + test.trailing;
+    ASSERT_EQ(tables.Polygons.size(), entered);
+    for (std::size_t q = 1; q <= entered; ++q) {
+      EXPECT_EQ(tables.Polygons[q - 1].Texture, q <= 20 ? static_cast<int32_t>(q - 1) % 3 + 1 : 4)
+          << "polygon " << q;
     }
-    EXPECT_EQ(model.SbTextureCount[1], test.trailing > 0 ? 4 : 3);
-
-    CloseBlock(t.c, 1, 1);
-    EXPECT_EQ(t.reader.FileOffset(), model.SectionTablePos);
-    EXPECT_EQ(model.SbVertexCount[1], 4);
+    EXPECT_EQ(tables.TextureList.size(), test.trailing > 0 ? 4u : 3u);
+    EXPECT_EQ(tables.Vertices.size(), 4u);
+    EXPECT_EQ(testing::TrkRoundTrip(bytes, false), bytes);
   }
 }
 
 // PlayStation: of the n records up to the section table, n x (g1 + g2) /
 // (g1 + g2 + g3) are passed over. The skipped records name texture record 9,
 // the entered ones record 1.
-TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
+TEST(TrkBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
   struct Case {
     std::size_t skipped;
     std::size_t entered;
@@ -164,7 +184,7 @@ TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
   };
   const Case cases[] = {
       {20, 40, 0, {1, 1, 4}},  // a 360-byte area
-      {20, 40, 5, {1, 1, 4}},  // 5 bytes left for the block's close
+      {20, 40, 5, {1, 1, 4}},  // 5 bytes left before the section table
       {0, 7, 0, {0, 0, 2}},
       // 40000 x 131070 needs more than 32 bits.
       {35555, 4445, 0, {65535, 65535, 16384}},
@@ -177,21 +197,26 @@ TEST(ReadBlockPolygons, PlayStationPassesOverAShareByTheGroupCounts) {
     block.PolyGroup3 = Records(test.entered, 0);
     block.PolyGroupCounts = test.counts;
     block.PolygonAreaPadding = test.padding;
-    OpenInput t(composer::OneSuperblockTrack(true, {block}));
-    TrackModel& model = t.c.Model;
-    ReadFirstBlockPolygons(t);
+    const composer::Bytes bytes = composer::ComposeTrk(composer::OneSuperblockTrack(true, {block}));
+    OpenInput t(bytes, true);
+    TrkParts parts(t);
+    const SuperblockPart part = parts.Read(1);
 
-    EXPECT_EQ(model.SbPolygonCount[1], static_cast<int32_t>(test.entered));
-    EXPECT_EQ(model.SbTextureCount[1], 1);
-    EXPECT_EQ(model.SbTextureList[1], 1) << "a record of the skipped share was entered";
-    EXPECT_EQ(t.reader.FileOffset(), model.SectionTablePos - static_cast<int32_t>(test.padding));
+    const BlockPart& read = part.Blocks[0];
+    EXPECT_EQ(read.PassedPolygons.size(), test.skipped);
+    EXPECT_EQ(read.Polygons.size(), test.entered);
+    EXPECT_EQ(read.BeforeSectionTable.size(), test.padding);
+    const SuperblockTables tables = parts.Enter(part);
+    EXPECT_EQ(tables.Polygons.size(), test.entered);
+    EXPECT_EQ(tables.TextureList, std::vector<int32_t>{1}) << "a record of the skipped share was entered";
+    EXPECT_EQ(testing::TrkRoundTrip(bytes, true), bytes);
   }
 }
 
 // Block 2 follows 100 vertices of block 1, so its corner bytes 5, 6, 7, 7 name
 // vertices 106, 107, 108, 108. Texture index 7 names record 8, whose Flags 68
 // mirror u in group 3 but are unknown to the trailing rules.
-TEST(ReadBlockPolygons, EntersCornersTextureAndFlagsFromTheBlocksBase) {
+TEST(TrkBlockPolygons, EntersCornersTextureAndFlagsFromTheBlocksBase) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
     Block before;
@@ -203,25 +228,24 @@ TEST(ReadBlockPolygons, EntersCornersTextureAndFlagsFromTheBlocksBase) {
     block.PolyGroup3 = {{7, {5, 6, 7, 7}}};
     if (!isNfs3) block.Trailing = {{7, {5, 6, 7, 7}}};
     OpenInput t(composer::OneSuperblockTrack(isNfs3, {before, block}));
-    TrackModel& model = t.c.Model;
-    model.TextureFlags[8] = 68;
-    BeginFirstSuperblock(t);
-    ReadBlock(t.c, 1, 1);
-    ReadBlock(t.c, 1, 2);
+    TextureTable textures;
+    textures.Fill(8, {0, 68, {}});
+    TrkParts parts(t);
+    const SuperblockTables tables = parts.Enter(parts.Read(1), textures);
 
+    ASSERT_EQ(tables.Polygons.size(), isNfs3 ? 2u : 3u);
     const std::array<int32_t, 4> corners = {106, 107, 108, 108};
-    const Polygon& group3 = model.PolygonTable[2];
+    const Polygon& group3 = tables.Polygons[1];
     EXPECT_EQ(group3.Corners, corners);
     EXPECT_EQ(group3.Texture, 8);
     EXPECT_EQ(group3.SameCorner, (std::array<int32_t, 6>{0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(group3.CornerUV[0].U, 0) << "mirrored u";
     if (!isNfs3) {
-      const Polygon& trailing = model.PolygonTable[3];
+      const Polygon& trailing = tables.Polygons[2];
       EXPECT_EQ(trailing.Corners, corners);
       EXPECT_EQ(trailing.SameCorner, (std::array<int32_t, 6>{}));
       EXPECT_EQ(trailing.CornerUV[0].U, 1) << "default corners";
     }
-    EXPECT_EQ(model.SbPolygonCount[1], isNfs3 ? 2 : 3);
   }
 }
 
@@ -241,7 +265,7 @@ std::size_t BlockAt(const composer::Bytes& bytes, int sb, int b) {
 
 // Each case breaks block 2 of superblock 2 of a track whose other blocks read
 // well; every message names that block.
-TEST(ReadBlock, ErrorsNameTheSuperblockAndBlock) {
+TEST(TrkBlock, ErrorsNameTheSuperblockAndBlock) {
   struct Case {
     const char* name;
     bool isNfs3;
@@ -287,13 +311,11 @@ TEST(ReadBlock, ErrorsNameTheSuperblockAndBlock) {
     composer::Bytes bytes = composer::ComposeTrk(track);
     test.patch(bytes);
     OpenInput t(bytes, test.isNfs3);
-    ReadTrkHead(t.c);
-    BeginSuperblock(t.c, 1);
-    ReadBlock(t.c, 1, 1);
-    BeginSuperblock(t.c, 2);
-    ReadBlock(t.c, 2, 1);
+    TrkParts parts(t);
+    parts.Read(1);
+    SuperblockPart part;
     try {
-      ReadBlock(t.c, 2, 2);
+      parts.reader.ReadSuperblock(2, 0, part);
       ADD_FAILURE() << "no error";
     } catch (const Error& error) {
       const std::string message = error.what();
@@ -301,10 +323,11 @@ TEST(ReadBlock, ErrorsNameTheSuperblockAndBlock) {
       EXPECT_EQ(message.rfind(t.path.string() + ", superblock 2, block 2, at byte ", 0), 0u) << message;
       EXPECT_NE(message.find(test.says), std::string::npos) << message;
     }
+    EXPECT_EQ(part.Blocks.size(), 2u) << "block 1 read whole before the failure";
   }
 }
 
-TEST(ReadBlock, SuperblockHoldsAtMost8192VerticesAndPolygons) {
+TEST(TrkBlock, SuperblockHoldsAtMost8192VerticesAndPolygons) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
     Block first;
@@ -313,23 +336,28 @@ TEST(ReadBlock, SuperblockHoldsAtMost8192VerticesAndPolygons) {
     Block second = first;
     second.OwnRefVertices.resize(4097);
     OpenInput vertices(composer::OneSuperblockTrack(isNfs3, {first, second}));
-    BeginFirstSuperblock(vertices);
-    ReadBlock(vertices.c, 1, 1);
-    const std::string message = MessageOf<RangeError>([&] { ReadBlock(vertices.c, 1, 2); });
+    TrkParts vertexParts(vertices);
+    SuperblockPart part;
+    const std::string message =
+        MessageOf<RangeError>([&] { vertexParts.reader.ReadSuperblock(1, 0, part); });
     EXPECT_NE(message.find(", superblock 1, block 2, at byte "), std::string::npos) << message;
     EXPECT_NE(message.find("VertexTable: index 8193 is outside its capacity of 8192"), std::string::npos);
-    EXPECT_EQ(vertices.c.Model.SbVertexCount[1], 4096);
+    ASSERT_EQ(part.Blocks.size(), 2u);
+    EXPECT_EQ(part.Blocks[0].Vertices.size(), 4096u);
+    EXPECT_EQ(part.Blocks[1].Vertices.size(), 4096u) << "the vertices that fit";
 
     first.OwnRefVertices.resize(1);
     first.PolyGroup3 = Records(4096, 0);
     second.OwnRefVertices.resize(1);
     second.PolyGroup3 = Records(4097, 0);
     OpenInput polygons(composer::OneSuperblockTrack(isNfs3, {first, second}));
-    BeginFirstSuperblock(polygons);
-    ReadBlock(polygons.c, 1, 1);
-    EXPECT_NE(MessageOf<RangeError>([&] { ReadBlock(polygons.c, 1, 2); })
-                  .find("PolygonTable: index 8193 is outside its capacity of 8192"),
-              std::string::npos);
+    TrkParts polygonParts(polygons);
+    const SuperblockPart read = polygonParts.Read(1);
+    const std::string polygonMessage = MessageOf<RangeError>([&] { polygonParts.Enter(read); });
+    EXPECT_NE(polygonMessage.find(", superblock 1, block 2, at byte "), std::string::npos) << polygonMessage;
+    EXPECT_NE(polygonMessage.find("PolygonTable: index 8193 is outside its capacity of 8192"),
+              std::string::npos)
+        << polygonMessage;
   }
 }
 
