@@ -14,8 +14,8 @@ namespace morvane::testing {
 // A composed input file, open for the readers as the driver opens it, with
 // the log lines of what is done with it collected.
 struct OpenInput {
-  OpenInput(const composer::Bytes& bytes, bool isNfs3, const std::string& name = "TR00.TRK")
-      : path(Write(dir, name, bytes)), reader(path), isNfs3(isNfs3) {}
+  OpenInput(const composer::Bytes& bytes, bool nfs3, const std::string& name = "TR00.TRK")
+      : path(Write(dir, name, bytes)), reader(path), isNfs3(nfs3) {}
   explicit OpenInput(const composer::Track& track) : OpenInput(composer::ComposeTrk(track), track.IsNfs3) {}
 
   // The .TRK file converted with the LWO2 output, into the input's folder,
