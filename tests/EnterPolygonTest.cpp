@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "model/Errors.h"
+#include "model/Capacities.h"
 #include "model/EnterPolygon.h"
+#include "model/Errors.h"
+#include "support/MessageOf.h"
 
 namespace morvane {
 namespace {
@@ -21,24 +22,27 @@ constexpr Corners kMirrorV = {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}};
 constexpr Corners kSwap = {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}};
 constexpr Corners kAntiSwap = {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
-// Need for Speed II record (8 bytes) or PlayStation record (6 bytes).
-Bytes Record(uint16_t texture, std::array<uint8_t, 4> corners, bool isNfs3) {
+const std::string kName = "TR00.TRK";
+const std::string kContext = "superblock 1, block 2";
+
+// Need for Speed II record (8 bytes) or PlayStation record (6 bytes), decoded
+// as the readers decode it.
+PolygonRecord Record(uint16_t texture, std::array<uint8_t, 4> corners, bool isNfs3) {
   Bytes record(isNfs3 ? 6 : 8, 0xEE);
   record[0] = static_cast<uint8_t>(texture);
   record[1] = static_cast<uint8_t>(texture >> 8);
   std::copy(corners.begin(), corners.end(), record.end() - 4);
-  return record;
+  return DecodePolygonRecord(record);
 }
 
-std::unique_ptr<TrackModel> FreshSuperblock() {
-  auto model = std::make_unique<TrackModel>();
-  ResetSuperblockTables(*model, 1);
-  return model;
+void Enter(SuperblockTables& tables, const PolygonRecord& record, int32_t base, TexCoordRules rules,
+           const TextureTable& textures = {}, int64_t at = 100) {
+  EnterPolygon(tables, record, base, rules, textures, {kName, kContext, at});
 }
 
 TEST(EnterPolygon, TexCoordsByFlagsUnderEachRuleSet) {
   struct Row {
-    int32_t flags;
+    uint8_t flags;
     Corners full, trailing, col;
   };
   const Row rows[] = {
@@ -51,16 +55,18 @@ TEST(EnterPolygon, TexCoordsByFlagsUnderEachRuleSet) {
       {66, kAntiSwap, kDefault, kAntiSwap},  {255, kDefault, kDefault, kDefault},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.flags);
+    SCOPED_TRACE(static_cast<int>(row.flags));
     const std::pair<TexCoordRules, Corners> expectations[] = {
         {TexCoordRules::Full, row.full},
         {TexCoordRules::Trailing, row.trailing},
         {TexCoordRules::Col, row.col}};
     for (const auto& [rules, expected] : expectations) {
-      auto model = FreshSuperblock();
-      model->TextureFlags[8] = row.flags;
-      EnterPolygon(*model, Record(7, {0, 1, 2, 3}, false), 0, rules);
-      EXPECT_EQ(model->PolygonTable[1].CornerUV, expected) << static_cast<int>(rules);
+      TextureTable textures;
+      textures.Fill(8, {0, row.flags, {}});
+      SuperblockTables tables;
+      Enter(tables, Record(7, {0, 1, 2, 3}, false), 0, rules, textures);
+      EXPECT_EQ(tables.Polygons.at(0).CornerUV, expected) << static_cast<int>(rules);
+      EXPECT_EQ(CornerTexCoords(row.flags, rules), expected) << static_cast<int>(rules);
     }
   }
 }
@@ -68,61 +74,70 @@ TEST(EnterPolygon, TexCoordsByFlagsUnderEachRuleSet) {
 TEST(EnterPolygon, CornersTextureAndSameCornerFlags) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3);
-    auto model = FreshSuperblock();
-    EnterPolygon(*model, Record(0, {5, 6, 7, 7}, isNfs3), 100, TexCoordRules::Full);
-    const Polygon& polygon = model->PolygonTable[1];
+    SuperblockTables tables;
+    Enter(tables, Record(0, {5, 6, 7, 7}, isNfs3), 100, TexCoordRules::Full);
+    ASSERT_EQ(tables.Polygons.size(), 1u);
+    const Polygon& polygon = tables.Polygons[0];
     EXPECT_EQ(polygon.Corners, (std::array<int32_t, 4>{106, 107, 108, 108}));
     EXPECT_EQ(polygon.Texture, 1) << "texture index 0 names record 1";
     EXPECT_EQ(polygon.SameCorner, (std::array<int32_t, 6>{0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(model->NextPolygon, 2);
   }
 }
 
 TEST(EnterPolygon, FlagsFollowEqualCornersExceptForTrailingRecords) {
-  auto model = FreshSuperblock();
-  EnterPolygon(*model, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Col);
-  EnterPolygon(*model, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Trailing);
-  EXPECT_EQ(model->PolygonTable[1].SameCorner, (std::array<int32_t, 6>{1, 1, 0, 1, 0, 0}));
-  EXPECT_EQ(model->PolygonTable[2].SameCorner, (std::array<int32_t, 6>{}));
-
-  // The next superblock's reset clears what was entered.
-  ResetSuperblockTables(*model, 2);
-  EXPECT_EQ(model->PolygonTable[1].SameCorner, (std::array<int32_t, 6>{}));
-  EXPECT_EQ(model->PolygonTable[1].Texture, 0);
-  EXPECT_EQ(model->SbTextureList[1], 0);
+  SuperblockTables tables;
+  Enter(tables, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Col);
+  Enter(tables, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Trailing);
+  Enter(tables, Record(0, {4, 4, 4, 9}, false), 0, TexCoordRules::Full);
+  ASSERT_EQ(tables.Polygons.size(), 3u);
+  EXPECT_EQ(tables.Polygons[0].SameCorner, (std::array<int32_t, 6>{1, 1, 0, 1, 0, 0}));
+  EXPECT_EQ(tables.Polygons[1].SameCorner, (std::array<int32_t, 6>{}));
+  EXPECT_EQ(tables.Polygons[2].SameCorner, (std::array<int32_t, 6>{1, 1, 0, 1, 0, 0}));
 }
 
 TEST(EnterPolygon, SuperblockListsEachTextureOnceInFirstUseOrder) {
-  auto model = FreshSuperblock();
+  SuperblockTables tables;
   for (uint16_t texture : {11, 4, 11, 8, 4, 65535}) {
-    EnterPolygon(*model, Record(texture, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
+    Enter(tables, Record(texture, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
   }
-  StorePolygonCounts(*model, 1);
-  EXPECT_EQ(model->SbPolygonCount[1], 6);
-  EXPECT_EQ(model->SbTextureCount[1], 4);
-  EXPECT_EQ(model->SbTextureList[1], 12);
-  EXPECT_EQ(model->SbTextureList[2], 5);
-  EXPECT_EQ(model->SbTextureList[3], 9);
-  EXPECT_EQ(model->SbTextureList[4], 65536);
+  ASSERT_EQ(tables.Polygons.size(), 6u);
+  EXPECT_EQ(tables.TextureList, (std::vector<int32_t>{12, 5, 9, 65536}));
+  std::vector<int32_t> surfaces;
+  for (const Polygon& polygon : tables.Polygons) surfaces.push_back(polygon.Surface);
+  EXPECT_EQ(surfaces, (std::vector<int32_t>{0, 1, 0, 2, 1, 3}));
+  EXPECT_EQ(tables.ListedAt.at(65536), 4) << "the last record a texture index can name";
 
   // The next superblock lists the same textures anew, at their first use there.
-  ResetSuperblockTables(*model, 2);
-  EnterPolygon(*model, Record(8, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
-  EnterPolygon(*model, Record(11, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
-  StorePolygonCounts(*model, 2);
-  EXPECT_EQ(model->SbTextureCount[2], 2);
-  EXPECT_EQ(model->SbTextureList[1], 9);
-  EXPECT_EQ(model->SbTextureList[2], 12);
+  SuperblockTables next;
+  Enter(next, Record(8, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
+  Enter(next, Record(11, {0, 1, 2, 3}, true), 0, TexCoordRules::Full);
+  EXPECT_EQ(next.TextureList, (std::vector<int32_t>{9, 12}));
+  EXPECT_EQ((std::array{next.Polygons[0].Surface, next.Polygons[1].Surface}), (std::array{0, 1}));
 }
 
 TEST(EnterPolygon, PolygonBeyondTheCapacityIsARangeError) {
-  auto model = FreshSuperblock();
-  const Bytes record = Record(0, {0, 1, 2, 3}, true);
-  for (int32_t q = 1; q <= kMaxSbPolygons; ++q) EnterPolygon(*model, record, 0, TexCoordRules::Full);
-  EXPECT_THROW(EnterPolygon(*model, record, 0, TexCoordRules::Full), RangeError);
+  SuperblockTables tables;
+  const PolygonRecord record = Record(0, {0, 1, 2, 3}, true);
+  for (int32_t q = 1; q <= kMaxSbPolygons; ++q) Enter(tables, record, 0, TexCoordRules::Full);
+  EXPECT_EQ(testing::MessageOf<RangeError>([&] { Enter(tables, record, 0, TexCoordRules::Full); }),
+            "TR00.TRK, superblock 1, block 2, at byte 100 (0x64): PolygonTable: index 8193 is "
+            "outside its capacity of 8192");
+  EXPECT_EQ(tables.Polygons.size(), static_cast<std::size_t>(kMaxSbPolygons));
+}
 
-  auto unstarted = std::make_unique<TrackModel>();  // NextPolygon still 0
-  EXPECT_THROW(EnterPolygon(*unstarted, record, 0, TexCoordRules::Full), RangeError);
+// The texture list holds as many textures as the superblock holds polygons;
+// a list already full refuses a texture that is not on it and still takes
+// one that is.
+TEST(EnterPolygon, TextureBeyondTheListsCapacityIsARangeError) {
+  SuperblockTables tables;
+  Enter(tables, Record(0, {0, 1, 2, 3}, false), 0, TexCoordRules::Full);
+  for (int32_t record = 2; record <= kMaxSbTextures; ++record) tables.TextureList.push_back(record);
+  Enter(tables, Record(0, {0, 1, 2, 3}, false), 0, TexCoordRules::Full);
+  EXPECT_EQ(tables.Polygons.back().Surface, 0);
+  EXPECT_EQ(testing::MessageOf<RangeError>(
+                [&] { Enter(tables, Record(9000, {0, 1, 2, 3}, false), 0, TexCoordRules::Full, {}, 300); }),
+            "TR00.TRK, superblock 1, block 2, at byte 300 (0x12C): SbTextureList: index 8193 is "
+            "outside its capacity of 8192");
 }
 
 }  // namespace

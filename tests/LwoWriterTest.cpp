@@ -134,7 +134,7 @@ TEST(WriteSuperblockFile, FormLengthOfOnePointOnePolygonOneSurface) {
     f.AddPoint(0, 0, 0);
     f.SetTexture(1, 5, {1, 2, 3});
     f.AddPolygon({1, 1, 1, 1}, 1);
-    if (asQuad) f.Model().PolygonTable[1].SameCorner = {};
+    if (asQuad) f.Tables.Polygons[0].SameCorner = {};
     const Lwo2File file = f.Write();
     const Bytes bytes = f.FileBytes();
     ASSERT_EQ(bytes.size(), formLength + 8);

@@ -16,6 +16,12 @@ std::vector<int32_t> SurfacesOf(const SuperblockMesh& mesh) {
   return surfaces;
 }
 
+int32_t TrianglesOf(const SuperblockMesh& mesh) {
+  int32_t triangles = 0;
+  for (const MeshPolygon& polygon : mesh.Polygons) triangles += polygon.CornerCount == 3 ? 1 : 0;
+  return triangles;
+}
+
 TEST(BuildSuperblockMesh, NumbersSurfacesInFirstUseOrderWithTheirOwnLabelAndColour) {
   LwoFixture f(true);
   f.AddPoints(4);
@@ -45,13 +51,13 @@ TEST(BuildSuperblockMesh, NumbersSurfacesInFirstUseOrderWithTheirOwnLabelAndColo
   }
   EXPECT_EQ(mesh.Points.size(), 4u);
   EXPECT_EQ(mesh.Points[3].X, 3.0);
-  EXPECT_EQ(mesh.TriangleCount, 0);
+  EXPECT_EQ(TrianglesOf(mesh), 0);
 }
 
-// Building leaves the model as it was: a second build of the same superblock
-// gives the same mesh, where mapping texture records to surfaces in place
-// would map the mapped values again.
-TEST(BuildSuperblockMesh, LeavesTheModelUnchanged) {
+// Building leaves the tables as they were: a second build of the same
+// superblock gives the same mesh, where mapping texture records to surfaces
+// in place would map the mapped values again.
+TEST(BuildSuperblockMesh, LeavesTheTablesUnchanged) {
   LwoFixture f;
   f.AddPoints(4);
   f.SetTexture(3, 7);
@@ -62,8 +68,8 @@ TEST(BuildSuperblockMesh, LeavesTheModelUnchanged) {
   const SuperblockMesh second = f.Mesh();
   EXPECT_EQ(SurfacesOf(second), SurfacesOf(first));
   EXPECT_EQ(second.Surfaces[0].TextureNumber, 7);
-  EXPECT_EQ(f.Model().PolygonTable[1].Texture, 3);
-  EXPECT_EQ(f.Model().SbTextureList[1], 3);
+  EXPECT_EQ(f.Tables.Polygons[0].Texture, 3);
+  EXPECT_EQ(f.Tables.TextureList[0], 3);
 }
 
 TEST(BuildSuperblockMesh, EqualLabelsStayTwoSurfacesAndRecordsBeyondTheColourTableAreBlack) {
@@ -99,7 +105,7 @@ TEST(BuildSuperblockMesh, PolygonsWithEqualCornersBecomeTriangles) {
   const std::array<TexCoord, 4> uv = {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}};
   for (const auto& c : cases) f.AddPolygon(c.corners, 1, uv);
   const SuperblockMesh mesh = f.Mesh();
-  EXPECT_EQ(mesh.TriangleCount, 8);
+  EXPECT_EQ(TrianglesOf(mesh), 8);
   for (std::size_t q = 0; q < std::size(cases); ++q) {
     SCOPED_TRACE(q);
     const MeshPolygon& polygon = mesh.Polygons[q];
@@ -133,7 +139,7 @@ TEST(BuildSuperblockMesh, EmptySuperblockIsAnEmptyMesh) {
   EXPECT_TRUE(mesh.Points.empty());
   EXPECT_TRUE(mesh.Polygons.empty());
   EXPECT_TRUE(mesh.Surfaces.empty());
-  EXPECT_EQ(mesh.TriangleCount, 0);
+  EXPECT_EQ(TrianglesOf(mesh), 0);
 }
 
 }  // namespace
