@@ -1,5 +1,6 @@
 #include "composer/TrackComposer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <span>
 #include <stdexcept>
@@ -10,7 +11,13 @@ namespace morvane::composer {
 namespace {
 
 constexpr std::size_t kBlockHeaderSize = 88;
-constexpr std::size_t kTrkHeaderSize = 24;
+constexpr std::array<uint8_t, 4> kTrkTag{'T', 'R', 'A', 'C'};
+constexpr uint32_t kTrkVersion = 22;
+constexpr std::array<uint8_t, 4> kColTag{'C', 'O', 'L', 'L'};
+constexpr uint32_t kColVersion = 11;
+// The games' files hold a buffer size 19,800 to 38,800 above the largest
+// neighbour total (nothing reads it); the composer writes the smallest.
+constexpr uint32_t kBufferSizeAboveNeighbours = 19800;
 
 void PutVertex(Bytes& out, const VertexRecord& vertex, bool isNfs3) {
   AppendU16(out, static_cast<uint16_t>(vertex.X));
@@ -133,9 +140,22 @@ Bytes BlockBytes(const Block& block, bool isNfs3) {
   return out;
 }
 
-Bytes SuperblockBytes(const Superblock& superblock, bool isNfs3) {
-  std::vector<Bytes> blocks;
-  for (const Block& block : superblock.Blocks) blocks.push_back(BlockBytes(block, isNfs3));
+// The records of a block's neighbour lists.
+uint32_t NeighbourTotal(const Block& block) {
+  uint32_t total = 0;
+  for (const Section& section : block.ExtraSections) {
+    if (section.Type == kNeighbourSection) total += section.RecordCount;
+  }
+  return total;
+}
+
+uint32_t Size32(std::size_t size) {
+  if (size > 0xFFFFFFFF) throw std::length_error("composer: a part larger than 4 GB");
+  return static_cast<uint32_t>(size);
+}
+
+// The superblock of these composed blocks, its header and offsets first.
+Bytes SuperblockBytes(const std::vector<Bytes>& blocks) {
   Bytes out;
   AppendU32(out, 0);
   AppendU32(out, static_cast<uint32_t>(blocks.size()));
@@ -198,7 +218,13 @@ Bytes SectionBytes(const Section& section) {
 
 Bytes ComposeCol(const ColFile& col) {
   Bytes out;
-  PutZeros(out, 12);
+  if (col.Head) {
+    out.assign(col.Head->begin(), col.Head->end());
+  } else {
+    out.assign(kColTag.begin(), kColTag.end());
+    AppendU32(out, kColVersion);
+    AppendU32(out, 0);  // the file's size, known at the end
+  }
   AppendU32(out, static_cast<uint32_t>(col.Sections.size()));
   // Directory offsets count from byte 16.
   std::size_t sectionPos = 4 * col.Sections.size();
@@ -210,16 +236,39 @@ Bytes ComposeCol(const ColFile& col) {
     const Bytes bytes = SectionBytes(section);
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
+  if (!col.Head) StoreLittleEndian(std::span(out).subspan(8, 4), Size32(out.size()));
   return out;
 }
 
 Bytes ComposeTrk(const Track& track) {
   std::vector<Bytes> superblocks;
+  std::size_t largestBlock = 0;
+  uint32_t largestNeighbourTotal = 0;
   for (const Superblock& superblock : track.Superblocks) {
-    superblocks.push_back(SuperblockBytes(superblock, track.IsNfs3));
+    std::vector<Bytes> blocks;
+    for (const Block& block : superblock.Blocks) {
+      blocks.push_back(BlockBytes(block, track.IsNfs3));
+      largestBlock = std::max(largestBlock, blocks.back().size());
+      largestNeighbourTotal = std::max(largestNeighbourTotal, NeighbourTotal(block));
+    }
+    superblocks.push_back(SuperblockBytes(blocks));
   }
+  std::size_t largestSuperblock = 0;
+  for (const Bytes& superblock : superblocks) {
+    largestSuperblock = std::max(largestSuperblock, superblock.size());
+  }
+
   Bytes out;
-  PutZeros(out, kTrkHeaderSize);
+  if (track.Head) {
+    out.assign(track.Head->begin(), track.Head->end());
+  } else {
+    out.assign(kTrkTag.begin(), kTrkTag.end());
+    AppendU32(out, kTrkVersion);
+    AppendU32(out, Size32(largestSuperblock));
+    AppendU32(out, Size32(largestBlock));
+    AppendU32(out, largestNeighbourTotal);
+    AppendU32(out, largestNeighbourTotal + kBufferSizeAboveNeighbours);
+  }
   AppendU32(out, static_cast<uint32_t>(superblocks.size()));
   AppendU32(out, static_cast<uint32_t>(track.RefPoints.size()));
   std::size_t superblockPos =
