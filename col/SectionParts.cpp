@@ -117,15 +117,15 @@ void AppendTextureRecord(Bytes& out, const TextureRecordPart& record) {
 
 void AppendShape(Bytes& out, const ShapePart& shape, bool isNfs3) {
   AppendS32(out, shape.Size);
-  AppendU16(out, static_cast<uint32_t>(shape.Vertices.size()));
-  AppendU16(out, static_cast<uint32_t>(shape.Polygons.size()));
+  AppendU16(out, static_cast<uint16_t>(shape.Vertices.size()));
+  AppendU16(out, static_cast<uint16_t>(shape.Polygons.size()));
   for (const VertexRecord& vertex : shape.Vertices) AppendVertexRecord(out, vertex, isNfs3);
   for (const PolygonRecord& polygon : shape.Polygons) AppendPolygonRecord(out, polygon, isNfs3);
   out.insert(out.end(), shape.Rest.begin(), shape.Rest.end());
 }
 
 void AppendObject(Bytes& out, const ObjectPart& object) {
-  AppendU16(out, static_cast<uint32_t>(object.Size));
+  AppendU16(out, static_cast<uint16_t>(object.Size));
   out.push_back(static_cast<uint8_t>(object.Kind));
   out.push_back(static_cast<uint8_t>(object.ShapeRef));
   switch (object.Kind) {
@@ -138,7 +138,7 @@ void AppendObject(Bytes& out, const ObjectPart& object) {
       out.insert(out.end(), object.Rest.begin(), object.Rest.end());
       break;
     case kAnimatedObject:
-      AppendU16(out, static_cast<uint32_t>(object.FrameCount));
+      AppendU16(out, static_cast<uint16_t>(object.FrameCount));
       out.insert(out.end(), object.Unread.begin(), object.Unread.end());
       for (const AnimationFrame& frame : object.Frames) AppendAnimationFrame(out, frame);
       break;
@@ -193,8 +193,8 @@ void ReadSectionPart(ForwardReader& in, bool isNfs3, bool inTrkBlock, SectionPar
 
 void AppendSectionPart(Bytes& out, const SectionPart& section, bool isNfs3) {
   AppendS32(out, section.Header.Size);
-  AppendU16(out, static_cast<uint32_t>(section.Header.Type));
-  AppendU16(out, static_cast<uint32_t>(section.Header.RecordCount));
+  AppendU16(out, static_cast<uint16_t>(section.Header.Type));
+  AppendU16(out, static_cast<uint16_t>(section.Header.RecordCount));
   std::visit(AppendBody{out, isNfs3}, section.Body);
   out.insert(out.end(), section.After.begin(), section.After.end());
 }

@@ -1,6 +1,7 @@
 #include "composer/ArchiveComposer.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "composer/PutBytes.h"
@@ -36,20 +37,16 @@ TexelLayout LayoutOf(uint8_t format) {
   }
 }
 
-void PutLittleEndian(Bytes& out, uint32_t value, int bytes) {
-  for (int k = 0; k < bytes; ++k) out.push_back(static_cast<uint8_t>(value >> (8 * k)));
-}
-
 void PutImageHeader(Bytes& out, uint8_t type, uint16_t width, uint16_t height, uint16_t centreX,
                     uint16_t positionX, uint16_t positionY) {
   out.push_back(type);
   PutZeros(out, 3);  // next-block offset, set when the chain is joined
-  PutU16(out, width);
-  PutU16(out, height);
-  PutU16(out, centreX);
-  PutU16(out, 0);
-  PutU16(out, positionX);
-  PutU16(out, positionY);
+  AppendU16(out, width);
+  AppendU16(out, height);
+  AppendU16(out, centreX);
+  AppendU16(out, 0);
+  AppendU16(out, positionX);
+  AppendU16(out, positionY);
 }
 
 Bytes PixelBytes(const ArchivePicture& picture, uint8_t format) {
@@ -71,7 +68,8 @@ Bytes PixelBytes(const ArchivePicture& picture, uint8_t format) {
         pixels.push_back(static_cast<uint8_t>((texel[x] & 0xF) | ((right & 0xF) << 4)));
       }
     } else {
-      for (std::size_t x = 0; x < width; ++x) PutLittleEndian(pixels, texel[x], layout.Bits / 8);
+      const auto texelBytes = static_cast<std::size_t>(layout.Bits / 8);
+      for (std::size_t x = 0; x < width; ++x) AppendLittleEndian(pixels, texel[x], texelBytes);
     }
     pixels.resize(rowStart + rowBytes);
   }
@@ -111,7 +109,7 @@ Bytes PaletteBlock(const ArchivePalette& palette) {
       block.push_back(static_cast<uint8_t>(colour >> 8));
       block.push_back(static_cast<uint8_t>(colour));
     } else {
-      PutLittleEndian(block, colour, bytes);
+      AppendLittleEndian(block, colour, static_cast<std::size_t>(bytes));
     }
   }
   return block;
@@ -140,9 +138,7 @@ Bytes EntryBytes(const ArchiveEntry& entry) {
     if (k + 1 < blocks.size()) {
       const std::size_t next = block.size() + entry.BlockGap;
       if (next > kMaxBlockOffset) throw std::length_error("composer: a block too large to chain");
-      block[1] = static_cast<uint8_t>(next);
-      block[2] = static_cast<uint8_t>(next >> 8);
-      block[3] = static_cast<uint8_t>(next >> 16);
+      StoreLittleEndian(std::span(block).subspan(1, 3), static_cast<uint32_t>(next));
     }
     out.insert(out.end(), block.begin(), block.end());
     if (k + 1 < blocks.size()) PutZeros(out, entry.BlockGap);
@@ -308,12 +304,12 @@ Bytes ComposeArchive(const Archive& archive) {
 
   Bytes out;
   PutTag(out, archive.IsPlayStation ? "SHPP" : "SHPI");
-  PutU32(out, static_cast<uint32_t>(total));
-  PutU32(out, static_cast<uint32_t>(entries.size()));
+  AppendU32(out, static_cast<uint32_t>(total));
+  AppendU32(out, static_cast<uint32_t>(entries.size()));
   PutTag(out, "GIMX");
   for (std::size_t k = 0; k < entries.size(); ++k) {
     PutTag(out, archive.Entries[k].Name);
-    PutU32(out, static_cast<uint32_t>(offsets[k]));
+    AppendU32(out, static_cast<uint32_t>(offsets[k]));
   }
   PutZeros(out, archive.DirectoryGap);
   for (std::size_t entry : storage) out.insert(out.end(), entries[entry].begin(), entries[entry].end());
@@ -323,8 +319,8 @@ Bytes ComposeArchive(const Archive& archive) {
 
 Bytes CrcfFooter() {
   Bytes footer{'C', 'R', 'C', 'F'};
-  PutU32(footer, 0x12345678);
-  PutU32(footer, 0);
+  AppendU32(footer, 0x12345678);
+  AppendU32(footer, 0);
   return footer;
 }
 

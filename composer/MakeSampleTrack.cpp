@@ -5,6 +5,7 @@
 // texture archive: TR01.TRK/TR01.COL and ZZZTR01.TRK/ZTR01.COL.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "composer/ArchiveComposer.h"
@@ -30,15 +31,53 @@ void WriteGeneratedTracks(const std::filesystem::path& folder) {
   }
 }
 
+constexpr const char* kUsage =
+    "usage: morvane-sample-track FOLDER [--generated]\n"
+    "Writes the composed sample track of both games, with their texture archives, into FOLDER.\n"
+    "  --generated  also writes larger generated tracks of both games\n"
+    "  -h, --help   shows this text\n";
+
+struct Arguments {
+  std::filesystem::path Folder;
+  bool Generated = false;
+  bool Help = false;
+};
+
+// The arguments, or nothing for a usage error: one folder, and options only
+// of those known.
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments arguments;
+  bool haveFolder = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string argument = argv[k];
+    if (argument == "-h" || argument == "--help") {
+      arguments.Help = true;
+    } else if (argument == "--generated") {
+      arguments.Generated = true;
+    } else if (argument.starts_with('-') || haveFolder) {
+      return std::nullopt;
+    } else {
+      arguments.Folder = argument;
+      haveFolder = true;
+    }
+  }
+  if (!haveFolder && !arguments.Help) return std::nullopt;
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool generated = argc == 3 && std::string(argv[2]) == "--generated";
-  if (argc != 2 && !generated) {
-    std::cerr << "usage: morvane-sample-track FOLDER [--generated]\n";
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << kUsage;
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
+  if (arguments->Help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const std::filesystem::path& folder = arguments->Folder;
   std::filesystem::create_directories(folder);
   composer::WriteFile(folder / "TR00.TRK", composer::ComposeTrk(composer::SampleTrack(false)));
   composer::WriteFile(folder / "TR00.COL", composer::ComposeCol(composer::SampleCol(false)));
@@ -46,7 +85,7 @@ int main(int argc, char** argv) {
   composer::WriteFile(folder / "ZTR00.COL", composer::ComposeCol(composer::SampleCol(true)));
   composer::WriteFile(folder / "TR000.QFS", composer::SampleArchiveFile(false));
   composer::WriteFile(folder / "ZTR000.PSH", composer::SampleArchiveFile(true));
-  if (generated) WriteGeneratedTracks(folder);
+  if (arguments->Generated) WriteGeneratedTracks(folder);
   std::cout << (folder / "TR00.TRK").string() << '\n' << (folder / "ZZZTR00.TRK").string() << '\n';
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "composer/TrackComposer.h"
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <stdexcept>
 
 #include "composer/PutBytes.h"
@@ -9,33 +11,46 @@ namespace morvane::composer {
 namespace {
 
 constexpr std::size_t kBlockHeaderSize = 88;
-constexpr std::size_t kTrkHeaderSize = 24;
+constexpr std::array<uint8_t, 4> kTrkTag{'T', 'R', 'A', 'C'};
+constexpr uint32_t kTrkVersion = 22;
+constexpr std::array<uint8_t, 4> kColTag{'C', 'O', 'L', 'L'};
+constexpr uint32_t kColVersion = 11;
+// The games' files hold a buffer size 19,800 to 38,800 above the largest
+// neighbour total (nothing reads it); the composer writes the smallest.
+constexpr uint32_t kBufferSizeAboveNeighbours = 19800;
 
 void PutVertex(Bytes& out, const VertexRecord& vertex, bool isNfs3) {
-  PutU16(out, static_cast<uint16_t>(vertex.X));
-  PutU16(out, static_cast<uint16_t>(vertex.Y));
-  PutU16(out, static_cast<uint16_t>(vertex.Z));
-  if (isNfs3) PutU16(out, vertex.Unused);
+  AppendU16(out, static_cast<uint16_t>(vertex.X));
+  AppendU16(out, static_cast<uint16_t>(vertex.Y));
+  AppendU16(out, static_cast<uint16_t>(vertex.Z));
+  if (isNfs3) AppendU16(out, vertex.Unused);
 }
 
 void PutPolygon(Bytes& out, const PolygonRecord& polygon, bool isNfs3) {
-  PutU16(out, polygon.Texture);
-  if (!isNfs3) PutU16(out, polygon.Unused);
+  AppendU16(out, polygon.Texture);
+  if (!isNfs3) AppendU16(out, polygon.Unused);
   out.insert(out.end(), polygon.Corners.begin(), polygon.Corners.end());
 }
 
 void PutPosition(Bytes& out, const Position& at) {
-  PutS32(out, at.X);
-  PutS32(out, at.Y);
-  PutS32(out, at.Z);
+  AppendS32(out, at.X);
+  AppendS32(out, at.Y);
+  AppendS32(out, at.Z);
 }
 
 void PutFrame(Bytes& out, const AnimationFrame& frame) {
   PutPosition(out, frame.At);
-  PutU16(out, frame.A);
-  PutU16(out, frame.B);
-  PutU16(out, frame.C);
-  PutU16(out, frame.V);
+  AppendU16(out, frame.A);
+  AppendU16(out, frame.B);
+  AppendU16(out, frame.C);
+  AppendU16(out, frame.V);
+}
+
+void Patch(Bytes& bytes, std::size_t at, uint32_t value, std::size_t count) {
+  if (at > bytes.size() || bytes.size() - at < count) {
+    throw std::out_of_range("composer: a patch past the end of the bytes");
+  }
+  StoreLittleEndian(std::span(bytes).subspan(at, count), value);
 }
 
 uint16_t Count(std::size_t size) {
@@ -49,9 +64,9 @@ Bytes ShapeRecordBytes(const ShapeRecord& shape, bool isNfs3) {
   for (const PolygonRecord& polygon : shape.Polygons) PutPolygon(body, polygon, isNfs3);
   PutZeros(body, shape.PaddingBytes);
   Bytes record;
-  PutU32(record, shape.Size.value_or(static_cast<uint32_t>(8 + body.size())));
-  PutU16(record, Count(shape.Vertices.size()));
-  PutU16(record, Count(shape.Polygons.size()));
+  AppendU32(record, shape.Size.value_or(static_cast<uint32_t>(8 + body.size())));
+  AppendU16(record, Count(shape.Vertices.size()));
+  AppendU16(record, Count(shape.Polygons.size()));
   record.insert(record.end(), body.begin(), body.end());
   return record;
 }
@@ -68,13 +83,13 @@ Bytes ObjectRecordBytes(const ObjectRecord& object) {
   } else if (object.Kind == 3) {
     const std::vector<AnimationFrame> frames =
         object.Frames.empty() ? std::vector<AnimationFrame>{AnimationFrame{}} : object.Frames;
-    PutU16(body, object.FrameCount.value_or(Count(object.Frames.size())));
+    AppendU16(body, object.FrameCount.value_or(Count(object.Frames.size())));
     PutZeros(body, 2);
     for (const AnimationFrame& frame : frames) PutFrame(body, frame);
     defaultSize = static_cast<uint16_t>(4 + body.size());
   }
   Bytes record;
-  PutU16(record, object.Size.value_or(defaultSize));
+  AppendU16(record, object.Size.value_or(defaultSize));
   record.push_back(object.Kind);
   record.push_back(object.ShapeRef);
   record.insert(record.end(), body.begin(), body.end());
@@ -96,26 +111,26 @@ Bytes BlockBytes(const Block& block, bool isNfs3) {
 
   Bytes out;
   PutZeros(out, 8);
-  PutU16(out, Count(block.ExtraSections.size()));
+  AppendU16(out, Count(block.ExtraSections.size()));
   PutZeros(out, 2);
-  PutU32(out, block.Serial);
+  AppendU32(out, block.Serial);
   PutZeros(out, 48);
-  PutU32(out, static_cast<uint32_t>(sectionTablePos - 64));
-  PutU16(out, Count(block.NextRefVertices.size()));
+  AppendU32(out, static_cast<uint32_t>(sectionTablePos - 64));
+  AppendU16(out, Count(block.NextRefVertices.size()));
   PutZeros(out, 4);
-  PutU16(out, Count(block.OwnRefVertices.size()));
-  PutU16(out, groupCounts[0]);
+  AppendU16(out, Count(block.OwnRefVertices.size()));
+  AppendU16(out, groupCounts[0]);
   PutZeros(out, 2);
-  PutU16(out, groupCounts[1]);
+  AppendU16(out, groupCounts[1]);
   PutZeros(out, 2);
-  PutU16(out, groupCounts[2]);
+  AppendU16(out, groupCounts[2]);
   PutZeros(out, 2);
   out.insert(out.end(), geometry.begin(), geometry.end());
 
   // The section offset table, then the sections; offsets count from the block's start.
   std::size_t sectionPos = sectionTablePos + 4 * block.ExtraSections.size();
   for (const Section& section : block.ExtraSections) {
-    PutU32(out, static_cast<uint32_t>(sectionPos));
+    AppendU32(out, static_cast<uint32_t>(sectionPos));
     sectionPos += 8 + section.Body.size();
   }
   for (const Section& section : block.ExtraSections) {
@@ -125,16 +140,29 @@ Bytes BlockBytes(const Block& block, bool isNfs3) {
   return out;
 }
 
-Bytes SuperblockBytes(const Superblock& superblock, bool isNfs3) {
-  std::vector<Bytes> blocks;
-  for (const Block& block : superblock.Blocks) blocks.push_back(BlockBytes(block, isNfs3));
+// The records of a block's neighbour lists.
+uint32_t NeighbourTotal(const Block& block) {
+  uint32_t total = 0;
+  for (const Section& section : block.ExtraSections) {
+    if (section.Type == kNeighbourSection) total += section.RecordCount;
+  }
+  return total;
+}
+
+uint32_t Size32(std::size_t size) {
+  if (size > 0xFFFFFFFF) throw std::length_error("composer: a part larger than 4 GB");
+  return static_cast<uint32_t>(size);
+}
+
+// The superblock of these composed blocks, its header and offsets first.
+Bytes SuperblockBytes(const std::vector<Bytes>& blocks) {
   Bytes out;
-  PutU32(out, 0);
-  PutU32(out, static_cast<uint32_t>(blocks.size()));
-  PutU32(out, 0);
+  AppendU32(out, 0);
+  AppendU32(out, static_cast<uint32_t>(blocks.size()));
+  AppendU32(out, 0);
   std::size_t blockPos = 4 * (3 + blocks.size());
   for (const Bytes& block : blocks) {
-    PutU32(out, static_cast<uint32_t>(blockPos));
+    AppendU32(out, static_cast<uint32_t>(blockPos));
     blockPos += block.size();
   }
   for (const Bytes& block : blocks) out.insert(out.end(), block.begin(), block.end());
@@ -146,7 +174,7 @@ Bytes SuperblockBytes(const Superblock& superblock, bool isNfs3) {
 Section TextureSection(const std::vector<TextureRecord>& textures) {
   Section section{kTextureSection, Count(textures.size()), {}};
   for (const TextureRecord& texture : textures) {
-    PutU16(section.Body, texture.TextureNumber);
+    AppendU16(section.Body, texture.TextureNumber);
     section.Body.push_back(0);
     section.Body.push_back(texture.Flags);
     PutZeros(section.Body, 3);
@@ -181,43 +209,72 @@ Section OtherSection(uint16_t type, uint16_t recordCount, Bytes body) {
 
 Bytes SectionBytes(const Section& section) {
   Bytes out;
-  PutU32(out, static_cast<uint32_t>(8 + section.Body.size()));
-  PutU16(out, section.Type);
-  PutU16(out, section.RecordCount);
+  AppendU32(out, static_cast<uint32_t>(8 + section.Body.size()));
+  AppendU16(out, section.Type);
+  AppendU16(out, section.RecordCount);
   out.insert(out.end(), section.Body.begin(), section.Body.end());
   return out;
 }
 
 Bytes ComposeCol(const ColFile& col) {
   Bytes out;
-  PutZeros(out, 12);
-  PutU32(out, static_cast<uint32_t>(col.Sections.size()));
+  if (col.Head) {
+    out.assign(col.Head->begin(), col.Head->end());
+  } else {
+    out.assign(kColTag.begin(), kColTag.end());
+    AppendU32(out, kColVersion);
+    AppendU32(out, 0);  // the file's size, known at the end
+  }
+  AppendU32(out, static_cast<uint32_t>(col.Sections.size()));
   // Directory offsets count from byte 16.
   std::size_t sectionPos = 4 * col.Sections.size();
   for (const Section& section : col.Sections) {
-    PutU32(out, static_cast<uint32_t>(sectionPos));
+    AppendU32(out, static_cast<uint32_t>(sectionPos));
     sectionPos += 8 + section.Body.size();
   }
   for (const Section& section : col.Sections) {
     const Bytes bytes = SectionBytes(section);
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
+  if (!col.Head) StoreLittleEndian(std::span(out).subspan(8, 4), Size32(out.size()));
   return out;
 }
 
 Bytes ComposeTrk(const Track& track) {
   std::vector<Bytes> superblocks;
+  std::size_t largestBlock = 0;
+  uint32_t largestNeighbourTotal = 0;
   for (const Superblock& superblock : track.Superblocks) {
-    superblocks.push_back(SuperblockBytes(superblock, track.IsNfs3));
+    std::vector<Bytes> blocks;
+    for (const Block& block : superblock.Blocks) {
+      blocks.push_back(BlockBytes(block, track.IsNfs3));
+      largestBlock = std::max(largestBlock, blocks.back().size());
+      largestNeighbourTotal = std::max(largestNeighbourTotal, NeighbourTotal(block));
+    }
+    superblocks.push_back(SuperblockBytes(blocks));
   }
+  std::size_t largestSuperblock = 0;
+  for (const Bytes& superblock : superblocks) {
+    largestSuperblock = std::max(largestSuperblock, superblock.size());
+  }
+
   Bytes out;
-  PutZeros(out, kTrkHeaderSize);
-  PutU32(out, static_cast<uint32_t>(superblocks.size()));
-  PutU32(out, static_cast<uint32_t>(track.RefPoints.size()));
+  if (track.Head) {
+    out.assign(track.Head->begin(), track.Head->end());
+  } else {
+    out.assign(kTrkTag.begin(), kTrkTag.end());
+    AppendU32(out, kTrkVersion);
+    AppendU32(out, Size32(largestSuperblock));
+    AppendU32(out, Size32(largestBlock));
+    AppendU32(out, largestNeighbourTotal);
+    AppendU32(out, largestNeighbourTotal + kBufferSizeAboveNeighbours);
+  }
+  AppendU32(out, static_cast<uint32_t>(superblocks.size()));
+  AppendU32(out, static_cast<uint32_t>(track.RefPoints.size()));
   std::size_t superblockPos =
       out.size() + 4 * superblocks.size() + 12 * track.RefPoints.size() + track.HeadGap;
   for (const Bytes& superblock : superblocks) {
-    PutU32(out, static_cast<uint32_t>(superblockPos));
+    AppendU32(out, static_cast<uint32_t>(superblockPos));
     superblockPos += superblock.size();
   }
   for (const Position& point : track.RefPoints) PutPosition(out, point);
@@ -234,14 +291,9 @@ Track OneSuperblockTrack(bool isNfs3, std::vector<Block> blocks) {
   return track;
 }
 
-void PatchU16(Bytes& bytes, std::size_t at, uint16_t value) {
-  bytes.at(at) = static_cast<uint8_t>(value);
-  bytes.at(at + 1) = static_cast<uint8_t>(value >> 8);
-}
+void PatchU16(Bytes& bytes, std::size_t at, uint16_t value) { Patch(bytes, at, value, 2); }
 
-void PatchU32(Bytes& bytes, std::size_t at, uint32_t value) {
-  for (std::size_t i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<uint8_t>(value >> (8 * i));
-}
+void PatchU32(Bytes& bytes, std::size_t at, uint32_t value) { Patch(bytes, at, value, 4); }
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

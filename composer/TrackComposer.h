@@ -81,6 +81,7 @@ struct Section {
 };
 
 inline constexpr uint16_t kTextureSection = 2;
+inline constexpr uint16_t kNeighbourSection = 4;  // u16 records: the blocks seen from this one
 inline constexpr uint16_t kObjectSection = 7;
 inline constexpr uint16_t kShapeSection = 8;
 inline constexpr uint16_t kType11Section = 11;
@@ -93,8 +94,14 @@ Section OtherSection(uint16_t type, uint16_t recordCount, Bytes body);
 // The bytes of one section as it stands in a file.
 Bytes SectionBytes(const Section& section);
 
+inline constexpr std::size_t kColHeadSize = 12;  // before the section count
+inline constexpr std::size_t kTrkHeadSize = 24;  // before the superblock count
+
+// The head that every .COL file of the games starts with: "COLL", the
+// version 11 and the file's size. `Head` writes other bytes in its place.
 struct ColFile {
   std::vector<Section> Sections;
+  std::optional<std::array<uint8_t, kColHeadSize>> Head{};
 };
 
 Bytes ComposeCol(const ColFile& col);
@@ -120,11 +127,16 @@ struct Superblock {
   std::vector<Block> Blocks;
 };
 
+// A .TRK file starts with the head of the games' files: "TRAC", the version
+// 22, the sizes of the largest superblock and block, the largest number of
+// neighbour records of one block, and a buffer size. `Head` writes other
+// bytes in its place.
 struct Track {
   bool IsNfs3 = false;
   std::vector<Position> RefPoints;  // by block serial; their number is the BlockCount
   std::vector<Superblock> Superblocks;
   uint32_t HeadGap = 0;  // zero bytes between the reference points and superblock 1
+  std::optional<std::array<uint8_t, kTrkHeadSize>> Head{};
 };
 
 Bytes ComposeTrk(const Track& track);

@@ -16,6 +16,7 @@
 #include "model/Capacities.h"
 #include "model/Errors.h"
 #include "model/FileAccess.h"
+#include "model/LittleEndian.h"
 #include "model/OutputFile.h"
 
 namespace morvane {
@@ -51,16 +52,8 @@ std::string SuperblockName(int32_t sb) {
   return digits;
 }
 
-// Little-endian values appended to a byte vector, one byte at a time.
-void PutU32(std::vector<uint8_t>& bytes, uint32_t value) {
-  for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(value >> (8 * k)));
-}
-void PutU16(std::vector<uint8_t>& bytes, uint32_t value) {
-  bytes.push_back(static_cast<uint8_t>(value));
-  bytes.push_back(static_cast<uint8_t>(value >> 8));
-}
 void PutF32(std::vector<uint8_t>& bytes, float value) {
-  PutU32(bytes, std::bit_cast<uint32_t>(value));
+  AppendU32(bytes, std::bit_cast<uint32_t>(value));
 }
 void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
   while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
@@ -149,7 +142,7 @@ struct GlbOutput::Track {
       for (float value : p.TexCoords) PutF32(texCoords, value);
       PadTo(indices, kDataAlignment);
       indexOffsets.push_back(static_cast<int64_t>(indices.size()));
-      for (uint32_t index : p.Indices) PutU16(indices, index);
+      for (uint32_t index : p.Indices) AppendU16(indices, static_cast<uint16_t>(index));
     }
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);

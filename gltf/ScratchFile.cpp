@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -69,8 +68,9 @@ void ScratchFile::CopyTo(OutputFile& out) {
 }
 
 void ScratchFile::ThrowSystemError(const char* action) const {
+  const int reason = errno;
   throw InputOutputError(std::string("cannot ") + action + " the temporary file " +
-                         PathText(path_) + ": " + std::strerror(errno));
+                         PathText(path_) + ": " + SystemReason(reason));
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "model/FileAccess.h"
 
+#include <system_error>
+
 namespace morvane {
 
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
@@ -20,5 +22,7 @@ std::string PathText(const std::filesystem::path& path) {
 std::filesystem::path PathFromText(const std::string& text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace morvane

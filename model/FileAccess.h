@@ -18,4 +18,8 @@ std::string PathText(const std::filesystem::path& path);
 // alone would be read in the system's code page on Windows.
 std::filesystem::path PathFromText(const std::string& text);
 
+// The system's words for an errno value, for messages. Unlike strerror, safe
+// while other threads convert tracks.
+std::string SystemReason(int error);
+
 }  // namespace morvane

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
@@ -23,10 +22,6 @@ std::string ByteOffset(int64_t offset) {
   std::snprintf(hex, sizeof hex, "0x%llX", static_cast<unsigned long long>(offset));
   return "byte " + std::to_string(offset) + " (" + hex + ")";
 }
-
-// The system's words for an errno value. Unlike strerror, safe while other
-// threads convert tracks.
-std::string SystemReason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 

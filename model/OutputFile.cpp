@@ -59,11 +59,9 @@ void OutputFile::Commit() {
 }
 
 void OutputFile::ThrowSystemError(const char* action) const {
-  // The system's reason from the error category: strerror is not safe while
-  // other threads convert tracks.
   const int reason = errno;
   throw InputOutputError(std::string("cannot ") + action + " " + PathText(path_) + ": " +
-                         std::generic_category().message(reason));
+                         SystemReason(reason));
 }
 
 void LittleEndianWriter::F32(float value) { U32(std::bit_cast<uint32_t>(value)); }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 
+#include "model/LittleEndian.h"
+
 namespace morvane {
 
 // Every output file is written through this type: front to back, through a
@@ -68,9 +70,8 @@ class LittleEndianWriter {
   void Bytes(std::span<const uint8_t> bytes) { out_.Write(bytes); }
 
  private:
-  void Put(uint32_t value, int count) {
-    uint8_t* at = out_.Claim(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) at[k] = static_cast<uint8_t>(value >> (8 * k));
+  void Put(uint32_t value, std::size_t count) {
+    StoreLittleEndian(std::span(out_.Claim(count), count), value);
   }
 
   OutputFile& out_;

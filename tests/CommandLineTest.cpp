@@ -36,15 +36,20 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-// Runs the built program in `workingDir` with `arguments` as the shell
-// splits them; its standard output and error go to files in `dir`.
-ProgramRun RunConvert(const testing::TempDir& dir, const std::string& arguments,
-                      const fs::path& workingDir = ".") {
-  const std::string command = "cd '" + workingDir.string() + "' && '" + MORVANE_CONVERT_PROGRAM +
-                              "' " + arguments + " >'" + (dir / "out.txt").string() + "' 2>'" +
+// Runs a built program in `workingDir` with `arguments` as the shell splits
+// them; its standard output and error go to files in `dir`.
+ProgramRun RunProgram(const std::string& program, const testing::TempDir& dir,
+                      const std::string& arguments, const fs::path& workingDir) {
+  const std::string command = "cd '" + workingDir.string() + "' && '" + program + "' " +
+                              arguments + " >'" + (dir / "out.txt").string() + "' 2>'" +
                               (dir / "err.txt").string() + "'";
   const int raw = std::system(command.c_str());
   return {WEXITSTATUS(raw), ReadText(dir / "out.txt"), ReadText(dir / "err.txt")};
+}
+
+ProgramRun RunConvert(const testing::TempDir& dir, const std::string& arguments,
+                      const fs::path& workingDir = ".") {
+  return RunProgram(MORVANE_CONVERT_PROGRAM, dir, arguments, workingDir);
 }
 
 // Runs the built program in `workingDir` with its standard error on a
@@ -350,6 +355,40 @@ TEST(CommandLine, ShowsProgressOnATerminalOnly) {
   EXPECT_EQ(RunOnTerminal({"-q", "TR00.TRK"}, dir.Path()), "Converted 1 of 1 track\r\n");
   const ProgramRun notOnATerminal = RunConvert(dir, "TR00.TRK ZZZTR00.TRK", dir.Path());
   EXPECT_EQ(notOnATerminal.err, "Converted 2 of 2 tracks\n");
+}
+
+// The sample track's maker takes options as the converter does: help on
+// standard output, and an unknown option refused instead of becoming a folder.
+TEST(SampleTrackProgram, ShowsItsUsageAndRefusesUnknownOptions) {
+  testing::TempDir dir;
+  const struct {
+    std::string arguments;
+    int status;
+    bool usageOnStdout;
+  } cases[] = {
+      {"--help", 0, true},
+      {"-h", 0, true},
+      {"--verbose tracks", 2, false},
+      {"-x", 2, false},
+      {"--generated", 2, false},
+      {"one two", 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramRun run = RunProgram(MORVANE_SAMPLE_TRACK_PROGRAM, dir, c.arguments, dir.Path());
+    EXPECT_EQ(run.status, c.status);
+    const std::string& usage = c.usageOnStdout ? run.out : run.err;
+    EXPECT_TRUE(usage.starts_with("usage: morvane-sample-track FOLDER")) << usage;
+    EXPECT_EQ((c.usageOnStdout ? run.err : run.out), "");
+  }
+  EXPECT_EQ(FolderContents(dir.Path()).size(), 2u) << "only the captured out.txt and err.txt";
+
+  const ProgramRun made =
+      RunProgram(MORVANE_SAMPLE_TRACK_PROGRAM, dir, "--generated made", dir.Path());
+  EXPECT_EQ(made.status, 0) << made.err;
+  for (const char* name : {"TR00.TRK", "ZTR00.COL", "TR000.QFS", "ZZZTR01.TRK", "TR01.COL"}) {
+    EXPECT_TRUE(fs::is_regular_file(dir / "made" / name)) << name;
+  }
 }
 
 }  // namespace

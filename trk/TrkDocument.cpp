@@ -46,7 +46,7 @@ void AppendBlockHeader(Bytes& out, const BlockHeader& header) {
   for (const HeaderField& field : kBlockHeaderFields) {
     Bytes encoded;
     if (field.Size == 2) {
-      AppendU16(encoded, static_cast<uint32_t>(header.*field.Field));
+      AppendU16(encoded, static_cast<uint16_t>(header.*field.Field));
     } else {
       AppendS32(encoded, header.*field.Field);
     }
