@@ -9,6 +9,7 @@
 #include "support/MessageOf.h"
 #include "support/TempDir.h"
 #include "tex/TextureOutput.h"
+#include "tex/TrackPictures.h"
 
 namespace morvane {
 namespace {
@@ -31,7 +32,8 @@ std::set<std::string> FilesIn(const std::filesystem::path& dir) {
 }
 
 // Converts superblocks naming the given texture numbers with a texture
-// output over `archive`; the error EndTrack throws, if any, is returned.
+// output over `archive`; the first error the pictures kept, if any, is
+// returned.
 struct TrackRun {
   testing::TempDir Dir;
   Log Lines;
@@ -41,16 +43,18 @@ struct TrackRun {
       bool writeImageFiles = true) {
     composer::WriteFile(Dir / "archive", archive);
     std::filesystem::create_directory(Dir / "out");
-    TextureOutput output([this](const std::string& line) { Lines.push_back(line); }, Dir / "archive",
-                         writeImageFiles);
+    const LogSink log = [this](const std::string& line) { Lines.push_back(line); };
+    const auto pictures = std::make_shared<TrackPictures>(log, Dir / "archive");
+    TextureOutput output(log, pictures, writeImageFiles);
     TrackInfo track;
     track.OutputDir = Dir / "out";
     track.IsNfs3 = isNfs3;
     output.BeginTrack(track);
     int32_t sb = 0;
     for (const auto& numbers : superblocks) output.Superblock(SuperblockNaming(++sb, numbers, isNfs3));
+    output.EndTrack();
     try {
-      output.EndTrack();
+      if (pictures->FirstError()) std::rethrow_exception(pictures->FirstError());
     } catch (const morvane::Error& error) {
       Error = error.what();
     }
@@ -101,20 +105,54 @@ TEST(TextureOutput, WithoutImageFilesItOnlyDecodesOnRequest) {
   testing::TempDir dir;
   composer::WriteFile(dir / "ZTR000.PSH", composer::SampleArchiveFile(true));
   Log lines;
-  TextureOutput output([&](const std::string& line) { lines.push_back(line); }, dir / "ZTR000.PSH", false);
+  const LogSink log = [&](const std::string& line) { lines.push_back(line); };
+  const auto pictures = std::make_shared<TrackPictures>(log, dir / "ZTR000.PSH");
+  TextureOutput output(log, pictures, false);
   TrackInfo track;
   track.OutputDir = dir.Path();
   track.IsNfs3 = true;
   output.BeginTrack(track);
   output.Superblock(SuperblockNaming(1, {0, 1}, true));
-  const std::optional<RgbaImage> sign = output.Picture(10);
+  EXPECT_EQ(pictures->PicturesDecoded(), 0);
+  const RgbaImage* sign = pictures->Picture(10);
   ASSERT_TRUE(sign);
   EXPECT_EQ(sign->Width, 32);
   EXPECT_TRUE(sign->HasTransparentTexels());
-  EXPECT_FALSE(output.Picture(0)->HasTransparentTexels());
+  EXPECT_FALSE(pictures->Picture(0)->HasTransparentTexels());
   EXPECT_NO_THROW(output.EndTrack());
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(FilesIn(dir.Path()), std::set<std::string>{"ZTR000.PSH"});
+}
+
+// However often a picture is asked for, the archive decodes it once, and a
+// number beyond its pictures is logged once.
+TEST(TrackPictures, DecodesEachPictureOnceAndLogsAMissingPictureOnce) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR000.QFS", composer::SampleArchiveFile(false));
+  Log lines;
+  TrackPictures pictures([&](const std::string& line) { lines.push_back(line); }, dir / "TR000.QFS");
+  for (int round = 0; round < 3; ++round) {
+    const RgbaImage* first = pictures.Picture(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(pictures.Picture(3), first) << "the same kept image";
+    EXPECT_FALSE(pictures.Picture(40));
+  }
+  EXPECT_EQ(pictures.PicturesDecoded(), 2);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("texture 40"), std::string::npos) << lines[0];
+  EXPECT_FALSE(pictures.FirstError());
+}
+
+// The error of a damaged archive is kept once, not thrown at the request.
+TEST(TrackPictures, DamagedArchiveIsKeptAsTheFirstError) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR000.QFS", composer::Bytes{'S', 'H', 'P', 'I', 1, 0});
+  TrackPictures pictures([](const std::string&) {}, dir / "TR000.QFS");
+  pictures.Open();
+  EXPECT_FALSE(pictures.Picture(0));
+  EXPECT_EQ(pictures.PicturesDecoded(), 0);
+  ASSERT_TRUE(pictures.FirstError());
+  EXPECT_THROW(std::rethrow_exception(pictures.FirstError()), morvane::Error);
 }
 
 }  // namespace
