@@ -81,17 +81,68 @@ TEST(TextureOutput, NumbersBeyondThePicturesAreLoggedAndSkipped) {
   EXPECT_EQ(run.Error, "");
 }
 
-// A damaged picture costs only itself: the others are written, the count is
-// logged, and the end of the track brings the error.
-TEST(TextureOutput, DamagedPictureFailsAtTheEndAfterTheOthersAreWritten) {
+// The offset of picture n's entry in the sample archive of Need for Speed II.
+std::size_t PictureOffset(const composer::Bytes& archive, std::size_t n) {
+  return archive[16 + 8 * n + 4] | archive[16 + 8 * n + 5] << 8;
+}
+
+// A picture that cannot be decoded costs only itself: it is written as a
+// magenta and black checkerboard under its name, with a log line naming
+// it, its type and offset, the others are written, and the end of the
+// track brings the error.
+TEST(TextureOutput, PictureThatCannotBeDecodedIsWrittenAsAStandInAndFailsAtTheEnd) {
+  const composer::Bytes sample = composer::ComposeArchive(composer::SampleArchive(false));
+  const std::size_t at = PictureOffset(sample, 10);
+  composer::Bytes damaged = sample;
+  composer::PatchU16(damaged, at + 4, 200);  // wider than its entry holds
+  composer::Bytes unknownType = sample;
+  unknownType[at] = 0x60;  // DXT1, a type of later games
+  const struct {
+    const char* Name;
+    composer::Bytes Archive;
+    std::string Type;
+    std::string Error;
+  } cases[] = {
+      {"damaged block", damaged, "0x7D", "needs"},
+      {"unknown type", unknownType, "0x60", "picture type 0x60 is not one this converter decodes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TrackRun run(c.Archive, false, {{10, 0}, {3, 10}});
+    EXPECT_EQ(FilesIn(run.Dir / "out"), (std::set<std::string>{"0000.bmp", "0003.bmp", "0010.bmp"}));
+    EXPECT_EQ(run.Lines, (Log{"archive: picture 10 (entry 10 (\"0010\")) of type " + c.Type + " at byte " +
+                                  std::to_string(at) +
+                                  " cannot be decoded; a magenta and black checkerboard takes its place",
+                              "Texture images written: 3"}));
+    EXPECT_EQ(run.Error.rfind("archive", 0), 0u) << run.Error;
+    EXPECT_NE(run.Error.find(c.Error), std::string::npos) << run.Error;
+  }
+}
+
+TEST(TrackPictures, StandInIsAMagentaAndBlackCheckerboard) {
+  testing::TempDir dir;
   composer::Bytes archive = composer::ComposeArchive(composer::SampleArchive(false));
-  // Picture 10 claims to be 200 texels wide, more than its entry holds.
-  const std::size_t picture10 = archive[16 + 8 * 10 + 4] | archive[16 + 8 * 10 + 5] << 8;
-  composer::PatchU16(archive, picture10 + 4, 200);
-  const TrackRun run(archive, false, {{10, 0}, {3}});
-  EXPECT_EQ(FilesIn(run.Dir / "out"), (std::set<std::string>{"0000.bmp", "0003.bmp"}));
-  EXPECT_EQ(run.Lines.back(), "Texture images written: 2");
-  EXPECT_EQ(run.Error.rfind("archive", 0), 0u) << run.Error;
+  archive[PictureOffset(archive, 2)] = 0x01;
+  composer::WriteFile(dir / "TR000.QFS", archive);
+  TrackPictures pictures([](const std::string&) {}, dir / "TR000.QFS");
+  const RgbaImage* standIn = pictures.Picture(2);
+  ASSERT_TRUE(standIn);
+  ASSERT_EQ(standIn->Width, 64);
+  ASSERT_EQ(standIn->Height, 64);
+  const auto texel = [&](int x, int y) {
+    const std::size_t k = 4 * static_cast<std::size_t>(y * 64 + x);
+    return std::vector<uint8_t>(standIn->Rgba.begin() + k, standIn->Rgba.begin() + k + 4);
+  };
+  const std::vector<uint8_t> magenta{255, 0, 255, 255};
+  const std::vector<uint8_t> black{0, 0, 0, 255};
+  EXPECT_EQ(texel(0, 0), magenta);
+  EXPECT_EQ(texel(7, 7), magenta);
+  EXPECT_EQ(texel(8, 0), black);
+  EXPECT_EQ(texel(0, 8), black);
+  EXPECT_EQ(texel(8, 8), magenta);
+  EXPECT_EQ(texel(63, 63), magenta);
+  EXPECT_TRUE(pictures.FirstError());
+  EXPECT_EQ(pictures.Picture(2), standIn) << "kept like any picture";
 }
 
 TEST(TextureOutput, ArchiveThatCannotBeReadWritesNothingAndFailsAtTheEnd) {

@@ -18,7 +18,8 @@ namespace morvane {
 // PlayStation tracks. At the end of the track the log tells how many images
 // were written.
 //
-// A damaged archive or picture costs only its images: the service keeps the
+// A damaged archive costs only its images, and a picture that cannot be
+// decoded is written as the service's stand-in: the service keeps the
 // error, the other pictures are still written, and the driver fails the
 // track once every output has ended, so this output may run in any place.
 class TextureOutput final : public OutputSink {

@@ -43,6 +43,9 @@ const RgbaImage* TrackPictures::Picture(int32_t textureNumber) {
       kept->second = archive_->DecodePicture(textureNumber);
     } catch (const Error&) {
       KeepFirstError();
+      log_(archive_->DescribePicture(textureNumber) +
+           " cannot be decoded; a magenta and black checkerboard takes its place");
+      kept->second = StandInImage();
     }
   }
   return kept->second ? &*kept->second : nullptr;

@@ -18,9 +18,10 @@ namespace morvane {
 // come once however many outputs ask for it.
 //
 // A damaged archive or picture never costs the track's geometry: its error
-// is kept, not thrown, and the outputs go on without that picture. The
-// driver ends the track with FirstError once every output has ended, so
-// that no output depends on the order in which the outputs run.
+// is kept, not thrown, and the outputs go on, without the archive's
+// pictures or with a stand-in for the picture. The driver ends the track
+// with FirstError once every output has ended, so that no output depends on
+// the order in which the outputs run.
 class TrackPictures {
  public:
   TrackPictures(LogSink log, std::filesystem::path archive);
@@ -31,8 +32,10 @@ class TrackPictures {
   void Open();
 
   // The decoded picture of a texture number, decoded at the first request
-  // and kept for the track. None when the archive has no such picture, could
-  // not be read, or holds it damaged (whose error FirstError then gives).
+  // and kept for the track. None when the archive has no such picture or
+  // could not be read. A picture that cannot be decoded (of an unknown type,
+  // or damaged) gets a log line naming it, its type and offset, and the
+  // stand-in image (StandInImage); its error is kept for FirstError.
   const RgbaImage* Picture(int32_t textureNumber);
 
   // How many pictures the archive was asked to decode: each at most once.
