@@ -155,51 +155,71 @@ void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, cons
 namespace {
 
 // The track's pictures as PNG files for the glTF output to embed.
-ImageSource EmbeddedPictures(TextureOutput& textures) {
-  return [&textures](int32_t textureNumber) -> std::optional<EmbeddedImage> {
-    const std::optional<RgbaImage> picture = textures.Picture(textureNumber);
-    if (!picture) return std::nullopt;
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
+  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
+    const RgbaImage* picture = pictures->Picture(textureNumber);
+    if (picture == nullptr) return std::nullopt;
     return EmbeddedImage{EncodePng(*picture), picture->HasTransparentTexels()};
   };
 }
 
+// The last of a track's outputs, after every other has ended: fails the
+// track with the first error its pictures kept.
+class PictureErrorCheck final : public OutputSink {
+ public:
+  explicit PictureErrorCheck(const TrackPictures& pictures) : pictures_(pictures) {}
+
+  void BeginTrack(const TrackInfo&) override {}
+  void Superblock(const SuperblockResult&) override {}
+  void EndTrack() override {
+    if (const std::exception_ptr error = pictures_.FirstError()) std::rethrow_exception(error);
+  }
+
+ private:
+  const TrackPictures& pictures_;
+};
+
 }  // namespace
 
-std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
-                                                     const LogSink& log,
-                                                     const std::filesystem::path& trkFileName) {
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log,
+                         const std::filesystem::path& trkFileName) {
   const auto wants = [&](OutputFormat format) {
     return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
   };
-  std::unique_ptr<TextureOutput> textures;
+  TrackOutputs made;
   if (options.Textures) {
     if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
-      // Its image files name the surfaces of the .lwo files.
-      textures = std::make_unique<TextureOutput>(log, *archive, wants(OutputFormat::Lwo));
+      made.Pictures = std::make_shared<TrackPictures>(log, *archive);
     }
   }
-  std::vector<std::unique_ptr<OutputSink>> outputs;
-  if (wants(OutputFormat::Lwo)) outputs.push_back(std::make_unique<LwoOutput>(log));
+  if (wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
   if (wants(OutputFormat::Glb)) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
-    if (textures) glb.Images = EmbeddedPictures(*textures);
-    outputs.push_back(std::make_unique<GlbOutput>(log, glb));
+    if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
+    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb));
   }
-  // Last, so that its error about a damaged archive comes once every other
-  // output, the glTF output with the pictures that decoded among them, has
-  // finished.
-  if (textures) outputs.push_back(std::move(textures));
-  return outputs;
+  if (made.Pictures) {
+    // Its image files name the surfaces of the .lwo files.
+    made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, wants(OutputFormat::Lwo)));
+  }
+  return made;
+}
+
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  const TrackOutputs& made, OutputSink* watcher,
+                  const std::filesystem::path& outputRoot) {
+  std::vector<OutputSink*> outputs;
+  for (const std::unique_ptr<OutputSink>& output : made.Sinks) outputs.push_back(output.get());
+  if (watcher != nullptr) outputs.push_back(watcher);
+  std::optional<PictureErrorCheck> pictureErrors;
+  if (made.Pictures) outputs.push_back(&pictureErrors.emplace(*made.Pictures));
+  ConvertTrack(trkFileName, log, outputs, outputRoot);
 }
 
 void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
                   const ConvertOptions& options, OutputSink* watcher) {
-  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log, trkFileName);
-  std::vector<OutputSink*> outputs;
-  for (const std::unique_ptr<OutputSink>& output : made) outputs.push_back(output.get());
-  if (watcher != nullptr) outputs.push_back(watcher);
-  ConvertTrack(trkFileName, log, outputs, options.OutputRoot);
+  ConvertTrack(trkFileName, log, MakeOutputs(options, log, trkFileName), watcher, options.OutputRoot);
 }
 
 }  // namespace morvane

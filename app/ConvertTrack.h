@@ -10,6 +10,7 @@
 #include "model/ForwardReader.h"
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
+#include "tex/TrackPictures.h"
 
 namespace morvane {
 
@@ -29,13 +30,19 @@ struct ConvertOptions {
   double FrameSeconds = kDefaultFrameSeconds;
 };
 
+// The outputs of one track, and the picture service they share: none when
+// the pictures are not asked for or the track has no archive.
+struct TrackOutputs {
+  std::vector<std::unique_ptr<OutputSink>> Sinks;
+  std::shared_ptr<TrackPictures> Pictures;
+};
+
 // The outputs that `options` asks for to convert the track `trkFileName`,
 // each format once, logging to `log`, and the track's texture images when
 // asked for and its archive is found (FindTextureArchive). The one place
 // where outputs are made: every front end gets its outputs here.
-std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
-                                                     const LogSink& log,
-                                                     const std::filesystem::path& trkFileName);
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log,
+                         const std::filesystem::path& trkFileName);
 
 // Converts one track: reads the chosen .TRK file and its .COL file (found as
 // LocateCompanion finds it) and hands the results to `outputs`, writing
@@ -48,9 +55,15 @@ void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
                   std::span<OutputSink* const> outputs,
                   const std::filesystem::path& outputRoot = {});
 
+// The same with outputs that MakeOutputs made, in their order, and
+// `watcher`, when given, after them (a progress display). Once every output
+// has ended, the first error the track's pictures kept fails the track.
+void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
+                  const TrackOutputs& outputs, OutputSink* watcher,
+                  const std::filesystem::path& outputRoot);
+
 // The same with the outputs that `options` asks for (by default the LWO2
-// output alone: one .lwo file per superblock, beside the track), and
-// `watcher`, when given, after them (a progress display).
+// output alone: one .lwo file per superblock, beside the track).
 void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
                   const ConvertOptions& options = {}, OutputSink* watcher = nullptr);
 

@@ -1,6 +1,7 @@
 #include "composer/ArchiveComposer.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
 
@@ -23,7 +24,8 @@ struct TexelLayout {
 
 TexelLayout LayoutOf(uint8_t format) {
   switch (format) {
-    case kIndexed4: return {4, false};
+    case kIndexed4:
+    case kIndexed4HighFirst: return {4, false};
     case kPsIndexed4: return {4, true};
     case kIndexed8: return {8, false};
     case kPsIndexed8: return {8, true};
@@ -32,6 +34,7 @@ TexelLayout LayoutOf(uint8_t format) {
     case kArgb4444: return {16, false};
     case kPsDirect16: return {16, true};
     case kBgr888: return {24, false};
+    case kPsRgb888: return {24, true};
     case kBgra8888: return {32, false};
     default: throw std::invalid_argument("composer: no texel layout for this picture type");
   }
@@ -62,10 +65,18 @@ Bytes PixelBytes(const ArchivePicture& picture, uint8_t format) {
     const std::size_t rowStart = pixels.size();
     const uint32_t* texel = picture.Texels.data() + row * width;
     if (layout.Bits == 4) {
-      // The left texel of each pair is in the low nibble.
+      // The left texel of each pair is in the low nibble, but for 0x79.
+      const int leftShift = format == kIndexed4HighFirst ? 4 : 0;
       for (std::size_t x = 0; x < width; x += 2) {
         const uint32_t right = x + 1 < width ? texel[x + 1] : 0;
-        pixels.push_back(static_cast<uint8_t>((texel[x] & 0xF) | ((right & 0xF) << 4)));
+        pixels.push_back(static_cast<uint8_t>(((texel[x] & 0xF) << leftShift) |
+                                              ((right & 0xF) << (4 - leftShift))));
+      }
+    } else if (format == kPsRgb888) {
+      // Stored R, G, B: the reverse of the little-endian order.
+      for (std::size_t x = 0; x < width; ++x) {
+        pixels.insert(pixels.end(), {static_cast<uint8_t>(texel[x] >> 16),
+                                     static_cast<uint8_t>(texel[x] >> 8), static_cast<uint8_t>(texel[x])});
       }
     } else {
       const auto texelBytes = static_cast<std::size_t>(layout.Bits / 8);
@@ -285,6 +296,74 @@ class RefPackEncoder {
   std::size_t pending_ = 0;  // first byte not yet in the output
 };
 
+// Byte-pair compression: each round turns the most frequent pair of
+// neighbours into a pattern named by a byte value the data does not hold,
+// until no pair repeats or no such value is left; later patterns may hold
+// earlier ones. The rarest byte value other than 0 escapes: its own
+// occurrences are written escaped, and escape then 0 ends the stream.
+class BytePairEncoder {
+ public:
+  explicit BytePairEncoder(std::span<const uint8_t> data) : tokens_(data.begin(), data.end()) {
+    if (data.size() > kMaxStreamSize) throw std::length_error("composer: byte-pair input too large");
+    std::array<std::size_t, 256> counts{};
+    for (uint8_t byte : data) ++counts[byte];
+    escape_ = static_cast<uint8_t>(std::min_element(counts.begin() + 1, counts.end()) - counts.begin());
+    for (std::size_t value = 0; value < counts.size(); ++value) taken_[value] = counts[value] > 0;
+    taken_[0] = taken_[escape_] = true;
+  }
+
+  Bytes Encode() {
+    const std::size_t size = tokens_.size();
+    for (uint8_t id = 1; id != 0; ++id) {
+      if (!taken_[id] && !MakePattern(id)) break;
+    }
+    Bytes out{0x46, 0xFB, static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 8),
+              static_cast<uint8_t>(size), escape_, static_cast<uint8_t>(patterns_.size() / 3)};
+    out.insert(out.end(), patterns_.begin(), patterns_.end());
+    for (uint8_t token : tokens_) {
+      if (token == escape_) out.push_back(escape_);
+      out.push_back(token);
+    }
+    out.push_back(escape_);
+    out.push_back(0);
+    return out;
+  }
+
+ private:
+  static constexpr std::size_t kMinRepeats = 4;
+
+  // Replaces the most frequent pair by `id`; false when no pair repeats enough.
+  bool MakePattern(uint8_t id) {
+    std::vector<std::size_t> counts(1 << 16);
+    for (std::size_t k = 0; k + 1 < tokens_.size(); ++k) {
+      if (tokens_[k] != escape_ && tokens_[k + 1] != escape_) ++counts[PairKey(k)];
+    }
+    const auto best = std::max_element(counts.begin(), counts.end());
+    if (*best < kMinRepeats || patterns_.size() / 3 == 255) return false;
+    const auto key = static_cast<std::size_t>(best - counts.begin());
+    std::vector<uint8_t> replaced;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (k + 1 < tokens_.size() && PairKey(k) == key) {
+        replaced.push_back(id);
+        ++k;
+      } else {
+        replaced.push_back(tokens_[k]);
+      }
+    }
+    tokens_ = std::move(replaced);
+    patterns_.insert(patterns_.end(), {id, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)});
+    taken_[id] = true;
+    return true;
+  }
+
+  std::size_t PairKey(std::size_t k) const { return (std::size_t{tokens_[k]} << 8) | tokens_[k + 1]; }
+
+  std::vector<uint8_t> tokens_;
+  std::array<bool, 256> taken_{};
+  uint8_t escape_ = 0;
+  Bytes patterns_;  // id, left, right
+};
+
 }  // namespace
 
 Bytes ComposeArchive(const Archive& archive) {
@@ -325,5 +404,7 @@ Bytes CrcfFooter() {
 }
 
 Bytes CompressRefPack(std::span<const uint8_t> data) { return RefPackEncoder(data).Encode(); }
+
+Bytes CompressBytePairs(std::span<const uint8_t> data) { return BytePairEncoder(data).Encode(); }
 
 }  // namespace morvane::composer

@@ -46,8 +46,8 @@ struct ArchivePicture {
   uint16_t Width = 0;
   uint16_t Height = 0;
   // One stored value per texel, top row first: a palette index (0x7B, 0x7A,
-  // 0x40, 0x41), a 16-bit word (0x78, 0x7E, 0x6D, 0x42), 0xRRGGBB (0x7F, bytes
-  // B, G, R) or 0xAARRGGBB (0x7D, bytes B, G, R, A).
+  // 0x79, 0x40, 0x41), a 16-bit word (0x78, 0x7E, 0x6D, 0x42), 0xRRGGBB (0x7F,
+  // bytes B, G, R; 0x43, bytes R, G, B) or 0xAARRGGBB (0x7D, bytes B, G, R, A).
   std::vector<uint32_t> Texels;
   uint16_t PositionX = 0;  // bits 12-15 are flags; 0x4000 marks a rotated PlayStation picture
   uint16_t PositionY = 0;
@@ -79,6 +79,11 @@ Bytes CrcfFooter();
 // to 131072 bytes back and writes every command form: literal runs, the
 // three copy forms with their 0-3 attached literals, and the stop command.
 Bytes CompressRefPack(std::span<const uint8_t> data);
+
+// A byte-pair stream with a `46 FB` header: the most frequent pairs become
+// patterns, named by byte values the data does not hold, later ones built of
+// earlier ones; the rarest byte value escapes its own occurrences.
+Bytes CompressBytePairs(std::span<const uint8_t> data);
 
 // The sample track's archive: pictures for texture numbers 0 to 11, some
 // with an "F" that shows how a picture lands on a polygon, some with

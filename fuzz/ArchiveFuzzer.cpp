@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes read as a track's picture archive (an FSH or
-// PSH archive, plain or RefPack-compressed whole, with plain or compressed
+// PSH archive, plain or compressed whole, with plain or compressed
 // pictures) end, for the archive and for each of its pictures, in a decoded
 // picture, a logged absence or one of the converter's own errors. Everything
 // stays in memory.

@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
       composer::WriteFile(folder / "textures" / name, archive);
       composer::WriteFile(folder / "textures" / (name + "-compressed-whole"),
                           composer::CompressRefPack(archive));
+      composer::WriteFile(folder / "textures" / (name + "-byte-pairs-whole"),
+                          composer::CompressBytePairs(archive));
     }
   }
   return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,19 +237,88 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   EXPECT_FALSE(std::filesystem::exists(dir / "zzztr00"));
 }
 
-TEST(ConvertTrack, MakesEachFormatsOutputOnceWithTheTextureOutputLast) {
+TEST(ConvertTrack, MakesEachFormatsOutputOnceAndOnePictureService) {
   testing::TempDir dir;
   composer::WriteFile(dir / "TR000.QFS", composer::SampleArchiveFile(false));
   ConvertOptions options;
   options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
-  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u)
+  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").Sinks.size(), 2u)
       << "a second LWO2 output would write every file twice";
   options.Formats = {OutputFormat::Glb, OutputFormat::Lwo};
-  const auto outputs = MakeOutputs(options, {}, dir / "TR00.TRK");
-  ASSERT_EQ(outputs.size(), 3u);
-  EXPECT_NE(dynamic_cast<TextureOutput*>(outputs.back().get()), nullptr);
+  const TrackOutputs outputs = MakeOutputs(options, {}, dir / "TR00.TRK");
+  ASSERT_EQ(outputs.Sinks.size(), 3u);
+  EXPECT_TRUE(outputs.Pictures);
+  EXPECT_EQ(std::count_if(outputs.Sinks.begin(), outputs.Sinks.end(),
+                          [](const auto& sink) { return dynamic_cast<TextureOutput*>(sink.get()) != nullptr; }),
+            1);
   options.Textures = false;
-  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u);
+  const TrackOutputs without = MakeOutputs(options, {}, dir / "TR00.TRK");
+  EXPECT_EQ(without.Sinks.size(), 2u);
+  EXPECT_FALSE(without.Pictures);
+}
+
+// The sample track of Need for Speed II beside `archive`, converted to LWO2
+// and glTF with outputs that MakeOutputs made, in reverse when asked.
+struct PictureRun {
+  testing::TempDir Dir;
+  Log Lines;
+  TrackOutputs Outputs;
+  std::string Error;
+
+  PictureRun(const composer::Bytes& archive, bool reversed) {
+    composer::WriteFile(Dir / "TR00.TRK", composer::ComposeTrk(composer::SampleTrack(false)));
+    composer::WriteFile(Dir / "TR00.COL", composer::ComposeCol(composer::SampleCol(false)));
+    composer::WriteFile(Dir / "TR000.QFS", archive);
+    ConvertOptions options;
+    options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
+    const LogSink log = [this](const std::string& line) { Lines.push_back(line); };
+    Outputs = MakeOutputs(options, log, Dir / "TR00.TRK");
+    if (reversed) std::reverse(Outputs.Sinks.begin(), Outputs.Sinks.end());
+    try {
+      ConvertTrack(Dir / "TR00.TRK", log, Outputs, nullptr, {});
+    } catch (const morvane::Error& error) {
+      Error = error.what();
+    }
+  }
+
+  std::ptrdiff_t LinesWith(const std::string& text) const {
+    return std::count_if(Lines.begin(), Lines.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+};
+
+// The image files and the .glb share the pictures: each is decoded once,
+// and a texture number past the archive's pictures is logged once.
+TEST(ConvertTrack, BothOutputsShareEachDecodedPicture) {
+  composer::Archive archive = composer::SampleArchive(false);
+  archive.Entries.erase(archive.Entries.begin() + 10, archive.Entries.begin() + 12);  // pictures 10 and 11
+  const PictureRun run(composer::ComposeArchive(archive), false);
+  EXPECT_EQ(run.Error, "");
+  const std::ptrdiff_t written = std::distance(std::filesystem::directory_iterator(run.Dir / "TR000"), {}) - 4;
+  EXPECT_EQ(run.LinesWith("Texture images written: " + std::to_string(written)), 1);
+  EXPECT_EQ(run.Outputs.Pictures->PicturesDecoded(), written + 2) << "the missing 10 and 11 once each";
+  EXPECT_EQ(run.LinesWith("texture 10 is beyond"), 1);
+  EXPECT_EQ(run.LinesWith("texture 11 is beyond"), 1);
+}
+
+// A damaged picture fails the track only once every output has ended,
+// whatever their order: the .glb and the other images are written first.
+TEST(ConvertTrack, DamagedPictureFailsTheTrackAfterEveryOutputInAnyOrder) {
+  composer::Bytes archive = composer::ComposeArchive(composer::SampleArchive(false));
+  // Picture 10 claims to be 200 texels wide, more than its entry holds.
+  const std::size_t picture10 = archive[16 + 8 * 10 + 4] | archive[16 + 8 * 10 + 5] << 8;
+  composer::PatchU16(archive, picture10 + 4, 200);
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    const PictureRun run(archive, reversed);
+    EXPECT_TRUE(run.Error.starts_with("TR000.QFS")) << run.Error;
+    EXPECT_EQ(run.LinesWith("Saving .GLB File TR00.glb"), 1);
+    EXPECT_EQ(run.LinesWith("Texture images written: "), 1);
+    EXPECT_EQ(run.LinesWith("Conversion complete"), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(run.Dir / "TR000" / "TR00.glb"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(run.Dir / "TR000" / "0003.lwo"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(run.Dir / "TR000" / "0000.bmp"));
+  }
 }
 
 TEST(ConvertTrack, MissingTrackFileFails) {

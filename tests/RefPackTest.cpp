@@ -9,7 +9,7 @@
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "support/MessageOf.h"
-#include "tex/RefPack.h"
+#include "tex/Compression.h"
 
 namespace morvane {
 namespace {
@@ -19,7 +19,7 @@ using testing::MessageOf;
 
 Bytes Decompress(const Bytes& stream) {
   ForwardReader in("TR000.QFS", stream);
-  return DecompressRefPack(in);
+  return morvane::Decompress(in);
 }
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -190,8 +190,13 @@ TEST(RefPack, DamagedStreamsAreCorruptFilesNamingTheOffset) {
        "TR000.QFS, at byte 11 (0xB): RefPack stream stops after 4 of the 8 bytes its header "
        "announces"},
       {"header cut short", {0x10, 0xFB, 0x00},
-       "TR000.QFS, at byte 0 (0x0): RefPack stream ends inside the RefPack header: need 5 bytes, 3 "
+       "TR000.QFS, at byte 2 (0x2): RefPack stream ends inside the RefPack header: need 3 bytes, 1 "
        "left"},
+      {"header flags cut short", {0x10},
+       "TR000.QFS, at byte 0 (0x0): compressed stream ends inside its header: need 2 bytes, 1 left"},
+      {"4-byte size past 2 GiB", {0x90, 0xFB, 0x80, 0x00, 0x00, 0x00, 0xFC},
+       "TR000.QFS, at byte 6 (0x6): RefPack header announces 2147483648 bytes, more than the 2 GiB "
+       "this converter reads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -199,12 +204,35 @@ TEST(RefPack, DamagedStreamsAreCorruptFilesNamingTheOffset) {
   }
 }
 
-// Only `10 FB` is supported; the other headers of the family are named.
+// Flag 0x01 puts the compressed size before the decompressed size, and
+// flag 0x80 makes both sizes 4 bytes long; the same commands follow.
+TEST(RefPack, HeaderFlagsSetTheSizeFields) {
+  const Bytes commands{0xE0, 'a', 'b', 'c', 'd', 0xFC};
+  const struct {
+    const char* Name;
+    Bytes Header;
+  } cases[] = {
+      {"10 FB: 3-byte size", {0x10, 0xFB, 0, 0, 4}},
+      {"11 FB: 3-byte compressed size, then size", {0x11, 0xFB, 0, 0, 14, 0, 0, 4}},
+      {"90 FB: 4-byte size", {0x90, 0xFB, 0, 0, 0, 4}},
+      {"91 FB: 4-byte compressed size, then size", {0x91, 0xFB, 0, 0, 0, 16, 0, 0, 0, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Decompress(Concat({c.Header, commands})), Text("abcd"));
+  }
+}
+
+// Headers of other kinds, such as the Huffman coding of `30 FB`-`35 FB`, are
+// refused, naming their two bytes.
 TEST(RefPack, OtherHeadersAreUnsupportedCompression) {
-  for (uint8_t flags : {0x11, 0x90, 0x91, 0x30, 0x32, 0x46}) {
+  for (uint8_t flags : {0x30, 0x32, 0x35, 0x12, 0x00, 0x48}) {
     const Bytes stream{flags, 0xFB, 0, 0, 0, 0, 0, 0, 0xFC};
-    char expected[64];
-    std::snprintf(expected, sizeof expected, "header bytes %02X FB, expected 10 FB", flags);
+    char expected[128];
+    std::snprintf(expected, sizeof expected,
+                  "unsupported compression: header bytes %02X FB, expected 10 FB, 11 FB, 90 FB, 91 FB, "
+                  "46 FB or 47 FB",
+                  flags);
     EXPECT_NE(MessageOf<CorruptFileError>([&] { Decompress(stream); }).find(expected),
               std::string::npos);
   }

@@ -98,6 +98,12 @@ const PictureCase kPictureCases[] = {
                                      {4, 0x444444}, {5, 0x555555}, {15, 0xFFFFFF}}),
      {{17, 17, 17, 255}, {34, 34, 34, 255}, {51, 51, 51, 255},
       {68, 68, 68, 255}, {85, 85, 85, 255}, {255, 255, 255, 255}}},
+    {"0x79 4-bit with the left texel in the high nibble, odd width", false,
+     {kIndexed4HighFirst, 3, 2, {1, 2, 3, 4, 5, 15}},
+     Palette(kPaletteRgb888, 16, 0, {{1, 0x111111}, {2, 0x222222}, {3, 0x333333},
+                                     {4, 0x444444}, {5, 0x555555}, {15, 0xFFFFFF}}),
+     {{17, 17, 17, 255}, {34, 34, 34, 255}, {51, 51, 51, 255},
+      {68, 68, 68, 255}, {85, 85, 85, 255}, {255, 255, 255, 255}}},
     {"0x40 4-bit, width 5 in rows of 4 bytes, CLUT colour 0x0000 transparent", true,
      {kPsIndexed4, 5, 2, {1, 2, 3, 4, 5, 6, 7, 0, 9, 15}},
      Palette(kPsClut, 16, 0x8000, {{0, 0x0000}, {1, 0x8001}, {2, 0x8002}, {3, 0x8003},
@@ -114,6 +120,11 @@ const PictureCase kPictureCases[] = {
      {kPsDirect16, 5, 1, {0x001F, 0x03E0, 0x7C00, 0x0000, 0x8000}},
      std::nullopt,
      {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {0, 0, 255, 0}, {0, 0, 0, 255}}},
+    {"0x43 24-bit stored R, G, B, width 3 in rows of 10 bytes, black opaque", true,
+     {kPsRgb888, 3, 2, {0x112233, 0xFF0000, 0x0000FF, 0x00FF00, 0x000000, 0xFFFFFF}},
+     std::nullopt,
+     {{0x11, 0x22, 0x33, 255}, {255, 0, 0, 255}, {0, 0, 255, 255},
+      {0, 255, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
 };
 
 // How the case's picture is stored: as it is, with compressed pixels, or in
@@ -145,6 +156,52 @@ TEST(TextureArchive, DecodesEveryPictureAndPaletteTypeTexelByTexel) {
   }
 }
 
+// `refPack`, a `10 FB` stream, under the header that `flags` asks for:
+// with the compressed size first (0x01), with sizes of 4 bytes (0x80).
+Bytes WithRefPackHeader(const Bytes& refPack, uint8_t flags, uint32_t size) {
+  const int sizeBytes = (flags & 0x80) != 0 ? 4 : 3;
+  const auto putSize = [&](Bytes& out, uint32_t value) {
+    for (int k = sizeBytes - 1; k >= 0; --k) out.push_back(static_cast<uint8_t>(value >> (8 * k)));
+  };
+  Bytes out{flags, 0xFB};
+  if ((flags & 0x01) != 0) putSize(out, static_cast<uint32_t>(refPack.size()));
+  putSize(out, size);
+  out.insert(out.end(), refPack.begin() + 5, refPack.end());
+  return out;
+}
+
+// Every accepted header of an archive compressed whole gives the pictures
+// of the plain archive.
+TEST(TextureArchive, OpensArchivesCompressedWholeUnderEveryAcceptedHeader) {
+  const Bytes plain = ComposeArchive(SampleArchive(false));
+  const auto size = static_cast<uint32_t>(plain.size());
+  const Bytes refPack = CompressRefPack(plain);
+  Bytes bytePairsWithSize = CompressBytePairs(plain);
+  bytePairsWithSize[0] = 0x47;
+  bytePairsWithSize.insert(bytePairsWithSize.begin() + 2, {0x00, 0x01, 0x00});
+  const struct {
+    const char* Name;
+    Bytes Archive;
+  } cases[] = {
+      {"10 FB", refPack},
+      {"11 FB", WithRefPackHeader(refPack, 0x11, size)},
+      {"90 FB", WithRefPackHeader(refPack, 0x90, size)},
+      {"91 FB", WithRefPackHeader(refPack, 0x91, size)},
+      {"46 FB", CompressBytePairs(plain)},
+      {"47 FB", bytePairsWithSize},
+  };
+  OpenedArchive reference(plain);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenedArchive opened(c.Archive);
+    ASSERT_EQ(opened.Archive.PictureCount(), reference.Archive.PictureCount());
+    for (int32_t n = 0; n < reference.Archive.PictureCount(); ++n) {
+      EXPECT_EQ(opened.Archive.DecodePicture(n)->Rgba, reference.Archive.DecodePicture(n)->Rgba) << n;
+    }
+    EXPECT_TRUE(opened.Log.empty());
+  }
+}
+
 // The composer's layout of the stored bytes, spelled out, so that a byte
 // order mistaken alike by the composer and the decoder cannot pass.
 TEST(ArchiveComposer, StoresTexelsAndColoursInTheDocumentedByteOrder) {
@@ -161,6 +218,10 @@ TEST(ArchiveComposer, StoresTexelsAndColoursInTheDocumentedByteOrder) {
       {"0x78 little-endian", PictureEntry("0000", {kRgb565, 1, 1, {0x07C0}}), 16, {0xC0, 0x07}},
       {"0x40 low nibble first, rows of 2 bytes", PictureEntry("0000", {kPsIndexed4, 1, 2, {1, 2}}),
        16, {0x01, 0x00, 0x02, 0x00}},
+      {"0x79 high nibble first", PictureEntry("0000", {kIndexed4HighFirst, 3, 1, {1, 2, 3}}), 16,
+       {0x12, 0x30}},
+      {"0x43 R, G, B, rows of 2-byte words", PictureEntry("0000", {kPsRgb888, 1, 2, {0x112233, 0x445566}}),
+       16, {0x11, 0x22, 0x33, 0x00, 0x44, 0x55, 0x66, 0x00}},
       {"0x24 palette R, G, B", PaletteEntry("!pal", {kPaletteRgb888, {0x112233}}), 16,
        {0x11, 0x22, 0x33}},
       {"0x2A palette B, G, R, A", PaletteEntry("!pal", {kPaletteBgra8888, {0x80112233}}), 16,
@@ -336,7 +397,8 @@ TEST(TextureArchive, DamagedHeadersAndDirectoriesAreRefusedWhenOpened) {
        "TR000.QFS, at byte 24 (0x18): entry 0 starts at byte 20, outside the entries between "
        "byte 32 and the archive's end at byte " + std::to_string(good.size())},
       {"unsupported compression", otherCompression,
-       "TR000.QFS, at byte 5 (0x5): unsupported compression: header bytes 30 FB, expected 10 FB"},
+       "TR000.QFS, at byte 2 (0x2): unsupported compression: header bytes 30 FB, expected 10 FB, "
+       "11 FB, 90 FB, 91 FB, 46 FB or 47 FB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

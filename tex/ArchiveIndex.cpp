@@ -116,6 +116,12 @@ ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> 
   return index;
 }
 
+std::string DescribeType(uint8_t type) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", type);
+  return text;
+}
+
 std::string DescribeEntry(const ArchiveIndex& index, int32_t entry) {
   std::string name;
   for (char c : index.Entries[static_cast<std::size_t>(entry)].Name) {

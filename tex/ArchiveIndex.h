@@ -15,6 +15,7 @@ namespace block_type {
 inline constexpr uint8_t kCompressedPixels = 0x80;
 inline constexpr uint8_t kIndexed8 = 0x7B;
 inline constexpr uint8_t kIndexed4 = 0x7A;
+inline constexpr uint8_t kIndexed4HighFirst = 0x79;
 inline constexpr uint8_t kRgb565 = 0x78;
 inline constexpr uint8_t kArgb1555 = 0x7E;
 inline constexpr uint8_t kArgb4444 = 0x6D;
@@ -23,6 +24,7 @@ inline constexpr uint8_t kBgra8888 = 0x7D;
 inline constexpr uint8_t kPsIndexed4 = 0x40;
 inline constexpr uint8_t kPsIndexed8 = 0x41;
 inline constexpr uint8_t kPsDirect16 = 0x42;
+inline constexpr uint8_t kPsRgb888 = 0x43;
 inline constexpr uint8_t kPaletteRgb888 = 0x24;
 inline constexpr uint8_t kPaletteRgb666 = 0x22;
 inline constexpr uint8_t kPaletteArgb1555 = 0x2D;
@@ -63,6 +65,9 @@ struct ArchiveIndex {
 // entry outside the archive is a CorruptFileError (or the reader's
 // InputOutputError) naming `name` and the offset.
 ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> archive);
+
+// "0x7B": a block type as messages name it.
+std::string DescribeType(uint8_t type);
 
 // "entry 12 (\"0011\")", with bytes outside printable ASCII as \xNN.
 std::string DescribeEntry(const ArchiveIndex& index, int32_t entry);

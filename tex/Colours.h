@@ -43,6 +43,12 @@ constexpr Rgba FromPlayStation(uint32_t word) {
           word == 0 ? kTransparent : kOpaque};
 }
 
+// A 32-bit value 0xAABBGGRR, stored as the bytes R, G, B, A.
+constexpr Rgba FromAbgr8888(uint32_t value) {
+  return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+          static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+}
+
 // A 32-bit value 0xAARRGGBB, stored as the bytes B, G, R, A.
 constexpr Rgba FromArgb8888(uint32_t value) {
   return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),

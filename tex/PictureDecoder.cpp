@@ -1,7 +1,6 @@
 #include "tex/PictureDecoder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "model/CheckedMath.h"
@@ -9,7 +8,7 @@
 #include "model/FieldDecoders.h"
 #include "model/ForwardReader.h"
 #include "tex/Colours.h"
-#include "tex/RefPack.h"
+#include "tex/Compression.h"
 
 namespace morvane {
 namespace {
@@ -24,7 +23,19 @@ constexpr int32_t kMaxPaletteColours = 256;
 // In a full palette without alpha, the last colour marks transparent texels.
 constexpr std::size_t kKeyedPaletteIndex = 255;
 
-enum class TexelCoding { kIndex, kRgb565Keyed, kArgb1555, kArgb4444, kBgr888, kBgra8888, kPlayStation };
+enum class TexelCoding {
+  kIndex,
+  kRgb565Keyed,
+  kArgb1555,
+  kArgb4444,
+  kBgr888,
+  kRgb888,
+  kBgra8888,
+  kPlayStation
+};
+
+// Which texel of a pair a byte of 4-bit texels holds in its low nibble.
+enum class NibbleOrder { kLeftLow, kLeftHigh };
 
 // How a picture type stores its texels. PlayStation rows are padded to a
 // whole number of 16-bit words; the others have no padding between rows.
@@ -33,11 +44,13 @@ struct PixelFormat {
   int32_t Bits = 0;
   bool EvenRows = false;
   TexelCoding Coding = TexelCoding::kIndex;
+  NibbleOrder Nibbles = NibbleOrder::kLeftLow;
 };
 
 constexpr PixelFormat kPixelFormats[] = {
     {kIndexed8, 8, false, TexelCoding::kIndex},
     {kIndexed4, 4, false, TexelCoding::kIndex},
+    {kIndexed4HighFirst, 4, false, TexelCoding::kIndex, NibbleOrder::kLeftHigh},
     {kRgb565, 16, false, TexelCoding::kRgb565Keyed},
     {kArgb1555, 16, false, TexelCoding::kArgb1555},
     {kArgb4444, 16, false, TexelCoding::kArgb4444},
@@ -46,6 +59,7 @@ constexpr PixelFormat kPixelFormats[] = {
     {kPsIndexed4, 4, true, TexelCoding::kIndex},
     {kPsIndexed8, 8, true, TexelCoding::kIndex},
     {kPsDirect16, 16, true, TexelCoding::kPlayStation},
+    {kPsRgb888, 24, true, TexelCoding::kRgb888},
 };
 
 const PixelFormat* FindPixelFormat(uint8_t type) {
@@ -53,12 +67,6 @@ const PixelFormat* FindPixelFormat(uint8_t type) {
     if (format.Type == type) return &format;
   }
   return nullptr;
-}
-
-std::string Hex(uint8_t type) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", type);
-  return text;
 }
 
 // A block of an entry's chain: from its header to the next block of the
@@ -177,10 +185,12 @@ std::optional<Palette> FindPalette(const Source& picture, const std::vector<Bloc
   return ReadPalette(bank, bankChain.front());  // a palette-only entry starts with its palette
 }
 
-uint32_t StoredValue(std::span<const uint8_t> row, int32_t bits, std::size_t x) {
-  switch (bits) {
-    // The left texel of each pair is in the low nibble.
-    case 4: return (x % 2 == 0) ? (row[x / 2] & 0xFu) : (row[x / 2] >> 4);
+uint32_t StoredValue(std::span<const uint8_t> row, const PixelFormat& format, std::size_t x) {
+  switch (format.Bits) {
+    case 4: {
+      const bool inLowNibble = (x % 2 == 0) == (format.Nibbles == NibbleOrder::kLeftLow);
+      return inLowNibble ? (row[x / 2] & 0xFu) : (row[x / 2] >> 4);
+    }
     case 8: return row[x];
     case 16: return static_cast<uint32_t>(DecodeU16At(row, 2 * x));
     case 24: return row[3 * x] | (row[3 * x + 1] << 8) | (static_cast<uint32_t>(row[3 * x + 2]) << 16);
@@ -198,6 +208,7 @@ Rgba TexelColour(TexelCoding coding, uint32_t value) {
     case TexelCoding::kArgb1555: return FromArgb1555(value);
     case TexelCoding::kArgb4444: return FromArgb4444(value);
     case TexelCoding::kBgr888: return FromArgb8888(value | 0xFF000000u);  // no alpha: opaque
+    case TexelCoding::kRgb888: return FromAbgr8888(value | 0xFF000000u);
     case TexelCoding::kBgra8888: return FromArgb8888(value);
     default: return FromPlayStation(value);
   }
@@ -222,7 +233,7 @@ RgbaImage DecodeRows(ForwardReader& in, const ImageHeader& header, const PixelFo
   if (in.BytesLeft() < needed) {
     throw CorruptFileError(in.Where() + ": a picture of " + std::to_string(header.Width) + " x " +
                            std::to_string(header.Height) + " texels of type " +
-                           Hex(header.Type) + " needs " + std::to_string(needed) +
+                           DescribeType(header.Type) + " needs " + std::to_string(needed) +
                            " bytes of pixels, " + std::to_string(in.BytesLeft()) + " left");
   }
   const int32_t texels = CheckedMul(header.Width, header.Height, "texel count", &in);
@@ -233,7 +244,7 @@ RgbaImage DecodeRows(ForwardReader& in, const ImageHeader& header, const PixelFo
   for (int32_t y = 0; y < header.Height; ++y) {
     const auto row = in.Read(rowBytes, "pixel row");
     for (std::size_t x = 0; x < static_cast<std::size_t>(header.Width); ++x) {
-      const uint32_t value = StoredValue(row, format.Bits, x);
+      const uint32_t value = StoredValue(row, format, x);
       const Rgba colour = format.Coding == TexelCoding::kIndex
                               ? IndexedColour(in, *palette, value, x, y)
                               : TexelColour(format.Coding, value);
@@ -246,7 +257,7 @@ RgbaImage DecodeRows(ForwardReader& in, const ImageHeader& header, const PixelFo
 const PixelFormat& CheckPictureHeader(const ForwardReader& in, const ImageHeader& header) {
   const PixelFormat* format = FindPixelFormat(static_cast<uint8_t>(header.Type & ~kCompressedPixels));
   if (format == nullptr) {
-    throw CorruptFileError(in.Where() + ": picture type " + Hex(header.Type) +
+    throw CorruptFileError(in.Where() + ": picture type " + DescribeType(header.Type) +
                            " is not one this converter decodes");
   }
   if (header.Width == 0 || header.Height == 0) {
@@ -256,12 +267,12 @@ const PixelFormat& CheckPictureHeader(const ForwardReader& in, const ImageHeader
   return *format;
 }
 
-// Compressed pixels are a whole RefPack stream, header included, from the
+// Compressed pixels are a whole compressed stream, header included, from the
 // end of the picture header to the end of the block.
 RgbaImage DecodePixels(ForwardReader& in, const ImageHeader& header, const PixelFormat& format,
                        const std::optional<Palette>& palette, const std::string& context) {
   if ((header.Type & kCompressedPixels) == 0) return DecodeRows(in, header, format, palette);
-  const std::vector<uint8_t> pixels = DecompressRefPack(in);
+  const std::vector<uint8_t> pixels = Decompress(in);
   ForwardReader unpacked(in.FileName(), pixels);
   unpacked.SetContext(context + ", decompressed pixels");
   return DecodeRows(unpacked, header, format, palette);

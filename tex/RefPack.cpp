@@ -1,16 +1,18 @@
 #include "tex/RefPack.h"
 
-#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
+#include "tex/Compression.h"
 
 namespace morvane {
 namespace {
 
-// The only header flags supported: no extra size field, 3-byte sizes.
-constexpr uint8_t kPlainStreamFlags = 0x10;
+constexpr uint8_t kPlainFlags = 0x10;
+constexpr uint8_t kWithCompressedSize = 0x01;
+constexpr uint8_t kLongSizes = 0x80;
 
 // First bytes of the command forms.
 constexpr uint8_t kShortCopy = 0x80;    // 00-7F: 2 bytes, copy of 3..10 from up to 1024 back
@@ -26,30 +28,23 @@ struct Command {
   bool Stop = false;
 };
 
-std::string Hex(uint8_t byte) {
-  char text[4];
-  std::snprintf(text, sizeof text, "%02X", byte);
-  return text;
-}
+constexpr const char* kKind = "RefPack";
 
-// Reads `count` bytes of the stream; a stream that ends early is damaged.
 std::span<const uint8_t> ReadStream(ForwardReader& in, int32_t count, const char* what) {
-  if (in.BytesLeft() < count) {
-    throw CorruptFileError(in.Where() + ": RefPack stream ends inside " + what + ": need " +
-                           std::to_string(count) + " bytes, " + std::to_string(in.BytesLeft()) +
-                           " left");
-  }
-  return in.Read(count, what);
+  return compressed_stream::Read(in, count, what, kKind);
 }
 
-int32_t ReadHeader(ForwardReader& in) {
-  const auto header = ReadStream(in, kRefPackHeaderSize, "the RefPack header");
-  if (header[1] != kRefPackMarker || header[0] != kPlainStreamFlags) {
-    throw CorruptFileError(in.Where() + ": unsupported compression: header bytes " +
-                           Hex(header[0]) + " " + Hex(header[1]) + ", expected 10 FB");
+// The rest of the header after its flags and marker: the decompressed size.
+int32_t ReadSizes(ForwardReader& in, uint8_t flags) {
+  const int32_t sizeBytes = (flags & kLongSizes) != 0 ? 4 : 3;
+  const int32_t headerBytes = (flags & kWithCompressedSize) != 0 ? 2 * sizeBytes : sizeBytes;
+  const auto sizes = ReadStream(in, headerBytes, "the RefPack header");
+  const int64_t size = compressed_stream::BigEndianSize(sizes.last(static_cast<std::size_t>(sizeBytes)));
+  if (size > std::numeric_limits<int32_t>::max()) {
+    throw CorruptFileError(in.Where() + ": RefPack header announces " + std::to_string(size) +
+                           " bytes, more than the 2 GiB this converter reads");
   }
-  return (static_cast<int32_t>(header[2]) << 16) | (static_cast<int32_t>(header[3]) << 8) |
-         header[4];
+  return static_cast<int32_t>(size);
 }
 
 Command ReadCommand(ForwardReader& in) {
@@ -76,10 +71,7 @@ Command ReadCommand(ForwardReader& in) {
 
 void CheckRoom(const ForwardReader& in, const std::vector<uint8_t>& out, int32_t size,
                int32_t count) {
-  if (size - static_cast<int32_t>(out.size()) < count) {
-    throw CorruptFileError(in.Where() + ": RefPack output grows past the " + std::to_string(size) +
-                           " bytes its header announces");
-  }
+  compressed_stream::CheckRoom(in, out.size(), size, static_cast<std::size_t>(count), kKind);
 }
 
 void CopyLiterals(ForwardReader& in, std::vector<uint8_t>& out, int32_t size, int32_t count) {
@@ -106,12 +98,12 @@ void CopyBack(const ForwardReader& in, std::vector<uint8_t>& out, int32_t size,
 
 }  // namespace
 
-bool StartsWithCompressionHeader(std::span<const uint8_t> bytes) {
-  return bytes.size() >= 2 && bytes[1] == kRefPackMarker;
+bool IsRefPackFlags(uint8_t flags) {
+  return (flags & ~(kWithCompressedSize | kLongSizes)) == kPlainFlags;
 }
 
-std::vector<uint8_t> DecompressRefPack(ForwardReader& in) {
-  const int32_t size = ReadHeader(in);
+std::vector<uint8_t> DecompressRefPack(ForwardReader& in, uint8_t flags) {
+  const int32_t size = ReadSizes(in, flags);
   // Not reserved from the header's size, which an untrusted stream can set
   // to 16 MiB with a few bytes; the output grows as it is written.
   std::vector<uint8_t> out;
@@ -121,11 +113,7 @@ std::vector<uint8_t> DecompressRefPack(ForwardReader& in) {
     if (command.Stop) break;
     CopyBack(in, out, size, command);
   }
-  if (static_cast<int32_t>(out.size()) != size) {
-    throw CorruptFileError(in.Where() + ": RefPack stream stops after " +
-                           std::to_string(out.size()) + " of the " + std::to_string(size) +
-                           " bytes its header announces");
-  }
+  compressed_stream::CheckComplete(in, out.size(), size, kKind);
   return out;
 }
 

@@ -11,6 +11,20 @@ bool RgbaImage::HasTransparentTexels() const {
   return false;
 }
 
+RgbaImage StandInImage() {
+  constexpr int32_t kSize = 64;
+  constexpr int32_t kSquare = 8;
+  RgbaImage image{kSize, kSize, {}};
+  image.Rgba.reserve(static_cast<std::size_t>(kSize * kSize * kRgbaBytes));
+  for (int32_t y = 0; y < kSize; ++y) {
+    for (int32_t x = 0; x < kSize; ++x) {
+      const uint8_t level = (x / kSquare + y / kSquare) % 2 == 0 ? 255 : 0;
+      image.Rgba.insert(image.Rgba.end(), {level, 0, level, 255});
+    }
+  }
+  return image;
+}
+
 // A breadth-first walk from every visible texel at once, in row order: each
 // transparent texel takes the colour of the texel from which the walk first
 // reaches it, which is a visible neighbour wherever it has one.

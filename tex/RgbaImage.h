@@ -18,6 +18,11 @@ struct RgbaImage {
   bool HasTransparentTexels() const;
 };
 
+// The image that takes the place of a picture that cannot be decoded: a
+// plain magenta and black checkerboard, opaque, so that the gap shows and
+// every file that names the picture finds an image.
+RgbaImage StandInImage();
+
 // Gives every fully transparent texel (alpha 0) the colour of the nearest
 // texel with alpha above 0, reached through left, right, upper and lower
 // neighbours, so that a filtered texture shows no rim in the key colour.

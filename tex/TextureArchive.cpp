@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "model/ForwardReader.h"
+#include "tex/Compression.h"
 #include "tex/PictureDecoder.h"
-#include "tex/RefPack.h"
 
 namespace morvane {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::vector<uint8_t> Decompressed(const std::string& name, std::vector<uint8_t> bytes) {
   if (!StartsWithCompressionHeader(bytes)) return bytes;
   ForwardReader in(name, bytes);
-  return DecompressRefPack(in);
+  return Decompress(in);
 }
 
 bool IsFourDigitNumber(const std::string& name) {
@@ -51,6 +51,13 @@ std::optional<RgbaImage> TextureArchive::DecodePicture(int32_t textureNumber) co
     return std::nullopt;
   }
   return DecodeArchivePicture(bytesName_, bytes_, index_, textureNumber, log_);
+}
+
+std::string TextureArchive::DescribePicture(int32_t textureNumber) const {
+  const int32_t entry = index_.Pictures[static_cast<std::size_t>(textureNumber)];
+  const DirectoryEntry& stored = index_.Entries[static_cast<std::size_t>(entry)];
+  return bytesName_ + ": picture " + std::to_string(textureNumber) + " (" + DescribeEntry(index_, entry) +
+         ") of type " + DescribeType(stored.FirstType) + " at byte " + std::to_string(stored.Offset);
 }
 
 }  // namespace morvane

@@ -35,6 +35,11 @@ class TextureArchive {
   // one log line.
   std::optional<RgbaImage> DecodePicture(int32_t textureNumber) const;
 
+  // "TR000.QFS: picture 3 (entry 3 (\"0003\")) of type 0x7B at byte 1234",
+  // for 0 <= textureNumber < PictureCount(); the offset is in the
+  // decompressed bytes of a compressed archive, which the name then says.
+  std::string DescribePicture(int32_t textureNumber) const;
+
  private:
   void LogNamesThatDifferFromNumbers() const;
 
