@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Errors.h"
+
 namespace morvane {
 
 // The one way input bytes are read, from a file or from bytes in memory.
@@ -14,7 +16,8 @@ namespace morvane {
 // the offset of the next unread byte. A record that the input cannot deliver
 // whole is an InputOutputError, a skip to a position behind FileOffset() a
 // CorruptFileError. Every message names the input, the context set by the
-// reader in charge ("superblock 2, block 3") and the byte offset.
+// reader in charge ("superblock 2, block 3") and the byte offset, and the
+// error carries the same as its ErrorPlace.
 class ForwardReader {
  public:
   // Opens an existing regular file read-only.
@@ -44,6 +47,9 @@ class ForwardReader {
 
   // "TR00.TRK, superblock 2, block 3, at byte 14912 (0x3A40)".
   std::string Where() const;
+
+  // The same as data, for an error about the record `what` (may be empty).
+  ErrorPlace Place(const char* what = "") const;
 
   void Close();
 

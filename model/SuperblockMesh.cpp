@@ -62,7 +62,8 @@ std::vector<MeshSurface> BuildSurfaces(const TrackModel& model, int32_t textureC
                          std::to_string(q) + ", corner " + std::to_string(corner + 1) +
                          " names vertex " + std::to_string(vertex) + ", but the superblock has " +
                          std::to_string(pointCount) + " vertices (1 to " +
-                         std::to_string(pointCount) + ")");
+                             std::to_string(pointCount) + ")",
+                         ErrorPlace(input, "superblock " + std::to_string(sb)));
 }
 
 MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
@@ -114,7 +115,8 @@ SuperblockMesh BuildSuperblockMesh(const TrackModel& model, int32_t sb, bool isN
     if (surface == 0) {
       throw RangeError(input + ", superblock " + std::to_string(sb) + ": polygon " +
                        std::to_string(q) + " uses texture record " +
-                       std::to_string(polygon.Texture) + ", which SbTextureList does not hold");
+                       std::to_string(polygon.Texture) + ", which SbTextureList does not hold",
+                       ErrorPlace(input, "superblock " + std::to_string(sb)));
     }
     mesh.Polygons.push_back(BuildPolygon(polygon, surface - 1));
     if (mesh.Polygons.back().CornerCount == 3) ++mesh.TriangleCount;

@@ -7,10 +7,10 @@ namespace morvane {
 
 void ThrowTableRange(const char* table, int32_t index, int32_t capacity,
                      const ForwardReader* input) {
-  std::string message = std::string(table) + ": index " + std::to_string(index) +
+  const std::string message = std::string(table) + ": index " + std::to_string(index) +
                         " is outside its capacity of " + std::to_string(capacity);
-  if (input != nullptr) message = input->Where() + ": " + message;
-  throw RangeError(message);
+  if (input == nullptr) throw RangeError(message);
+  throw RangeError(input->Where() + ": " + message, input->Place());
 }
 
 }  // namespace morvane

@@ -59,6 +59,9 @@ TEST(TrackModel, RangeErrorNamesThePositionInTheFileBeingRead) {
               (dir / "TR00.TRK").string() +
                   ", superblock 2, block 3, at byte 40 (0x28): PolygonTable: index 8193 is "
                   "outside its capacity of 8192");
+    ASSERT_NE(error.Place(), nullptr);
+    EXPECT_EQ(error.Place()->File, (dir / "TR00.TRK").string());
+    EXPECT_EQ(error.Place()->Offset, 40);
   }
 }
 

@@ -55,7 +55,8 @@ const Point3& NextRefPoint(Conversion& c, int32_t sb, int32_t b, int32_t serial)
     throw DivisionError(c.In().Where() + ": block " + std::to_string(b) + " of superblock " +
                         std::to_string(sb) +
                         " has vertices placed from the next block's reference point, but the "
-                        "track's head lists no blocks (BlockCount 0)");
+                        "track's head lists no blocks (BlockCount 0)",
+                        c.In().Place());
   }
   const int32_t next =
       CheckedAdd(serial, 1, "next block serial", c.Model.Input) % c.Model.BlockCount;
@@ -107,7 +108,8 @@ void ReadNfs3Polygons(Conversion& c, int32_t sb, int32_t b, const BlockHeader& b
     throw DivisionError(c.In().Where() + ": block " + std::to_string(b) + " of superblock " +
                         std::to_string(sb) +
                         " has no polygon groups (all three counts are 0), so the share of its "
-                        "polygon records to pass over cannot be told");
+                        "polygon records to pass over cannot be told",
+                        c.In().Place());
   }
   // Both counts are 16-bit and leading <= all, so the share fits in 32 bits.
   const auto skipped = static_cast<int32_t>(static_cast<int64_t>(records) * leading / all);
