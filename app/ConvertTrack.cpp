@@ -8,10 +8,7 @@
 #include <thread>
 
 #include "app/SuperblockQueue.h"
-#include "app/TrackFiles.h"
-#include "app/TrackPaths.h"
 #include "col/ColFile.h"
-#include "app/TrackFiles.h"
 #include "lwo/LwoOutput.h"
 #include "gltf/GlbOutput.h"
 #include "tex/PngEncoder.h"
@@ -111,22 +108,19 @@ void ConvertTrkFile(Conversion& c, std::span<OutputSink* const> outputs) {
   for (OutputSink* output : outputs) output->EndTrack();
 }
 
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  std::span<OutputSink* const> outputs, const std::filesystem::path& outputRoot) {
-  TrackPaths paths = DeriveTrackPaths(trkFileName, outputRoot);
-  paths.ColFileName = LocateCompanion(trkFileName, &TrackPaths::ColFileName);
-  log(paths.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
-                   : "Need for Speed 2 (SE) files detected");
+void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
+  log(job.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
+                 : "Need for Speed 2 (SE) files detected");
 
   // An existing folder is reused; one that cannot be made shows when the
   // first file is written into it.
   std::error_code ignored;
-  std::filesystem::create_directories(paths.OutputDir, ignored);
+  std::filesystem::create_directories(job.OutputDir, ignored);
 
-  ForwardReader trk(paths.TrkFileName);
-  ForwardReader col(paths.ColFileName);
-  Conversion c(paths.IsNfs3, paths.OutputDir, log);
-  c.ColFileName = paths.ColFileName;
+  ForwardReader trk(job.TrkFile);
+  ForwardReader col(job.ColFile);
+  Conversion c(job.IsNfs3, job.OutputDir, log);
+  c.ColFileName = job.ColFile;
   ConvertInputs(c, col, trk, outputs);
   trk.Close();
   col.Close();
@@ -157,17 +151,14 @@ ImageSource EmbeddedPictures(TextureOutput& textures) {
 }  // namespace
 
 std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& options,
-                                                     const LogSink& log,
-                                                     const std::filesystem::path& trkFileName) {
+                                                     const LogSink& log, const TrackJob& job) {
   const auto wants = [&](OutputFormat format) {
     return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
   };
   std::unique_ptr<TextureOutput> textures;
-  if (options.Textures) {
-    if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
-      // Its image files name the surfaces of the .lwo files.
-      textures = std::make_unique<TextureOutput>(log, *archive, wants(OutputFormat::Lwo));
-    }
+  if (options.Textures && job.Archive) {
+    // Its image files name the surfaces of the .lwo files.
+    textures = std::make_unique<TextureOutput>(log, *job.Archive, wants(OutputFormat::Lwo));
   }
   std::vector<std::unique_ptr<OutputSink>> outputs;
   if (wants(OutputFormat::Lwo)) outputs.push_back(std::make_unique<LwoOutput>(log));
@@ -175,7 +166,7 @@ std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& optio
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     if (textures) glb.Images = EmbeddedPictures(*textures);
-    outputs.push_back(std::make_unique<GlbOutput>(log, glb));
+    outputs.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
   // Last, so that its error about a damaged archive comes once every other
   // output, the glTF output with the pictures that decoded among them, has
@@ -184,13 +175,13 @@ std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& optio
   return outputs;
 }
 
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  const ConvertOptions& options, OutputSink* watcher) {
-  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log, trkFileName);
+void ConvertTrack(const TrackJob& job, const LogSink& log, const ConvertOptions& options,
+                  OutputSink* watcher) {
+  const std::vector<std::unique_ptr<OutputSink>> made = MakeOutputs(options, log, job);
   std::vector<OutputSink*> outputs;
   for (const std::unique_ptr<OutputSink>& output : made) outputs.push_back(output.get());
   if (watcher != nullptr) outputs.push_back(watcher);
-  ConvertTrack(trkFileName, log, outputs, options.OutputRoot);
+  ConvertTrack(job, log, outputs);
 }
 
 }  // namespace morvane

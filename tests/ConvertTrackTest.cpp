@@ -21,7 +21,7 @@ using Log = std::vector<std::string>;
 
 Log Convert(const std::filesystem::path& trk) {
   Log log;
-  ConvertTrack(trk.string(), [&](const std::string& line) { log.push_back(line); });
+  ConvertTrack(ResolveTrackJob(trk), [&](const std::string& line) { log.push_back(line); });
   return log;
 }
 
@@ -101,7 +101,8 @@ TEST(ConvertTrack, HandsEveryOutputTheTrackThenEachSuperblockThenTheEnd) {
   testing::RecordingOutput first;
   testing::RecordingOutput second;
   OutputSink* const outputs[] = {&first, &second};
-  ConvertTrack((dir / "ZZZTR00.TRK").string(), [&](const std::string& line) { log.push_back(line); },
+  ConvertTrack(ResolveTrackJob(dir / "ZZZTR00.TRK"),
+               [&](const std::string& line) { log.push_back(line); },
                outputs);
 
   const std::vector<std::string> calls = {"BeginTrack", "Superblock 1", "Superblock 2", "Superblock 3",
@@ -135,7 +136,8 @@ TEST(ConvertTrack, CornerBeyondTheVerticesFailsBeforeTheSuperblocksFileAndKeepsT
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   Log log;
   const std::string message = testing::MessageOf<CorruptFileError>([&] {
-    ConvertTrack((dir / "TR00.TRK").string(), [&](const std::string& line) { log.push_back(line); });
+    ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
+                 [&](const std::string& line) { log.push_back(line); });
   });
   EXPECT_EQ(message, (dir / "TR00.TRK").string() +
                          ", superblock 3: polygon 1, corner 2 names vertex 201, but the superblock "
@@ -158,7 +160,7 @@ TEST(ConvertTrack, ReadingErrorComesAfterTheSuperblocksReadBeforeItWithItsOwnLog
   composer::WriteFile(dir / "TR00.TRK", trk);
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   Log log;
-  EXPECT_THROW(ConvertTrack((dir / "TR00.TRK").string(),
+  EXPECT_THROW(ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
                             [&](const std::string& line) { log.push_back(line); }),
                InputOutputError);
   EXPECT_EQ(Log(log.end() - 6, log.end()),
@@ -186,7 +188,7 @@ TEST(ConvertTrack, OutputErrorEndsTheConversionBeforeLaterReadingErrors) {
   OutputSink* const outputs[] = {&failing};
   Log log;
   EXPECT_EQ(testing::MessageOf<InputOutputError>([&] {
-              ConvertTrack((dir / "TR00.TRK").string(),
+              ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
                            [&](const std::string& line) { log.push_back(line); }, outputs);
             }),
             "disk full");
@@ -198,7 +200,8 @@ TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {
   composer::WriteFile(dir / "ZZZTR00.TRK", composer::ComposeTrk({}));
   Log log;
   try {
-    ConvertTrack((dir / "ZZZTR00.TRK").string(), [&](const std::string& line) { log.push_back(line); });
+    ConvertTrack(ResolveTrackJob(dir / "ZZZTR00.TRK"),
+                 [&](const std::string& line) { log.push_back(line); });
     FAIL() << "conversion without a .COL file succeeded";
   } catch (const InputOutputError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -215,9 +218,8 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   composer::WriteFile(dir / "zzztr00.trk", composer::ComposeTrk(ThreeSuperblocks(true)));
   composer::WriteFile(dir / "ztr00.col", composer::ComposeCol({}));
   testing::RecordingOutput recording;
-  ConvertOptions options;
-  options.OutputRoot = dir / "out" / "tracks";
-  ConvertTrack(dir / "zzztr00.trk", [](const std::string&) {}, options, &recording);
+  ConvertTrack(ResolveTrackJob(dir / "zzztr00.trk", dir / "out" / "tracks"),
+               [](const std::string&) {}, {}, &recording);
   // Windows finds the file under the derived name, ZTR00.COL.
   EXPECT_TRUE(std::filesystem::equivalent(recording.Track.ColFileName, dir / "ztr00.col"));
   EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
@@ -233,14 +235,32 @@ TEST(ConvertTrack, MakesEachFormatsOutputOnceWithTheTextureOutputLast) {
   composer::WriteFile(dir / "TR000.QFS", composer::SampleArchiveFile(false));
   ConvertOptions options;
   options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
-  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u)
+  EXPECT_EQ(MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK")).size(), 2u)
       << "a second LWO2 output would write every file twice";
   options.Formats = {OutputFormat::Glb, OutputFormat::Lwo};
-  const auto outputs = MakeOutputs(options, {}, dir / "TR00.TRK");
+  const auto outputs = MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK"));
   ASSERT_EQ(outputs.size(), 3u);
   EXPECT_NE(dynamic_cast<TextureOutput*>(outputs.back().get()), nullptr);
   options.Textures = false;
-  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").size(), 2u);
+  EXPECT_EQ(MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK")).size(), 2u);
+}
+
+// The outputs write where the job says, not where the .TRK file's name
+// would put them.
+TEST(ConvertTrack, WritesIntoTheJobsOutputFolderUnderTheJobsFileNames) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(ThreeSuperblocks(false)));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  TrackJob job = ResolveTrackJob(dir / "TR00.TRK");
+  job.OutputDir = dir / "elsewhere" / "";
+  job.GlbFileName = "track.glb";
+  ConvertOptions options;
+  options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
+  ConvertTrack(job, [](const std::string&) {}, options);
+  for (const char* file : {"0001.lwo", "0003.lwo", "track.glb"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "elsewhere" / file)) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "TR000"));
 }
 
 TEST(ConvertTrack, MissingTrackFileFails) {
