@@ -8,24 +8,25 @@
 #include <thread>
 #include <utility>
 
-#include "app/TrackFiles.h"
+#include "model/Errors.h"
 
 namespace morvane {
 namespace {
 
-TrackOutcome ConvertOne(const std::filesystem::path& track, std::size_t index,
-                        const ConvertOptions& options, const WatchTrack& watch) {
+TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOptions& options,
+                        const WatchTrack& watch) {
   TrackOutcome outcome;
-  if (options.Textures && !FindTextureArchive(track)) {
-    outcome.MissingArchive = TextureArchiveName(DeriveTrackPaths(WithUpperCaseName(track))).filename();
-  }
+  if (options.Textures && !job.Archive) outcome.MissingArchive = job.ArchiveName;
   const LogSink log = [&outcome](const std::string& line) { outcome.Log.push_back(line); };
+  // Here a track's failure ends: it becomes the track's outcome, and the
+  // other tracks go on.
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
-    ConvertTrack(track, log, options, watcher.get());
+    ConvertTrack(job, log, options, watcher.get());
+  } catch (const Error& error) {
+    outcome.Failure = error.what();
+    if (error.Place() != nullptr) outcome.FailurePlace = *error.Place();
   } catch (const std::exception& error) {
-    // Here a track's failure ends: it becomes the track's outcome, and the
-    // other tracks go on.
     outcome.Failure = error.what();
   }
   return outcome;
@@ -62,20 +63,20 @@ class Outcomes {
 
 }  // namespace
 
-void ConvertBatch(std::span<const std::filesystem::path> tracks, const ConvertOptions& options,
-                  unsigned jobs, const TrackEnded& ended, const WatchTrack& watch) {
-  Outcomes outcomes(tracks.size());
+void ConvertBatch(std::span<const TrackJob> jobs, const ConvertOptions& options,
+                  unsigned parallel, const TrackEnded& ended, const WatchTrack& watch) {
+  Outcomes outcomes(jobs.size());
   std::atomic<std::size_t> next = 0;
   const auto convertNextTracks = [&] {
-    for (std::size_t i = next++; i < tracks.size(); i = next++) {
-      outcomes.Put(i, ConvertOne(tracks[i], i, options, watch));
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      outcomes.Put(i, ConvertOne(jobs[i], i, options, watch));
     }
   };
-  const std::size_t workerCount = std::min<std::size_t>(std::max(jobs, 1u), tracks.size());
+  const std::size_t workerCount = std::min<std::size_t>(std::max(parallel, 1u), jobs.size());
   // Declared after what they use, so that they are joined before it goes.
   std::vector<std::jthread> workers;
   for (std::size_t w = 0; w < workerCount; ++w) workers.emplace_back(convertNextTracks);
-  for (std::size_t i = 0; i < tracks.size(); ++i) ended(i, outcomes.Take(i));
+  for (std::size_t i = 0; i < jobs.size(); ++i) ended(i, outcomes.Take(i));
 }
 
 }  // namespace morvane

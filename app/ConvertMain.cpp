@@ -18,7 +18,7 @@
 
 #include "app/ConvertBatch.h"
 #include "app/ProgressLine.h"
-#include "app/TrackFiles.h"
+#include "app/TrackJob.h"
 #include "app/Version.h"
 #include "app/WindowsConsole.h"
 #include "model/Errors.h"
@@ -47,7 +47,8 @@ constexpr const char* kExamples = R"(Examples:
   morvane-convert TR00.TRK
       Converts one track into TR000/ beside it.
   morvane-convert -o ~/tracks /media/cdrom
-      Converts every track of a disc, into ~/tracks/TR000/, ~/tracks/ZZZTR00/, ...
+      Converts every track of a disc, into ~/tracks/TR000/, ~/tracks/ZZZTR00/, ...,
+      a track in a subfolder of the disc into the same subfolder of ~/tracks.
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
 
@@ -73,7 +74,8 @@ void AddOptions(CLI::App& app, CommandLine& line) {
       ->type_name("")
       ->required();
   app.add_option("-o,--output", line.OutputRoot,
-                 "make each track's output folder in DIR instead of beside the track")
+                 "make each track's output folder in DIR instead of beside the track (for a "
+                 "folder's tracks, in DIR's subfolders that mirror the folder's)")
       ->option_text("DIR");
   // One word of the command line ("lwo,glb"), split here, so that the
   // tracks after it stay tracks.
@@ -109,26 +111,6 @@ int ReportUsageError(const CLI::App& app, const std::string& message) {
   return kUsageError;
 }
 
-// Whether `message` names `track` on its own, as the readers' messages do
-// ("TR00.TRK, superblock 2, ...: ...", "cannot open TR00.TRK: ...").
-bool NamesTrack(const std::string& message, const std::string& track) {
-  for (std::size_t at = message.find(track); at != std::string::npos;
-       at = message.find(track, at + 1)) {
-    const std::size_t end = at + track.size();
-    const bool startsWord = at == 0 || message[at - 1] == ' ';
-    const bool endsWord = end < message.size() && (message[end] == ':' || message[end] == ',');
-    if (startsWord && endsWord) return true;
-  }
-  return false;
-}
-
-// "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
-// directory": the track is named once, by the message when it names it.
-std::string FailureLine(const std::filesystem::path& track, const std::string& message) {
-  const std::string name = PathText(track);
-  return std::string(kProgram) + ": " + (NamesTrack(message, name) ? "" : name + ": ") + message;
-}
-
 // "Converted 14 of 15 tracks (1 failed)".
 std::string Summary(std::size_t failed, std::size_t total) {
   std::string summary = "Converted " + std::to_string(total - failed) + " of " +
@@ -137,9 +119,9 @@ std::string Summary(std::size_t failed, std::size_t total) {
   return summary;
 }
 
-int ConvertTracks(const CommandLine& line, const std::vector<std::filesystem::path>& tracks,
+int ConvertTracks(const CommandLine& line, const std::vector<TrackJob>& jobs,
                   bool stderrIsTerminal) {
-  ProgressLine progress(std::cerr, tracks.size(), stderrIsTerminal && !line.Quiet);
+  ProgressLine progress(std::cerr, jobs.size(), stderrIsTerminal && !line.Quiet);
   std::size_t failed = 0;
   const auto printTrack = [&](std::size_t index, const TrackOutcome& outcome) {
     progress.PrintTrackEnd([&] {
@@ -148,19 +130,22 @@ int ConvertTracks(const CommandLine& line, const std::vector<std::filesystem::pa
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(tracks[index]) << ": no texture archive "
+        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
                   << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
       }
       if (outcome.Failure) {
         ++failed;
-        std::cerr << FailureLine(tracks[index], *outcome.Failure) << '\n';
+        // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
+        // directory": the track is named once.
+        const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
+        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
       }
     });
   };
-  ConvertBatch(tracks, line.Options, line.Jobs, printTrack,
+  ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  std::cerr << Summary(failed, tracks.size()) << '\n';
+  std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 ? kAllConverted : kSomeFailed;
 }
 
@@ -179,17 +164,17 @@ int Run(std::vector<std::string> arguments) {
     return ReportUsageError(app, error.what());
   }
 
-  std::vector<std::filesystem::path> tracks;
+  std::vector<TrackJob> jobs;
   try {
     std::vector<std::filesystem::path> chosen;
     for (const std::string& argument : line.Arguments) chosen.push_back(PathFromText(argument));
-    if (!line.OutputRoot.empty()) line.Options.OutputRoot = PathFromText(line.OutputRoot);
-    tracks = ListTracks(chosen);
-    RefuseSharedOutputFolders(tracks, line.Options.OutputRoot);
+    const std::filesystem::path outputRoot =
+        line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
+    jobs = ListJobs(chosen, outputRoot);
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   }
-  return ConvertTracks(line, tracks, isatty(STDERR_FILENO) == 1);
+  return ConvertTracks(line, jobs, isatty(STDERR_FILENO) == 1);
 }
 
 }  // namespace

@@ -8,14 +8,12 @@
 #include <thread>
 
 #include "app/SuperblockQueue.h"
-#include "app/TrackFiles.h"
-#include "app/TrackPaths.h"
-#include "lwo/LwoOutput.h"
 #include "gltf/GlbOutput.h"
-#include "tex/PngEncoder.h"
-#include "tex/TextureOutput.h"
+#include "lwo/LwoOutput.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
+#include "tex/PngEncoder.h"
+#include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
 #include "trk/TrkDocument.h"
 
@@ -118,24 +116,21 @@ void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, co
   for (OutputSink* output : outputs) output->EndTrack();
 }
 
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  std::span<OutputSink* const> outputs, const std::filesystem::path& outputRoot) {
-  TrackPaths paths = DeriveTrackPaths(trkFileName, outputRoot);
-  paths.ColFileName = LocateCompanion(trkFileName, &TrackPaths::ColFileName);
-  log(paths.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
-                   : "Need for Speed 2 (SE) files detected");
+void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
+  log(job.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
+                 : "Need for Speed 2 (SE) files detected");
 
   // An existing folder is reused; one that cannot be made shows when the
   // first file is written into it.
   std::error_code ignored;
-  std::filesystem::create_directories(paths.OutputDir, ignored);
+  std::filesystem::create_directories(job.OutputDir, ignored);
 
-  ForwardReader trk(paths.TrkFileName);
-  ForwardReader col(paths.ColFileName);
+  ForwardReader trk(job.TrkFile);
+  ForwardReader col(job.ColFile);
   TrackInfo track;
-  track.ColFileName = paths.ColFileName;
-  track.OutputDir = paths.OutputDir;
-  track.IsNfs3 = paths.IsNfs3;
+  track.ColFileName = job.ColFile;
+  track.OutputDir = job.OutputDir;
+  track.IsNfs3 = job.IsNfs3;
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -181,23 +176,20 @@ class PictureErrorCheck final : public OutputSink {
 
 }  // namespace
 
-TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log,
-                         const std::filesystem::path& trkFileName) {
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job) {
   const auto wants = [&](OutputFormat format) {
     return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
   };
   TrackOutputs made;
-  if (options.Textures) {
-    if (const std::optional<std::filesystem::path> archive = FindTextureArchive(trkFileName)) {
-      made.Pictures = std::make_shared<TrackPictures>(log, *archive);
-    }
+  if (options.Textures && job.Archive) {
+    made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
   if (wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
   if (wants(OutputFormat::Glb)) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
-    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb));
+    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
@@ -206,20 +198,19 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log,
   return made;
 }
 
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  const TrackOutputs& made, OutputSink* watcher,
-                  const std::filesystem::path& outputRoot) {
+void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& made,
+                  OutputSink* watcher) {
   std::vector<OutputSink*> outputs;
   for (const std::unique_ptr<OutputSink>& output : made.Sinks) outputs.push_back(output.get());
   if (watcher != nullptr) outputs.push_back(watcher);
   std::optional<PictureErrorCheck> pictureErrors;
   if (made.Pictures) outputs.push_back(&pictureErrors.emplace(*made.Pictures));
-  ConvertTrack(trkFileName, log, outputs, outputRoot);
+  ConvertTrack(job, log, outputs);
 }
 
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  const ConvertOptions& options, OutputSink* watcher) {
-  ConvertTrack(trkFileName, log, MakeOutputs(options, log, trkFileName), watcher, options.OutputRoot);
+void ConvertTrack(const TrackJob& job, const LogSink& log, const ConvertOptions& options,
+                  OutputSink* watcher) {
+  ConvertTrack(job, log, MakeOutputs(options, log, job), watcher);
 }
 
 }  // namespace morvane

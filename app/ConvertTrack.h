@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "app/TrackJob.h"
 #include "col/ColTrack.h"
 #include "gltf/GlbOutput.h"
 #include "model/ForwardReader.h"
@@ -19,53 +19,47 @@ enum class OutputFormat {
   Glb,  // one binary glTF file for the track
 };
 
-// What a conversion makes and where it puts it.
+// What a conversion makes.
 struct ConvertOptions {
   std::vector<OutputFormat> Formats = {OutputFormat::Lwo};
   bool Textures = true;  // the track's texture images beside the objects
-  // Where each track's output folder is made; empty: beside the track.
-  std::filesystem::path OutputRoot;
   // Seconds from one frame of an animated object to the next, in the glTF
   // output.
   double FrameSeconds = kDefaultFrameSeconds;
 };
 
 // The outputs of one track, and the picture service they share: none when
-// the pictures are not asked for or the track has no archive.
+// the pictures are not asked for or the job found no archive.
 struct TrackOutputs {
   std::vector<std::unique_ptr<OutputSink>> Sinks;
   std::shared_ptr<TrackPictures> Pictures;
 };
 
-// The outputs that `options` asks for to convert the track `trkFileName`,
-// each format once, logging to `log`, and the track's texture images when
-// asked for and its archive is found (FindTextureArchive). The one place
-// where outputs are made: every front end gets its outputs here.
-TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log,
-                         const std::filesystem::path& trkFileName);
+// The outputs that `options` asks for to convert the track of `job`, each
+// format once, logging to `log`, and the track's texture images when asked
+// for and the job found its archive. Front ends get their outputs here and
+// may add a watcher of their own (a progress display).
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job);
 
-// Converts one track: reads the chosen .TRK file and its .COL file (found as
-// LocateCompanion finds it) and hands the results to `outputs`, writing
-// into the track's output folder, which is made (with `outputRoot` when
-// that is missing) if need be. Every log line goes to `log` as it is
-// written; the last is "Conversion complete, please exit.". A failure
+// Converts one track: reads the job's .TRK file and .COL file and hands the
+// results to `outputs`, writing into the job's output folder, which is made
+// (with the folders above it) if need be. Every log line goes to `log` as it
+// is written; the last is "Conversion complete, please exit.". A failure
 // throws one of the errors of model/Errors.h and leaves the files already
 // written in place.
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  std::span<OutputSink* const> outputs,
-                  const std::filesystem::path& outputRoot = {});
+void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs);
 
 // The same with outputs that MakeOutputs made, in their order, and
 // `watcher`, when given, after them (a progress display). Once every output
 // has ended, the first error the track's pictures kept fails the track.
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  const TrackOutputs& outputs, OutputSink* watcher,
-                  const std::filesystem::path& outputRoot);
+void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& outputs,
+                  OutputSink* watcher);
 
 // The same with the outputs that `options` asks for (by default the LWO2
-// output alone: one .lwo file per superblock, beside the track).
-void ConvertTrack(const std::filesystem::path& trkFileName, const LogSink& log,
-                  const ConvertOptions& options = {}, OutputSink* watcher = nullptr);
+// output alone: one .lwo file per superblock), and `watcher`, when given,
+// after them (a progress display).
+void ConvertTrack(const TrackJob& job, const LogSink& log, const ConvertOptions& options = {},
+                  OutputSink* watcher = nullptr);
 
 // Both files of a track on open inputs: logs "Start to read .COL File",
 // reads the .COL file from `col`, then converts the .TRK file from `trk`

@@ -1,46 +1,10 @@
 #include "app/TrackFiles.h"
 
-#include <algorithm>
-#include <map>
 #include <system_error>
 
-#include "model/Errors.h"
-#include "model/FileAccess.h"
-
 namespace morvane {
-namespace {
 
 namespace fs = std::filesystem;
-
-bool IsTrackFile(const fs::directory_entry& entry) {
-  std::error_code ignored;
-  return entry.is_regular_file(ignored) && SameNameInAnyCase(entry.path().extension(), ".TRK");
-}
-
-std::vector<fs::path> TracksInFolder(const fs::path& folder) {
-  std::vector<fs::path> tracks;
-  std::error_code error;
-  for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
-       !error && entry != end; entry.increment(error)) {
-    if (IsTrackFile(*entry)) tracks.push_back(entry->path());
-  }
-  if (error) throw UsageError(PathText(folder) + ": cannot search the folder: " + error.message());
-  if (tracks.empty()) throw UsageError(PathText(folder) + ": no .TRK file in this folder");
-  // The order of a folder listing is the file system's; the sorted order is
-  // the same on every run.
-  std::sort(tracks.begin(), tracks.end());
-  return tracks;
-}
-
-// The folder as the file system resolves it, so that "a/../b" and "b", or a
-// link and its target, count as the same folder.
-fs::path ResolvedFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::path resolved = fs::weakly_canonical(folder, error);
-  return error ? folder.lexically_normal() : resolved;
-}
-
-}  // namespace
 
 std::optional<fs::path> FindInAnyCase(const fs::path& folder, const fs::path& name) {
   std::error_code error;
@@ -78,35 +42,6 @@ std::optional<fs::path> FindTextureArchive(const fs::path& trkFileName) {
   std::error_code error;
   if (!fs::is_regular_file(archive, error)) return std::nullopt;
   return archive;
-}
-
-std::vector<fs::path> ListTracks(std::span<const fs::path> arguments) {
-  std::vector<fs::path> tracks;
-  for (const fs::path& argument : arguments) {
-    std::error_code error;
-    const fs::file_status status = fs::status(argument, error);
-    if (fs::is_directory(status)) {
-      const std::vector<fs::path> found = TracksInFolder(argument);
-      tracks.insert(tracks.end(), found.begin(), found.end());
-    } else if (fs::exists(status)) {
-      tracks.push_back(argument);
-    } else {
-      throw UsageError(PathText(argument) + ": no such file or folder");
-    }
-  }
-  return tracks;
-}
-
-void RefuseSharedOutputFolders(std::span<const fs::path> tracks, const fs::path& outputRoot) {
-  std::map<fs::path, const fs::path*> writers;
-  for (const fs::path& track : tracks) {
-    const fs::path outputDir = DeriveTrackPaths(track, outputRoot).OutputDir;
-    const auto [writer, isFirst] = writers.emplace(ResolvedFolder(outputDir), &track);
-    if (!isFirst) {
-      throw UsageError(PathText(*writer->second) + " and " + PathText(track) +
-                       " would both write into " + PathText(outputDir));
-    }
-  }
 }
 
 }  // namespace morvane

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
-#include <vector>
 
 #include "app/TrackPaths.h"
 
@@ -36,18 +34,5 @@ std::filesystem::path TextureArchiveName(const TrackPaths& paths);
 // The track's picture archive, found as LocateCompanion finds it; nothing
 // when there is none.
 std::optional<std::filesystem::path> FindTextureArchive(const std::filesystem::path& trkFileName);
-
-// The tracks that the command line's arguments name: each argument is a
-// track file, taken as it is, or a folder, searched recursively for files
-// with the extension .TRK in any letter case, which follow in sorted order.
-// An argument that is neither an existing file nor a folder, or a folder
-// without a track, is a UsageError.
-std::vector<std::filesystem::path> ListTracks(std::span<const std::filesystem::path> arguments);
-
-// Throws a UsageError naming two of `tracks` whose output folders (under
-// `outputRoot`, or beside each track when it is empty) are the same folder:
-// the second would overwrite the first's files.
-void RefuseSharedOutputFolders(std::span<const std::filesystem::path> tracks,
-                               const std::filesystem::path& outputRoot);
 
 }  // namespace morvane

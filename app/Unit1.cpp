@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/ConvertTrack.h"
+#include "app/TrackJob.h"
 #include "app/Version.h"
 
 const QString TForm1::kBanner = QStringLiteral(
@@ -124,7 +125,9 @@ void TForm1::Button1Click() {
     // The texture images are always written, beside the objects.
     morvane::ConvertOptions options;
     if (GlbCheckBox->isChecked()) options.Formats.push_back(morvane::OutputFormat::Glb);
-    morvane::ConvertTrack(QFile::encodeName(*trkFileName).toStdString(), log, options);
+    const morvane::TrackJob job =
+        morvane::ResolveTrackJob(QFile::encodeName(*trkFileName).toStdString());
+    morvane::ConvertTrack(job, log, options);
   } catch (const std::exception& error) {
     // The log keeps the lines it has, and the button stays enabled so that
     // the user can pick another track.

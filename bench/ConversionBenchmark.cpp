@@ -107,7 +107,8 @@ void Convert(const fs::path& trk, const Format& format) {
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log);
   morvane::OutputSink* const outputs[] = {&lwo, &glb};
-  morvane::ConvertTrack(trk.string(), log, std::span(outputs, format.WithGlb ? 2 : 1));
+  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log,
+                        std::span(outputs, format.WithGlb ? 2 : 1));
 }
 
 // Composed once per track and format; one conversion into an empty output
@@ -250,9 +251,9 @@ void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
 
 // The batch's tracks, half of each game, in a folder of their own: one
 // composed track per game, written under every name.
-const std::vector<fs::path>& PrepareBatch() {
-  static const std::vector<fs::path> tracks = [] {
-    std::vector<fs::path> written;
+const std::vector<morvane::TrackJob>& PrepareBatch() {
+  static const std::vector<morvane::TrackJob> tracks = [] {
+    std::vector<morvane::TrackJob> written;
     const fs::path folder = BenchFolder() / "batch";
     fs::create_directories(folder);
     for (bool isNfs3 : {false, true}) {
@@ -261,8 +262,9 @@ const std::vector<fs::path>& PrepareBatch() {
       for (int k = 0; k < kBatchTracks / 2; ++k) {
         const std::string name = "batch" + std::to_string(k);
         composer::WriteFile(folder / ColName(isNfs3, name.c_str()), col);
-        written.push_back(folder / TrackName(isNfs3, name.c_str()));
-        composer::WriteFile(written.back(), trk);
+        const fs::path trkFile = folder / TrackName(isNfs3, name.c_str());
+        composer::WriteFile(trkFile, trk);
+        written.push_back(morvane::ResolveTrackJob(trkFile));
       }
     }
     return written;
@@ -272,10 +274,10 @@ const std::vector<fs::path>& PrepareBatch() {
 
 // The batch with state.range(0) tracks at once; "items" are tracks.
 void BM_ConvertBatch(benchmark::State& state) {
-  const std::vector<fs::path>& tracks = PrepareBatch();
-  const auto jobs = static_cast<unsigned>(state.range(0));
+  const std::vector<morvane::TrackJob>& tracks = PrepareBatch();
+  const auto parallel = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    morvane::ConvertBatch(tracks, {}, jobs, [](std::size_t, const morvane::TrackOutcome& outcome) {
+    morvane::ConvertBatch(tracks, {}, parallel, [](std::size_t, const morvane::TrackOutcome& outcome) {
       if (outcome.Failure) throw std::runtime_error(*outcome.Failure);
     });
   }

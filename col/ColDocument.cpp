@@ -20,7 +20,7 @@ void ReadDirectory(ForwardReader& in, ColDocument& into) {
   into.SectionCount = DecodeS32At(header, kColHeaderSize);
   for (int32_t i = 1; i <= into.SectionCount; ++i) {
     const int32_t offset = DecodeS32At(in.Read(4, "section directory entry"), 0);
-    if (i > kMaxColSections) ThrowTableRange("ColSectionOffsets", i, kMaxColSections, in.Where());
+    if (i > kMaxColSections) ThrowTableRange("ColSectionOffsets", i, kMaxColSections, in.Place());
     into.Directory.push_back(offset);
   }
 }

@@ -19,7 +19,7 @@ void EnterTextureTable(const TextureTablePart& table, const SectionPart& section
       const int64_t end = static_cast<int64_t>(section.Offset) + kSectionHeaderSize +
                           static_cast<int64_t>(record) * kTextureRecordSize;
       ThrowTableRange("TextureTable (colours)", record, kTextureColourCapacity,
-                      DescribePlace(site.FileName, site.Context, end));
+                      ErrorPlace(site.FileName, site.Context, {}, end));
     }
     textures.Fill(record, {part.TextureNumber, part.Flags, {part.Rgb[0], part.Rgb[1], part.Rgb[2]}});
   }

@@ -30,7 +30,7 @@ ShapeExtent EnterShape(const ShapePart& shape, const SectionSite& site, TexCoord
     const auto number = static_cast<int32_t>(tables.Vertices.size()) + 1;
     if (number > kMaxSbVertices) {
       ThrowTableRange("VertexTable", number, kMaxSbVertices,
-                      DescribePlace(site.FileName, site.Context, end));
+                      ErrorPlace(site.FileName, site.Context, {}, end));
     }
     tables.Vertices.push_back(ShapeVertex(vertex));
   }

@@ -171,8 +171,8 @@ struct GlbOutput::Track {
   }
 };
 
-GlbOutput::GlbOutput(LogSink log, GlbOptions options)
-    : log_(std::move(log)), options_(std::move(options)) {
+GlbOutput::GlbOutput(LogSink log, GlbOptions options, std::filesystem::path fileName)
+    : log_(std::move(log)), options_(std::move(options)), fileName_(std::move(fileName)) {
   const double seconds = options_.FrameSeconds;
   if (!std::isfinite(seconds) || seconds < kMinFrameSeconds || seconds > kMaxFrameSeconds) {
     std::ostringstream message;
@@ -185,7 +185,8 @@ GlbOutput::GlbOutput(LogSink log, GlbOptions options)
 GlbOutput::~GlbOutput() = default;
 
 void GlbOutput::BeginTrack(const TrackInfo& info) {
-  const std::filesystem::path path = info.OutputDir / GlbFileName(info.TrkFileName);
+  const std::filesystem::path path =
+      info.OutputDir / (fileName_.empty() ? GlbFileName(info.TrkFileName) : fileName_);
   std::filesystem::path scratch = path;
   scratch += ".bin.part";
   track_.reset();

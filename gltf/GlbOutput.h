@@ -44,8 +44,10 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // file: its header, then both chunks copied.
 class GlbOutput final : public OutputSink {
  public:
-  // A frame time outside its range is a RangeError.
-  explicit GlbOutput(LogSink log, GlbOptions options = {});
+  // A frame time outside its range is a RangeError. `fileName` is the
+  // file's name in the track's output folder; empty: GlbFileName of the
+  // track's .TRK file.
+  explicit GlbOutput(LogSink log, GlbOptions options = {}, std::filesystem::path fileName = {});
   ~GlbOutput() override;
 
   void BeginTrack(const TrackInfo& track) override;
@@ -56,6 +58,7 @@ class GlbOutput final : public OutputSink {
   struct Track;
   LogSink log_;
   GlbOptions options_;
+  std::filesystem::path fileName_;
   std::unique_ptr<Track> track_;
 };
 

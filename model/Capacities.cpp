@@ -1,14 +1,13 @@
 #include "model/Capacities.h"
 
-#include "model/Errors.h"
+#include "model/ForwardReader.h"
 
 namespace morvane {
 
-void ThrowTableRange(const char* table, int32_t index, int32_t capacity, const std::string& where) {
-  std::string message = std::string(table) + ": index " + std::to_string(index) +
-                        " is outside its capacity of " + std::to_string(capacity);
-  if (!where.empty()) message = where + ": " + message;
-  throw RangeError(message);
+void ThrowTableRange(const char* table, int32_t index, int32_t capacity, const ErrorPlace& place) {
+  throw RangeError(DescribePlace(place) + ": " + table + ": index " + std::to_string(index) +
+                       " is outside its capacity of " + std::to_string(capacity),
+                   place);
 }
 
 }  // namespace morvane

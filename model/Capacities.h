@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "model/Errors.h"
 
 namespace morvane {
 
@@ -16,9 +17,9 @@ inline constexpr int32_t kDirectoryCapacity = 8192;    // superblock offsets, re
 inline constexpr int32_t kMaxExtraSections = 20;
 inline constexpr int32_t kTextureColourCapacity = 8192;
 
-// Throws the RangeError of an index outside 1..capacity of `table`; `where`
-// (may be empty) says where in which input the index came from.
+// Throws the RangeError of an index outside 1..capacity of `table`, which
+// came from the input at `place`.
 [[noreturn]] void ThrowTableRange(const char* table, int32_t index, int32_t capacity,
-                                  const std::string& where);
+                                  const ErrorPlace& place);
 
 }  // namespace morvane

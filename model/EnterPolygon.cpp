@@ -72,7 +72,7 @@ int32_t ListTexture(SuperblockTables& tables, int32_t texture, const InputPlace&
   uint16_t& listedAt = tables.ListedAt[static_cast<std::size_t>(texture)];
   if (listedAt == 0) {
     const auto slot = static_cast<int32_t>(tables.TextureList.size()) + 1;
-    if (slot > kMaxSbTextures) ThrowTableRange("SbTextureList", slot, kMaxSbTextures, where.Text());
+    if (slot > kMaxSbTextures) ThrowTableRange("SbTextureList", slot, kMaxSbTextures, where.Error());
     tables.TextureList.push_back(texture);
     listedAt = static_cast<uint16_t>(slot);
   }
@@ -88,7 +88,7 @@ CornerRow CornerTexCoords(uint8_t flags, TexCoordRules rules) {
 void EnterPolygon(SuperblockTables& tables, const PolygonRecord& record, int32_t base,
                   TexCoordRules rules, const TextureTable& textures, const InputPlace& where) {
   const auto number = static_cast<int32_t>(tables.Polygons.size()) + 1;
-  if (number > kMaxSbPolygons) ThrowTableRange("PolygonTable", number, kMaxSbPolygons, where.Text());
+  if (number > kMaxSbPolygons) ThrowTableRange("PolygonTable", number, kMaxSbPolygons, where.Error());
   Polygon& polygon = tables.Polygons.emplace_back();
   for (std::size_t k = 0; k < 4; ++k) {
     polygon.Corners[k] = CheckedAdd(base, record.Corners[k] + 1, "polygon corner");

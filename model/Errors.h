@@ -1,15 +1,45 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace morvane {
 
-// Every failure of a conversion is one of these. The core throws them and
-// catches nothing; the window and the command line report what() to the user.
+// Where in an input a failure happened, as data beside the message that
+// already says it in words, so that a front end can tell whose file failed
+// without reading the message.
+struct ErrorPlace {
+  explicit ErrorPlace(std::string file, std::string part = {}, std::string reading = {},
+                      std::optional<int64_t> offset = {})
+      : File(std::move(file)), Part(std::move(part)), Reading(std::move(reading)), Offset(offset) {}
+
+  std::string File;     // the input as messages name it ("games/TR00.TRK")
+  std::string Part;     // the part being read ("superblock 2, block 3"); may be empty
+  std::string Reading;  // the record being read ("polygon records"); may be empty
+  std::optional<int64_t> Offset;  // the byte offset, when the input was being read
+};
+
+// Every failure of a conversion is one of these. The core throws them; a
+// conversion's reading thread hands its error through the superblock queue
+// to the thread that converts the track, and the batch catches each track's
+// error so that the other tracks go on. The window and the command line
+// report what() to the user.
 class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  Error(const std::string& message, ErrorPlace place)
+      : std::runtime_error(message), place_(std::make_shared<const ErrorPlace>(std::move(place))) {}
+
+  // Where the failure happened; null when the error names no input.
+  const ErrorPlace* Place() const noexcept { return place_.get(); }
+
+ private:
+  // Shared, so that copying the error, as throwing may, cannot fail.
+  std::shared_ptr<const ErrorPlace> place_;
 };
 
 // A file that cannot be opened, created, read to the end of a record or written.

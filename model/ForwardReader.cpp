@@ -29,13 +29,13 @@ ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText
   file_ = OpenFile(path, "rb");
   if (file_ == nullptr) {
     const int reason = errno;
-    throw InputOutputError("cannot open " + name_ + ": " + SystemReason(reason));
+    throw InputOutputError("cannot open " + name_ + ": " + SystemReason(reason), ErrorPlace(name_));
   }
   struct stat status {};
   if (fstat(fileno(file_), &status) != 0 || !S_ISREG(status.st_mode)) {
     std::fclose(file_);
     file_ = nullptr;
-    throw InputOutputError("cannot read " + name_ + ": not a regular file");
+    throw InputOutputError("cannot read " + name_ + ": not a regular file", ErrorPlace(name_));
   }
   size_ = status.st_size;
   buffer_.resize(kChunkSize);
@@ -57,17 +57,27 @@ std::string DescribePlace(const std::string& name, const std::string& context, i
   return where + ", at " + ByteOffset(offset);
 }
 
+std::string DescribePlace(const ErrorPlace& place) {
+  return DescribePlace(place.File, place.Part, place.Offset.value_or(0));
+}
+
+ErrorPlace ForwardReader::Place(const char* what) const {
+  return ErrorPlace(name_, context_, what, offset_);
+}
+
 std::string ForwardReader::Where() const { return DescribePlace(name_, context_, offset_); }
 
 void ForwardReader::ThrowShort(int64_t needed, const char* what) const {
   throw InputOutputError(Where() + ": reading " + what + ": need " + std::to_string(needed) +
-                         " bytes, " + std::to_string(BytesLeft()) + " left");
+                             " bytes, " + std::to_string(BytesLeft()) + " left",
+                         Place(what));
 }
 
 std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
   if (count < 0) {
     throw RangeError(Where() + ": reading " + what + ": a record of " + std::to_string(count) +
-                     " bytes");
+                         " bytes",
+                     Place(what));
   }
   if (count > BytesLeft()) ThrowShort(count, what);
   const auto size = static_cast<std::size_t>(count);
@@ -96,7 +106,8 @@ void ForwardReader::Refill(std::size_t needed, const char* what) {
 void ForwardReader::CheckTarget(int32_t target, const char* what) const {
   if (target < offset_) {
     throw CorruptFileError(Where() + ": " + what + " lies at " + ByteOffset(target) +
-                           ", behind the bytes already read");
+                               ", behind the bytes already read",
+                           Place(what));
   }
   const int64_t distance = static_cast<int64_t>(target) - offset_;
   if (distance > BytesLeft()) ThrowShort(distance, what);
@@ -113,7 +124,8 @@ std::span<const uint8_t> ForwardReader::ReadRest(const char* what) {
   const int64_t left = BytesLeft();
   if (left > INT32_MAX - offset_) {
     throw RangeError(Where() + ": reading " + what + ": " + std::to_string(left) +
-                     " bytes left, more than 32-bit offsets reach");
+                         " bytes left, more than 32-bit offsets reach",
+                     Place(what));
   }
   return Read(static_cast<int32_t>(left), what);
 }
@@ -128,7 +140,8 @@ void ForwardReader::SkipTo(int32_t target, const char* what) {
     // target, which consumes the same bytes as reading them would.
     if (file_ == nullptr || std::fseek(file_, target, SEEK_SET) != 0) {
       const int reason = errno;
-      throw InputOutputError(Where() + ": skipping to " + what + ": " + SystemReason(reason));
+      throw InputOutputError(Where() + ": skipping to " + what + ": " + SystemReason(reason),
+                             Place(what));
     }
     ahead_ = {};
   }

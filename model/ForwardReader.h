@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "model/Errors.h"
+
 namespace morvane {
 
 // "TR00.TRK, superblock 2, block 3, at byte 14912 (0x3A40)": where a part
 // of an input lies, in the words of every message about it. `context` may be
 // empty.
 std::string DescribePlace(const std::string& name, const std::string& context, int64_t offset);
+std::string DescribePlace(const ErrorPlace& place);
 
 // The place of a record already read, for a message about it.
 struct InputPlace {
@@ -20,7 +23,7 @@ struct InputPlace {
   const std::string& Context;
   int64_t Offset = 0;
 
-  std::string Text() const { return DescribePlace(Name, Context, Offset); }
+  ErrorPlace Error() const { return ErrorPlace(Name, Context, {}, Offset); }
 };
 
 // The one way input bytes are read, from a file or from bytes in memory.
@@ -28,7 +31,8 @@ struct InputPlace {
 // the offset of the next unread byte. A record that the input cannot deliver
 // whole is an InputOutputError, a skip to a position behind FileOffset() a
 // CorruptFileError. Every message names the input, the context set by the
-// reader in charge ("superblock 2, block 3") and the byte offset.
+// reader in charge ("superblock 2, block 3") and the byte offset, and the
+// error carries the same as its ErrorPlace.
 class ForwardReader {
  public:
   // Opens an existing regular file read-only.
@@ -66,6 +70,9 @@ class ForwardReader {
 
   // "TR00.TRK, superblock 2, block 3, at byte 14912 (0x3A40)".
   std::string Where() const;
+
+  // The same as data, for an error about the record `what` (may be empty).
+  ErrorPlace Place(const char* what = "") const;
 
   void Close();
 

@@ -50,7 +50,8 @@ std::vector<MeshSurface> BuildSurfaces(const SuperblockTables& tables,
                          std::to_string(q) + ", corner " + std::to_string(corner + 1) +
                          " names vertex " + std::to_string(vertex) + ", but the superblock has " +
                          std::to_string(pointCount) + " vertices (1 to " +
-                         std::to_string(pointCount) + ")");
+                             std::to_string(pointCount) + ")",
+                         ErrorPlace(input, "superblock " + std::to_string(sb)));
 }
 
 MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {

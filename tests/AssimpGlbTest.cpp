@@ -168,7 +168,7 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track,
   GlbOutput glb(log);
   testing::RecordingOutput recording;
   OutputSink* const outputs[] = {&lwo, &glb, &recording};
-  ConvertTrack((dir / trk).string(), log, outputs);
+  ConvertTrack(ResolveTrackJob(dir / trk), log, outputs);
 
   const std::filesystem::path glbPath = recording.Track.OutputDir / GlbFileName(trk);
   testing::CheckGlbFile(glbPath);

@@ -123,7 +123,7 @@ std::vector<ExpectedFile> Convert(const composer::Track& track, const composer::
   LwoOutput lwo(log);
   testing::RecordingOutput recording;
   OutputSink* const outputs[] = {&lwo, &recording};
-  ConvertTrack((dir / trk).string(), log, outputs);
+  ConvertTrack(ResolveTrackJob(dir / trk), log, outputs);
   std::vector<ExpectedFile> files;
   for (const SuperblockResult& result : recording.Superblocks) {
     files.push_back(ExpectFile(result.Mesh, recording.Track.OutputDir));
@@ -246,7 +246,7 @@ TEST_F(AssimpImport, SampleTrackWithItsArchiveHasEveryImageItsSurfacesName) {
     composer::WriteFile(dir / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
                         composer::ComposeCol(composer::SampleCol(isNfs3)));
     composer::WriteFile(dir / (isNfs3 ? "ZTR000.PSH" : "TR000.QFS"), composer::SampleArchiveFile(isNfs3));
-    ConvertTrack(dir / trk, [](const std::string&) {});
+    ConvertTrack(ResolveTrackJob(dir / trk), [](const std::string&) {});
 
     const std::filesystem::path output = dir / (isNfs3 ? "ZZZTR00" : "TR000");
     std::set<std::string> named;

@@ -165,8 +165,9 @@ TEST(CommandLine, ConvertsAFolderOfBothGamesInMixedLetterCaseInSortedOrder) {
   }
 }
 
-// The output root takes every output folder, so a disc (here a folder that
-// the program must not write into) converts as it is.
+// The output root takes every output folder, in the subfolders of the
+// tracks' folders, so a disc (here a folder that the program must not write
+// into) converts as it is.
 TEST(CommandLine, WritesIntoANewOutputFolderAndNothingBesideTheTracks) {
   testing::TempDir dir;
   const std::vector<std::string> outputs = WriteMixedCaseGames(dir / "disc");
@@ -183,8 +184,24 @@ TEST(CommandLine, WritesIntoANewOutputFolderAndNothingBesideTheTracks) {
   EXPECT_EQ(FolderContents(dir / "disc"), disc);
   for (const std::string& output : outputs) {
     SCOPED_TRACE(output);
-    EXPECT_EQ(FolderContents(dir / "out/new" / fs::path(output).filename()).size(), kSampleTrackFiles);
+    EXPECT_EQ(FolderContents(dir / "out/new" / output).size(), kSampleTrackFiles);
   }
+}
+
+// A collection of games whose folders hold tracks of the same names converts
+// into the same folders under the output root.
+TEST(CommandLine, ACollectionOfGamesConvertsIntoMirroredFolders) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "games/a/TR00.TRK", dir / "games/a/TR00.COL", false);
+  WriteSampleTrack(dir / "games/b/TR00.TRK", dir / "games/b/TR00.COL", false);
+  const ProgramRun run = RunConvert(dir, "-o out games", dir.Path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "Converted 2 of 2 tracks\n");
+  for (const char* output : {"out/a/TR000", "out/b/TR000"}) {
+    SCOPED_TRACE(output);
+    EXPECT_EQ(FolderContents(dir / output).size(), kSampleTrackFiles);
+  }
+  EXPECT_FALSE(fs::exists(dir / "out/TR000"));
 }
 
 TEST(CommandLine, OneJobAndTwoJobsGiveTheSameFilesLogsAndFailures) {
@@ -213,7 +230,8 @@ TEST(CommandLine, OneTrackPrintsItsLogAsTheConversionWritesIt) {
   testing::TempDir dir;
   WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
   std::string log;
-  ConvertTrack(dir / "TR00.TRK", [&](const std::string& line) { log += line + '\n'; });
+  ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
+               [&](const std::string& line) { log += line + '\n'; });
   const ProgramRun run = RunConvert(dir, "TR00.TRK", dir.Path());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, log);

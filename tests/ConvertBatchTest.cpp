@@ -41,7 +41,8 @@ TEST(ConvertBatch, HandsOutOutcomesInTrackOrderAndGoesOnAfterAFailure) {
   for (const char* name : {"TR00", "TR01"}) {
     composer::WriteFile(dir / (name + std::string(".COL")), composer::ComposeCol({}));
   }
-  const std::vector<fs::path> tracks = {dir / "TR00.TRK", dir / "TR01.TRK", dir / "TR02.TRK"};
+  std::vector<TrackJob> jobs;
+  for (const char* name : {"TR00.TRK", "TR01.TRK", "TR02.TRK"}) jobs.push_back(ResolveTrackJob(dir / name));
 
   std::latch secondConverted(1);
   const WatchTrack watch = [&](std::size_t index) -> std::unique_ptr<OutputSink> {
@@ -50,7 +51,7 @@ TEST(ConvertBatch, HandsOutOutcomesInTrackOrderAndGoesOnAfterAFailure) {
     return nullptr;
   };
   std::vector<Ended> ended;
-  ConvertBatch(tracks, {}, 2, [&](std::size_t index, const TrackOutcome& outcome) {
+  ConvertBatch(jobs, {}, 2, [&](std::size_t index, const TrackOutcome& outcome) {
     ended.push_back({index, outcome});
   }, watch);
 

@@ -22,7 +22,7 @@ using Log = std::vector<std::string>;
 
 Log Convert(const std::filesystem::path& trk) {
   Log log;
-  ConvertTrack(trk.string(), [&](const std::string& line) { log.push_back(line); });
+  ConvertTrack(ResolveTrackJob(trk), [&](const std::string& line) { log.push_back(line); });
   return log;
 }
 
@@ -108,7 +108,8 @@ TEST(ConvertTrack, HandsEveryOutputTheTrackThenEachSuperblockThenTheEnd) {
   testing::RecordingOutput first;
   testing::RecordingOutput second;
   OutputSink* const outputs[] = {&first, &second};
-  ConvertTrack((dir / "ZZZTR00.TRK").string(), [&](const std::string& line) { log.push_back(line); },
+  ConvertTrack(ResolveTrackJob(dir / "ZZZTR00.TRK"),
+               [&](const std::string& line) { log.push_back(line); },
                outputs);
 
   const std::vector<std::string> calls = {"BeginTrack", "Superblock 1", "Superblock 2", "Superblock 3",
@@ -144,7 +145,8 @@ TEST(ConvertTrack, CornerBeyondTheVerticesFailsBeforeTheSuperblocksFileAndKeepsT
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   Log log;
   const std::string message = testing::MessageOf<CorruptFileError>([&] {
-    ConvertTrack((dir / "TR00.TRK").string(), [&](const std::string& line) { log.push_back(line); });
+    ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
+                 [&](const std::string& line) { log.push_back(line); });
   });
   EXPECT_EQ(message, (dir / "TR00.TRK").string() +
                          ", superblock 3: polygon 1, corner 2 names vertex 201, but the superblock "
@@ -167,7 +169,7 @@ TEST(ConvertTrack, ReadingErrorComesAfterTheSuperblocksReadBeforeItWithItsOwnLog
   composer::WriteFile(dir / "TR00.TRK", trk);
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   Log log;
-  EXPECT_THROW(ConvertTrack((dir / "TR00.TRK").string(),
+  EXPECT_THROW(ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
                             [&](const std::string& line) { log.push_back(line); }),
                InputOutputError);
   EXPECT_EQ(Log(log.end() - 6, log.end()),
@@ -195,7 +197,7 @@ TEST(ConvertTrack, OutputErrorEndsTheConversionBeforeLaterReadingErrors) {
   OutputSink* const outputs[] = {&failing};
   Log log;
   EXPECT_EQ(testing::MessageOf<InputOutputError>([&] {
-              ConvertTrack((dir / "TR00.TRK").string(),
+              ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"),
                            [&](const std::string& line) { log.push_back(line); }, outputs);
             }),
             "disk full");
@@ -207,7 +209,8 @@ TEST(ConvertTrack, MissingColFileFailsAfterTheFolderIsCreated) {
   composer::WriteFile(dir / "ZZZTR00.TRK", composer::ComposeTrk({}));
   Log log;
   try {
-    ConvertTrack((dir / "ZZZTR00.TRK").string(), [&](const std::string& line) { log.push_back(line); });
+    ConvertTrack(ResolveTrackJob(dir / "ZZZTR00.TRK"),
+                 [&](const std::string& line) { log.push_back(line); });
     FAIL() << "conversion without a .COL file succeeded";
   } catch (const InputOutputError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -224,9 +227,8 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   composer::WriteFile(dir / "zzztr00.trk", composer::ComposeTrk(ThreeSuperblocks(true)));
   composer::WriteFile(dir / "ztr00.col", composer::ComposeCol({}));
   testing::RecordingOutput recording;
-  ConvertOptions options;
-  options.OutputRoot = dir / "out" / "tracks";
-  ConvertTrack(dir / "zzztr00.trk", [](const std::string&) {}, options, &recording);
+  ConvertTrack(ResolveTrackJob(dir / "zzztr00.trk", dir / "out" / "tracks"),
+               [](const std::string&) {}, {}, &recording);
   // Windows finds the file under the derived name, ZTR00.COL.
   EXPECT_TRUE(std::filesystem::equivalent(recording.Track.ColFileName, dir / "ztr00.col"));
   EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
@@ -242,17 +244,17 @@ TEST(ConvertTrack, MakesEachFormatsOutputOnceAndOnePictureService) {
   composer::WriteFile(dir / "TR000.QFS", composer::SampleArchiveFile(false));
   ConvertOptions options;
   options.Formats = {OutputFormat::Lwo, OutputFormat::Lwo};
-  EXPECT_EQ(MakeOutputs(options, {}, dir / "TR00.TRK").Sinks.size(), 2u)
+  EXPECT_EQ(MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK")).Sinks.size(), 2u)
       << "a second LWO2 output would write every file twice";
   options.Formats = {OutputFormat::Glb, OutputFormat::Lwo};
-  const TrackOutputs outputs = MakeOutputs(options, {}, dir / "TR00.TRK");
+  const TrackOutputs outputs = MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK"));
   ASSERT_EQ(outputs.Sinks.size(), 3u);
   EXPECT_TRUE(outputs.Pictures);
   EXPECT_EQ(std::count_if(outputs.Sinks.begin(), outputs.Sinks.end(),
                           [](const auto& sink) { return dynamic_cast<TextureOutput*>(sink.get()) != nullptr; }),
             1);
   options.Textures = false;
-  const TrackOutputs without = MakeOutputs(options, {}, dir / "TR00.TRK");
+  const TrackOutputs without = MakeOutputs(options, {}, ResolveTrackJob(dir / "TR00.TRK"));
   EXPECT_EQ(without.Sinks.size(), 2u);
   EXPECT_FALSE(without.Pictures);
 }
@@ -272,10 +274,10 @@ struct PictureRun {
     ConvertOptions options;
     options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
     const LogSink log = [this](const std::string& line) { Lines.push_back(line); };
-    Outputs = MakeOutputs(options, log, Dir / "TR00.TRK");
+    Outputs = MakeOutputs(options, log, ResolveTrackJob(Dir / "TR00.TRK"));
     if (reversed) std::reverse(Outputs.Sinks.begin(), Outputs.Sinks.end());
     try {
-      ConvertTrack(Dir / "TR00.TRK", log, Outputs, nullptr, {});
+      ConvertTrack(ResolveTrackJob(Dir / "TR00.TRK"), log, Outputs, nullptr);
     } catch (const morvane::Error& error) {
       Error = error.what();
     }
@@ -319,6 +321,24 @@ TEST(ConvertTrack, DamagedPictureFailsTheTrackAfterEveryOutputInAnyOrder) {
     EXPECT_TRUE(std::filesystem::is_regular_file(run.Dir / "TR000" / "0003.lwo"));
     EXPECT_TRUE(std::filesystem::is_regular_file(run.Dir / "TR000" / "0000.bmp"));
   }
+}
+
+// The outputs write where the job says, not where the .TRK file's name
+// would put them.
+TEST(ConvertTrack, WritesIntoTheJobsOutputFolderUnderTheJobsFileNames) {
+  testing::TempDir dir;
+  composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(ThreeSuperblocks(false)));
+  composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
+  TrackJob job = ResolveTrackJob(dir / "TR00.TRK");
+  job.OutputDir = dir / "elsewhere" / "";
+  job.GlbFileName = "track.glb";
+  ConvertOptions options;
+  options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
+  ConvertTrack(job, [](const std::string&) {}, options);
+  for (const char* file : {"0001.lwo", "0003.lwo", "track.glb"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "elsewhere" / file)) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "TR000"));
 }
 
 TEST(ConvertTrack, MissingTrackFileFails) {

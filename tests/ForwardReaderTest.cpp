@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <string>
+
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
@@ -130,6 +133,52 @@ TEST(ForwardReader, OpensReadOnlyFilesAndRefusesWhatCannotBeRead) {
   EXPECT_EQ(MessageOf<InputOutputError>([&] { ForwardReader reader(missing); }),
             "cannot open " + missing + ": No such file or directory");
   EXPECT_THROW(ForwardReader reader(dir.Path()), InputOutputError);
+}
+
+// Every error of a reader carries where it happened as data, beside its
+// message.
+TEST(ForwardReader, ErrorsCarryTheirPlace) {
+  testing::TempDir dir;
+  const auto path = CountingFile(dir, 100);
+  const std::string name = path.string();
+  const auto atFifty = [&](auto action) {
+    return [&, action] {
+      ForwardReader reader(path);
+      reader.SetContext("superblock 1");
+      reader.SkipTo(50, "records");
+      action(reader);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> action;
+    ErrorPlace place;
+  } cases[] = {
+      {"short read", atFifty([](ForwardReader& r) { r.Read(51, "polygon record"); }),
+       ErrorPlace(name, "superblock 1", "polygon record", 50)},
+      {"negative size", atFifty([](ForwardReader& r) { r.Read(-1, "texture record"); }),
+       ErrorPlace(name, "superblock 1", "texture record", 50)},
+      {"backward skip", atFifty([](ForwardReader& r) { r.SkipTo(10, "block start"); }),
+       ErrorPlace(name, "superblock 1", "block start", 50)},
+      {"skip past the end", atFifty([](ForwardReader& r) { r.SkipTo(101, "next part"); }),
+       ErrorPlace(name, "superblock 1", "next part", 50)},
+      {"missing file", [&] { ForwardReader reader(dir / "TR00.COL"); },
+       ErrorPlace((dir / "TR00.COL").string())},
+      {"folder", [&] { ForwardReader reader(dir.Path()); }, ErrorPlace(dir.Path().string())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.action();
+      ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+      ASSERT_NE(error.Place(), nullptr);
+      EXPECT_EQ(error.Place()->File, c.place.File);
+      EXPECT_EQ(error.Place()->Part, c.place.Part);
+      EXPECT_EQ(error.Place()->Reading, c.place.Reading);
+      EXPECT_EQ(error.Place()->Offset, c.place.Offset);
+    }
+  }
 }
 
 }  // namespace

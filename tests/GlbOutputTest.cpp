@@ -55,7 +55,7 @@ Converted Convert(const testing::TempDir& dir, bool isNfs3, GlbOptions options =
   LwoOutput lwo(log);
   GlbOutput glb(log, std::move(options));
   OutputSink* const outputs[] = {&lwo, &glb, &out.Recording};
-  ConvertTrack((dir / (isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK")).string(), log, outputs);
+  ConvertTrack(ResolveTrackJob(dir / (isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK")), log, outputs);
   out.Glb = out.Recording.Track.OutputDir / (isNfs3 ? "ZZZTR00.glb" : "TR00.glb");
   out.File = testing::CheckGlbFile(out.Glb);
   testing::KeepForValidation(out.Glb, "GlbOutput-" + TestName());
@@ -371,7 +371,7 @@ TEST(GlbOutput, TrackFileNameThatIsNotUtf8GetsReplacementCharactersInTheJson) {
   const auto log = [](const std::string&) {};
   GlbOutput glb(log);
   OutputSink* const outputs[] = {&glb};
-  ConvertTrack((dir / (name + ".TRK")).string(), log, outputs);
+  ConvertTrack(ResolveTrackJob(dir / (name + ".TRK")), log, outputs);
   const std::filesystem::path path = dir / (name + "0") / (name + ".glb");
   const testing::GlbFile file = testing::CheckGlbFile(path);
   testing::KeepForValidation(path, "GlbOutput-" + TestName());
@@ -403,7 +403,7 @@ TEST(GlbOutput, FailedConversionLeavesNoFileBehindAndKeepsAnEarlierGlb) {
     const auto log = [](const std::string&) {};
     GlbOutput glb(log);
     OutputSink* const outputs[] = {&glb};
-    ConvertTrack((dir / "TR00.TRK").string(), log, outputs);
+    ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"), log, outputs);
   };
   EXPECT_THROW(convertCut(), InputOutputError);
   EXPECT_TRUE(std::filesystem::is_empty(dir / "TR000"));

@@ -27,7 +27,7 @@ TEST(SampleTrack, ColSceneryIsPartOfTheFirstSuperblocksResult) {
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol(composer::SampleCol(false)));
   testing::RecordingOutput recording;
   OutputSink* const outputs[] = {&recording};
-  ConvertTrack((dir / "TR00.TRK").string(), [](const std::string&) {}, outputs);
+  ConvertTrack(ResolveTrackJob(dir / "TR00.TRK"), [](const std::string&) {}, outputs);
   ASSERT_EQ(recording.Superblocks.size(), 3u);
   const SceneryRecord& first = recording.Superblocks[0].Scenery;
   ASSERT_GE(first.ShapeSections.size(), 2u);
@@ -50,7 +50,8 @@ TEST(SampleTrack, ConvertsWithTheCompleteLogAndSoundFiles) {
     composer::WriteFile(dir / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
                         composer::ComposeCol(composer::SampleCol(isNfs3)));
     Log log;
-    ConvertTrack((dir / trk).string(), [&](const std::string& line) { log.push_back(line); });
+    ConvertTrack(ResolveTrackJob(dir / trk),
+                 [&](const std::string& line) { log.push_back(line); });
 
     Log expected = {isNfs3 ? "Need for Speed 3 Playstation1 files detected"
                            : "Need for Speed 2 (SE) files detected",

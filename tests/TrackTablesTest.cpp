@@ -66,9 +66,17 @@ TEST(Capacities, FilesThatFillATableAreReadAndOneRecordMoreIsARangeError) {
 
     OpenInput beyond(composer::ComposeCol(FourSections(c.beyond)), false, "TR00.COL");
     ColFileRead beyondRead;
-    EXPECT_EQ(testing::MessageOf<RangeError>([&] { beyondRead.From(beyond); }),
-              beyond.path.string() + ", section 1, " + c.place + ": " + c.table +
-                  ": index 8193 is outside its capacity of 8192");
+    try {
+      beyondRead.From(beyond);
+      ADD_FAILURE() << "no RangeError";
+    } catch (const RangeError& error) {
+      EXPECT_EQ(std::string(error.what()), beyond.path.string() + ", section 1, " + c.place + ": " +
+                                               c.table + ": index 8193 is outside its capacity of 8192");
+      // The same place as data, for the front ends.
+      ASSERT_NE(error.Place(), nullptr);
+      EXPECT_EQ(error.Place()->File, beyond.path.string());
+      EXPECT_EQ(error.Place()->Part, "section 1");
+    }
   }
 }
 

@@ -55,7 +55,7 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdStr
 // The lines that the core logs for a track, to compare the window's log with.
 QStringList ConversionLog(const std::filesystem::path& trk) {
   QStringList lines;
-  morvane::ConvertTrack(trk.string(),
+  morvane::ConvertTrack(morvane::ResolveTrackJob(trk),
                         [&](const std::string& line) { lines << QString::fromStdString(line); });
   return lines;
 }
@@ -67,7 +67,7 @@ QStringList ConversionLogWithGlb(const std::filesystem::path& trk) {
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log);
   morvane::OutputSink* const outputs[] = {&lwo, &glb};
-  morvane::ConvertTrack(trk.string(), log, outputs);
+  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log, outputs);
   return lines;
 }
 

@@ -58,7 +58,7 @@ void AppendBlockHeader(Bytes& out, const BlockHeader& header) {
 void Keep(Bytes& into, std::span<const uint8_t> bytes) { into.assign(bytes.begin(), bytes.end()); }
 
 void CheckCapacity(const char* table, int32_t index, int32_t capacity, const ForwardReader& in) {
-  if (index < 1 || index > capacity) ThrowTableRange(table, index, capacity, in.Where());
+  if (index < 1 || index > capacity) ThrowTableRange(table, index, capacity, in.Place());
 }
 
 std::string BlockContext(int32_t sb, int32_t b) {
@@ -166,7 +166,8 @@ void TrkReader::ReadVertices(int32_t sb, int32_t b, int32_t base, BlockPart& blo
       throw DivisionError(in_.Where() + ": block " + std::to_string(b) + " of superblock " +
                           std::to_string(sb) +
                           " has vertices placed from the next block's reference point, but the "
-                          "track's head lists no blocks (BlockCount 0)");
+                          "track's head lists no blocks (BlockCount 0)",
+                          in_.Place());
     }
     const int32_t next =
         CheckedAdd(header.Serial, 1, "next block serial", &in_) % head_.BlockCount;
@@ -233,7 +234,8 @@ void TrkReader::ReadNfs3Polygons(int32_t sb, int32_t b, int32_t sectionTablePos,
     throw DivisionError(in_.Where() + ": block " + std::to_string(b) + " of superblock " +
                         std::to_string(sb) +
                         " has no polygon groups (all three counts are 0), so the share of its "
-                        "polygon records to pass over cannot be told");
+                        "polygon records to pass over cannot be told",
+                        in_.Place());
   }
   // Both counts are 16-bit and leading <= all, so the share fits in 32 bits.
   ReadPassedPolygons(static_cast<int32_t>(static_cast<int64_t>(records) * leading / all), block);

@@ -141,7 +141,7 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
                                withImages ? morvane::ImageSource(CheckerImage) : nullptr});
   morvane::testing::RecordingOutput recording;
   morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
-  morvane::ConvertTrack((folder / trk).string(), log, outputs);
+  morvane::ConvertTrack(morvane::ResolveTrackJob(folder / trk), log, outputs);
   const Totals totals = Expect(recording.Superblocks);
   const fs::path file = recording.Track.OutputDir / morvane::GlbFileName(trk);
   std::cout << file.string() << '\n';
