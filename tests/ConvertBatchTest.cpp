@@ -42,7 +42,9 @@ TEST(ConvertBatch, HandsOutOutcomesInTrackOrderAndGoesOnAfterAFailure) {
     composer::WriteFile(dir / (name + std::string(".COL")), composer::ComposeCol({}));
   }
   std::vector<TrackJob> jobs;
-  for (const char* name : {"TR00.TRK", "TR01.TRK", "TR02.TRK"}) jobs.push_back(ResolveTrackJob(dir / name));
+  for (const char* name : {"TR00.TRK", "TR01.TRK", "TR02.TRK"}) {
+    jobs.push_back(ResolveTrackJob(dir / name));
+  }
 
   std::latch secondConverted(1);
   const WatchTrack watch = [&](std::size_t index) -> std::unique_ptr<OutputSink> {
@@ -64,6 +66,8 @@ TEST(ConvertBatch, HandsOutOutcomesInTrackOrderAndGoesOnAfterAFailure) {
   EXPECT_EQ(ended[2].index, 2u);
   EXPECT_EQ(ended[2].outcome.Failure,
             "cannot open " + (dir / "TR02.COL").string() + ": No such file or directory");
+  ASSERT_NE(ended[2].outcome.FailurePlace, std::nullopt) << "the error's place travels with it";
+  EXPECT_EQ(ended[2].outcome.FailurePlace->File, (dir / "TR02.COL").string());
   EXPECT_EQ(ended[2].outcome.Log, std::vector<std::string>{"Need for Speed 2 (SE) files detected"});
   EXPECT_TRUE(fs::exists(dir / "TR010"));
 }

@@ -210,7 +210,9 @@ TEST(TrackJob, OutputFoldersMirrorTheFolderSearched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
     std::vector<fs::path> outputDirs;
-    for (const TrackJob& job : ListJobs(c.arguments, c.outputRoot)) outputDirs.push_back(job.OutputDir);
+    for (const TrackJob& job : ListJobs(c.arguments, c.outputRoot)) {
+      outputDirs.push_back(job.OutputDir);
+    }
     EXPECT_EQ(outputDirs, c.outputDirs);
   }
 }
