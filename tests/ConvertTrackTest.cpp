@@ -228,7 +228,7 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
   composer::WriteFile(dir / "ztr00.col", composer::ComposeCol({}));
   testing::RecordingOutput recording;
   ConvertTrack(ResolveTrackJob(dir / "zzztr00.trk", dir / "out" / "tracks"),
-               [](const std::string&) {}, {}, &recording);
+               [](const std::string&) {}, ConvertOptions{}, &recording);
   // Windows finds the file under the derived name, ZTR00.COL.
   EXPECT_TRUE(std::filesystem::equivalent(recording.Track.ColFileName, dir / "ztr00.col"));
   EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
