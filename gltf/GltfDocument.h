@@ -20,6 +20,7 @@ namespace morvane::gltf {
 // Numbers that glTF defines.
 inline constexpr int32_t kFloat = 5126;
 inline constexpr int32_t kUnsignedShort = 5123;
+inline constexpr int32_t kUnsignedInt = 5125;
 inline constexpr int32_t kArrayBuffer = 34962;
 inline constexpr int32_t kElementArrayBuffer = 34963;
 inline constexpr int32_t kLinear = 9729;
