@@ -174,6 +174,8 @@ std::vector<std::unique_ptr<OutputSink>> MakeOutputs(const ConvertOptions& optio
   if (wants(OutputFormat::Glb)) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
+    glb.Look = options.Look;
+    glb.Filter = options.Filter;
     if (textures) glb.Images = EmbeddedPictures(*textures);
     outputs.push_back(std::make_unique<GlbOutput>(log, glb));
   }

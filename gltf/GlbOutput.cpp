@@ -162,8 +162,8 @@ struct GlbOutput::Track {
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
     const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);
-    const int32_t position = AddAccessor({0, positionView, vertices, gltf::kFloat, 3},
-                                         BoundsOf(geometry.Positions, 3));
+    const int32_t position =
+        AddAccessor({0, positionView, vertices, gltf::kFloat, 3}, BoundsOf(geometry.Positions, 3));
     const int32_t texCoord = AddAccessor({0, texCoordView, vertices, gltf::kFloat, 2});
 
     gltf::Mesh out{std::move(name), {}};
@@ -210,6 +210,10 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
   doc.ColFile = PathText(info.ColFileName.filename());
   doc.IsNfs3 = info.IsNfs3;
   doc.FrameSeconds = options_.FrameSeconds;
+  doc.Unlit = options_.Look == MaterialLook::Game;
+  if (options_.Filter == TextureFilter::Nearest) {
+    doc.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
+  }
   doc.AnimationName = doc.SceneName;
 }
 

@@ -23,7 +23,9 @@ inline constexpr int32_t kUnsignedShort = 5123;
 inline constexpr int32_t kUnsignedInt = 5125;
 inline constexpr int32_t kArrayBuffer = 34962;
 inline constexpr int32_t kElementArrayBuffer = 34963;
+inline constexpr int32_t kNearest = 9728;
 inline constexpr int32_t kLinear = 9729;
+inline constexpr int32_t kNearestMipmapNearest = 9984;
 inline constexpr int32_t kLinearMipmapLinear = 9987;
 inline constexpr int32_t kRepeat = 10497;
 
@@ -87,7 +89,7 @@ struct Material {
   bool Mask = false;  // the image has transparent pixels
 };
 
-// An embedded PNG image; texture i shows image i through sampler 0.
+// An embedded PNG image; texture i shows image i through the one sampler.
 struct Image {
   std::string Name;
   int32_t BufferView = 0;
@@ -101,6 +103,12 @@ struct Channel {
   int32_t Output = 0;
 };
 
+// The one sampler of every texture; it always repeats.
+struct Sampler {
+  int32_t MagFilter = kLinear;
+  int32_t MinFilter = kLinearMipmapLinear;
+};
+
 struct Document {
   std::string Generator;
   std::string SceneName;
@@ -112,7 +120,9 @@ struct Document {
   std::vector<Node> Nodes;
   std::vector<Mesh> Meshes;
   std::vector<Material> Materials;
+  bool Unlit = false;  // every material is unlit (KHR_materials_unlit)
   std::vector<Image> Images;
+  Sampler TextureSampler;
   std::vector<Accessor> Accessors;
   std::vector<MinMax> Bounds;
   std::vector<BufferView> BufferViews;

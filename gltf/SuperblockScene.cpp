@@ -117,7 +117,8 @@ class MeshBuilder {
         const bool distinct = slots[0] != slots[1] && slots[1] != slots[2] && slots[0] != slots[2];
         TriangleVertices vertices{};
         if (distinct) {
-          for (std::size_t i = 0; i < 3; ++i) vertices[i] = SharedVertex(out, *corners[i], slots[i]);
+          for (std::size_t i = 0; i < 3; ++i)
+            vertices[i] = SharedVertex(out, *corners[i], slots[i]);
           TriangleVertices sorted = vertices;
           std::sort(sorted.begin(), sorted.end());
           if (seen.insert(sorted).second) {
@@ -125,7 +126,8 @@ class MeshBuilder {
             continue;
           }
         }
-        for (const MeshCorner* corner : corners) primitive.Indices.push_back(NewVertex(out, *corner));
+        for (const MeshCorner* corner : corners)
+          primitive.Indices.push_back(NewVertex(out, *corner));
       }
     }
   }

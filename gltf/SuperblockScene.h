@@ -31,8 +31,8 @@ struct PrimitiveGeometry {
 // of its own: importers such as Blender's keep only the first triangle of a
 // set of vertices, and so every triangle stays.
 struct MeshGeometry {
-  std::vector<float> Positions;  // x, y, z per vertex
-  std::vector<float> TexCoords;  // u, v per vertex
+  std::vector<float> Positions;               // x, y, z per vertex
+  std::vector<float> TexCoords;               // u, v per vertex
   std::vector<PrimitiveGeometry> Primitives;  // in first-use order of their texture numbers
 
   std::size_t VertexCount() const { return Positions.size() / 3; }

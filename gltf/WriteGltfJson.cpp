@@ -148,14 +148,16 @@ json NodeJson(const Node& n) {
 
 double Unit(int32_t channel) { return std::clamp(channel, 0, 255) / 255.0; }
 
-json MaterialJson(const Material& m) {
+constexpr const char* kUnlit = "KHR_materials_unlit";
+
+json MaterialJson(const Material& m, bool unlit) {
   json pbr = {{"baseColorFactor", {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue), 1.0}},
               {"metallicFactor", 0.0},
               {"roughnessFactor", 1.0}};
   if (m.Texture >= 0) pbr["baseColorTexture"] = {{"index", m.Texture}};
-  json out = {{"name", m.Name},
-              {"pbrMetallicRoughness", std::move(pbr)},
-              {"extras", {{"textureNumber", m.TextureNumber}}}};
+  json out = {{"name", m.Name}, {"pbrMetallicRoughness", std::move(pbr)}};
+  if (unlit) out["extensions"] = {{kUnlit, json::object()}};
+  out["extras"] = {{"textureNumber", m.TextureNumber}};
   if (m.Mask) out["alphaMode"] = "MASK";
   return out;
 }
@@ -192,6 +194,10 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
                {"colFile", d.ColFile},
                {"game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II"},
                {"frameSeconds", d.FrameSeconds}}}});
+  if (d.Unlit && !d.Materials.empty()) {
+    out.Key("extensionsUsed");
+    out.Value(json::array({kUnlit}));
+  }
   out.Key("scene");
   out.Value(0);
   json scene = {{"name", d.SceneName}};
@@ -200,7 +206,7 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   out.Value(json::array({std::move(scene)}));
   out.Array("nodes", d.Nodes, NodeJson);
   out.Array("meshes", d.Meshes, MeshJson);
-  out.Array("materials", d.Materials, MaterialJson);
+  out.Array("materials", d.Materials, [&d](const Material& m) { return MaterialJson(m, d.Unlit); });
   std::vector<int32_t> textures(d.Images.size());
   for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = static_cast<int32_t>(i);
   out.Array("textures", textures, [](int32_t image) {
@@ -211,8 +217,8 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   });
   if (!d.Images.empty()) {
     out.Key("samplers");
-    out.Value(json::array({{{"magFilter", kLinear},
-                            {"minFilter", kLinearMipmapLinear},
+    out.Value(json::array({{{"magFilter", d.TextureSampler.MagFilter},
+                            {"minFilter", d.TextureSampler.MinFilter},
                             {"wrapS", kRepeat},
                             {"wrapT", kRepeat}}}));
   }

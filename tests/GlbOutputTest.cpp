@@ -94,9 +94,9 @@ std::vector<double> MeshPositions(const testing::GlbFile& file, int mesh) {
 // A superblock of its own: `points` (as the track model holds them), the
 // polygons' corners (each corner's point and texture coordinates) and
 // their texture numbers, one surface per distinct number.
-SuperblockResult MadeSuperblock(std::vector<Point3> points,
-                                const std::vector<std::pair<int32_t, std::vector<MeshCorner>>>&
-                                    polygons) {
+SuperblockResult MadeSuperblock(
+    std::vector<Point3> points,
+    const std::vector<std::pair<int32_t, std::vector<MeshCorner>>>& polygons) {
   SuperblockResult result;
   result.Mesh.Superblock = 1;
   result.Mesh.Points = std::move(points);
@@ -105,7 +105,8 @@ SuperblockResult MadeSuperblock(std::vector<Point3> points,
     const auto [at, isNew] =
         surfaceOf.try_emplace(number, static_cast<int32_t>(result.Mesh.Surfaces.size()));
     if (isNew) {
-      result.Mesh.Surfaces.push_back({1, number, {}, SurfaceName(number), ImageFileName(number, false)});
+      result.Mesh.Surfaces.push_back(
+          {1, number, {}, SurfaceName(number), ImageFileName(number, false)});
     }
     MeshPolygon polygon;
     polygon.CornerCount = static_cast<int32_t>(corners.size());
@@ -230,8 +231,9 @@ TEST(GlbOutput, ShapeNamedBySeveralObjectsIsInstancedOncePerObject) {
       EXPECT_EQ(left.at("extras").at("kind"), 4);
       // The quad's corners, then those of the triangle in its own primitive,
       // the same points with other texture coordinates.
-      EXPECT_EQ(MeshPositions(c.File, right.at("mesh")),
-                (std::vector<double>{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 2, 2, 0}));
+      EXPECT_EQ(
+          MeshPositions(c.File, right.at("mesh")),
+          (std::vector<double>{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 2, 2, 0}));
     }
     // The .lwo's copy: the shape's points moved by (8 - 10, 0, 4 + 12).
     const SuperblockMesh& lwo = c.Recording.Superblocks.at(1).Mesh;
@@ -263,8 +265,7 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
       << "the road quad's 2 triangles and the shape's";
   ASSERT_EQ(scene.Shapes.size(), 1u);
   EXPECT_EQ(scene.Shapes[0].Shape.ShapeIndex, 1);
-  EXPECT_EQ(scene.Shapes[0].Mesh.Positions,
-            (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(scene.Shapes[0].Mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0}));
   ASSERT_EQ(scene.Objects.size(), 1u);
   EXPECT_EQ(scene.Objects[0].Translation, (std::array<double, 3>{0, 5, 0}));
 
@@ -294,10 +295,10 @@ TEST(GlbOutput, PrimitivesShareTheMeshVerticesAndRepeatedTrianglesGetTheirOwn) {
   EXPECT_EQ(mesh.Primitives[1].Indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}))
       << "the quad of texture 8 shares the vertices of texture 7's";
   // (X, Y, -Z) and (u, 1 - v) of points 0, 1, 2, 3; 0, 3, 2; 0, 2, 1; 0, 0, 1.
-  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 0, -1, 0, 0, -1,  //
-                                                0, 0, 0, 0, 0, -1, 1, 0, -1,           //
-                                                0, 0, 0, 1, 0, -1, 1, 0, 0,            //
-                                                0, 0, 0, 0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0,  1, 0, -1, 0, 0, -1,  //
+                                                0, 0, 0, 0, 0, -1, 1, 0, -1,            //
+                                                0, 0, 0, 1, 0, -1, 1, 0, 0,             //
+                                                0, 0, 0, 0, 0, 0,  1, 0, 0}));
   EXPECT_EQ(mesh.TexCoords, (std::vector<float>{0, 1, 1, 1, 1, 0, 0, 0,  //
                                                 0, 1, 0, 0, 1, 0,        //
                                                 0, 1, 1, 0, 1, 1,        //
@@ -334,9 +335,8 @@ TEST(GlbOutput, MeshesOfMoreThan65535VerticesHaveUnsignedIntIndices) {
       }
       polygons.push_back({7, polygon});
     }
-    const testing::GlbFile file =
-        WriteSuperblockAlone(MadeSuperblock(std::move(points), polygons),
-                             TestName() + "-" + std::to_string(c.Quads));
+    const testing::GlbFile file = WriteSuperblockAlone(MadeSuperblock(std::move(points), polygons),
+                                                       TestName() + "-" + std::to_string(c.Quads));
     const json& primitive = file.Json.at("meshes").at(0).at("primitives").at(0);
     const json& indices = file.Json.at("accessors").at(primitive.at("indices").get<int>());
     EXPECT_EQ(indices.at("componentType"), c.ComponentType);
@@ -478,6 +478,42 @@ TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
     EXPECT_EQ(std::vector<uint8_t>(start, start + view.at("byteLength").get<int>()),
               number == 0 ? opaque : masked);
     EXPECT_EQ(material.value("alphaMode", "OPAQUE"), number == 0 ? "OPAQUE" : "MASK");
+  }
+}
+
+// Every look with every filter, on the sample track with an image for every
+// texture number: the game's look adds the unlit extension to every
+// material and keeps the metallic-roughness values for readers without it;
+// the filter sets the one sampler, which always repeats.
+TEST(GlbOutput, LookAndFilterSetTheMaterialsAndTheTextureSampler) {
+  const std::vector<uint8_t> png =
+      testing::CheckerPng({200, 200, 200, 255}, {50, 50, 50, 255}, false);
+  const ImageSource images = [&](int32_t) { return EmbeddedImage{png, false}; };
+  for (const MaterialLook look : {MaterialLook::Game, MaterialLook::Lit}) {
+    for (const TextureFilter filter : {TextureFilter::Linear, TextureFilter::Nearest}) {
+      const bool game = look == MaterialLook::Game;
+      const bool linear = filter == TextureFilter::Linear;
+      SCOPED_TRACE(std::string(game ? "game" : "lit") + (linear ? " linear" : " nearest"));
+      const Converted c = ConvertTrack(composer::SampleTrack(false), composer::SampleCol(false),
+                                       {kDefaultFrameSeconds, images, look, filter});
+      const json& gltf = c.File.Json;
+      EXPECT_EQ(gltf.value("extensionsUsed", json::array()),
+                game ? json::array({"KHR_materials_unlit"}) : json::array());
+      EXPECT_FALSE(gltf.contains("extensionsRequired"));
+      for (const json& material : gltf.at("materials")) {
+        SCOPED_TRACE(material.at("name"));
+        EXPECT_EQ(material.value("extensions", json::object()),
+                  (game ? json{{"KHR_materials_unlit", json::object()}} : json::object()));
+        const json& pbr = material.at("pbrMetallicRoughness");
+        EXPECT_TRUE(pbr.contains("baseColorTexture"));
+        EXPECT_EQ(pbr.at("metallicFactor"), 0.0);
+        EXPECT_EQ(pbr.at("roughnessFactor"), 1.0);
+      }
+      EXPECT_EQ(gltf.at("samplers"), (json::array({{{"magFilter", linear ? 9729 : 9728},
+                                                    {"minFilter", linear ? 9987 : 9984},
+                                                    {"wrapS", 10497},
+                                                    {"wrapT", 10497}}})));
+    }
   }
 }
 

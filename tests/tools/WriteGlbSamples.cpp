@@ -10,8 +10,8 @@
 // lists each .glb with what an importer should make of it, worked out from
 // the superblock results the conversion handed out, not from the .glb:
 // the mesh objects, their vertex and face totals (see Count), the
-// materials, the images, the alpha-masked materials and the animated
-// objects.
+// materials, the images, the alpha-masked materials, the look and the
+// texture filter, and the animated objects.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -114,7 +114,8 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       const morvane::MeshSurface& surface =
           r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
       totals.Materials.emplace(surface.Name.View());
-      if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.emplace(surface.Name.View());
+      if (CheckerImage(surface.TextureNumber)->HasTransparency)
+        totals.Masked.emplace(surface.Name.View());
     }
     const auto add = [&](const std::vector<std::size_t>& polygons) {
       if (polygons.empty()) return;
@@ -137,8 +138,17 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
   return totals;
 }
 
+// How a sample's materials look and its textures are sampled, with their
+// names in the expectations.
+struct Appearance {
+  morvane::MaterialLook Look;
+  morvane::TextureFilter Filter;
+  const char* LookName;
+  const char* FilterName;
+};
+
 json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track,
-                  bool withImages) {
+                  bool withImages, const Appearance& appearance) {
   fs::create_directories(folder);
   const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
   composer::WriteFile(folder / trk, composer::ComposeTrk(track));
@@ -147,7 +157,8 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
   const auto log = [](const std::string&) {};
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds,
-                               withImages ? morvane::ImageSource(CheckerImage) : nullptr});
+                               withImages ? morvane::ImageSource(CheckerImage) : nullptr,
+                               appearance.Look, appearance.Filter});
   morvane::testing::RecordingOutput recording;
   morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
   morvane::ConvertTrack((folder / trk).string(), log, outputs);
@@ -161,6 +172,8 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
           {"materials", totals.Materials},
           {"images", withImages ? totals.Materials.size() : 0},
           {"maskedMaterials", withImages ? totals.Masked : std::set<std::string>{}},
+          {"look", appearance.LookName},
+          {"filter", appearance.FilterName},
           {"animatedObjects", totals.Animated},
           {"frameSeconds", morvane::kDefaultFrameSeconds}};
 }
@@ -175,11 +188,20 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = argv[1];
   json expectations = json::array();
+  // Every look with every filter once over the four files; the sample
+  // track of Need for Speed II, which scripts/render shows, as by default.
+  using morvane::MaterialLook;
+  using morvane::TextureFilter;
+  const Appearance game[] = {{MaterialLook::Game, TextureFilter::Linear, "game", "linear"},
+                             {MaterialLook::Game, TextureFilter::Nearest, "game", "nearest"}};
+  const Appearance lit[] = {{MaterialLook::Lit, TextureFilter::Nearest, "lit", "nearest"},
+                            {MaterialLook::Lit, TextureFilter::Linear, "lit", "linear"}};
   for (bool isNfs3 : {false, true}) {
-    expectations.push_back(
-        ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3), withImages));
+    expectations.push_back(ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3),
+                                        withImages, game[isNfs3]));
     expectations.push_back(ConvertTrack(folder / "shared", isNfs3,
-                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages));
+                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages,
+                                        lit[isNfs3]));
   }
   std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
   return 0;
