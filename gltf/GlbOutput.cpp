@@ -50,6 +50,11 @@ std::string SuperblockName(int32_t sb) {
   return digits;
 }
 
+// The 1-based shape section and shape that glTF's names and extras show.
+gltf::ShapeOrigin ShapeOriginOf(const ShapeReference& shape) {
+  return {shape.Section + 1, shape.ShapeIndex + 1};
+}
+
 // Little-endian values appended to a byte vector, one byte at a time.
 void PutU32(std::vector<uint8_t>& bytes, uint32_t value) {
   for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(value >> (8 * k)));
@@ -140,7 +145,7 @@ struct GlbOutput::Track {
   // its vertices' two accessors, which every primitive shares, and each
   // primitive's index accessor; -1 for a mesh without primitives, which
   // glTF does not allow.
-  int32_t AddMesh(std::string name, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
+  int32_t AddMesh(gltf::Mesh out, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
     if (geometry.Primitives.empty()) return -1;
     const auto vertices = static_cast<int32_t>(geometry.VertexCount());
     const bool shortIndices = vertices <= kMostShortIndexedVertices;
@@ -166,7 +171,6 @@ struct GlbOutput::Track {
         AddAccessor({0, positionView, vertices, gltf::kFloat, 3}, BoundsOf(geometry.Positions, 3));
     const int32_t texCoord = AddAccessor({0, texCoordView, vertices, gltf::kFloat, 2});
 
-    gltf::Mesh out{std::move(name), {}};
     for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
       const PrimitiveGeometry& p = geometry.Primitives[i];
       gltf::Primitive primitive;
@@ -225,11 +229,15 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   const int32_t sb = result.Mesh.Superblock;
   const std::string name = SuperblockName(sb);
 
-  const int32_t trackMesh = t.AddMesh(name, scene.Track, result.Mesh);
+  const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
-    shapeMeshes.push_back(t.AddMesh(name + " shape " + std::to_string(shape.Shape.Section + 1) +
-                                        "." + std::to_string(shape.Shape.ShapeIndex + 1),
+    const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
+    shapeMeshes.push_back(t.AddMesh({name + " shape " + std::to_string(origin.ShapeSection) + "." +
+                                         std::to_string(origin.Shape),
+                                     {},
+                                     sb,
+                                     origin},
                                     shape.Mesh, result.Mesh));
   }
 
@@ -251,9 +259,8 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          shapeMeshes[static_cast<std::size_t>(instance.Shape)],
          instance.Translation,
          {},
-         0,
-         gltf::ObjectExtras{object.Kind, object.Block, object.Placed->Section + 1,
-                            object.Placed->ShapeIndex + 1,
+         sb,
+         gltf::ObjectExtras{object.Kind, object.Block, ShapeOriginOf(*object.Placed),
                             animated ? object.Frames : std::vector<AnimationFrame>{}}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;

@@ -58,17 +58,28 @@ struct Primitive {
   int32_t Material = 0;
 };
 
+// A placed shape, as its mesh and its objects' nodes name it in `extras`.
+struct ShapeOrigin {
+  int32_t ShapeSection = 0;  // 1-based in the superblock
+  int32_t Shape = 0;         // 1-based in its section
+};
+
+// Every mesh and node keeps in `extras` what it came from, so that a tool
+// that renames it (a packer, an engine's importer) leaves its origin
+// readable: its superblock and, for a shape's mesh, the shape.
 struct Mesh {
   std::string Name;
   std::vector<Primitive> Primitives;
+  int32_t Superblock = 0;
+  std::optional<ShapeOrigin> Shape;
 };
 
-// What an object's node keeps of its record in `extras`.
+// What an object's node keeps of its record in `extras`, after its
+// superblock.
 struct ObjectExtras {
   int32_t Kind = 0;
-  int32_t Block = 0;                   // 0: the .COL file
-  int32_t ShapeSection = 0;            // 1-based in the superblock
-  int32_t Shape = 0;                   // 1-based in its section
+  int32_t Block = 0;  // 0: the .COL file
+  ShapeOrigin Shape;
   std::vector<AnimationFrame> Frames;  // animated objects: every frame as read
 };
 
@@ -77,7 +88,7 @@ struct Node {
   int32_t Mesh = -1;
   std::optional<std::array<double, 3>> Translation;
   std::vector<int32_t> Children;
-  int32_t Superblock = 0;  // superblock nodes: the superblock's number
+  int32_t Superblock = 0;
   std::optional<ObjectExtras> Object;
 };
 

@@ -106,6 +106,11 @@ json BufferViewJson(const BufferView& v) {
   return out;
 }
 
+void AddShapeOrigin(json& extras, const ShapeOrigin& shape) {
+  extras["shapeSection"] = shape.ShapeSection;
+  extras["shape"] = shape.Shape;
+}
+
 json MeshJson(const Mesh& m) {
   json primitives = json::array();
   for (const Primitive& p : m.Primitives) {
@@ -113,12 +118,15 @@ json MeshJson(const Mesh& m) {
                           {"indices", p.Indices},
                           {"material", p.Material}});
   }
-  return {{"name", m.Name}, {"primitives", std::move(primitives)}};
+  json extras = {{"superblock", m.Superblock}};
+  if (m.Shape) AddShapeOrigin(extras, *m.Shape);
+  return {{"name", m.Name}, {"primitives", std::move(primitives)}, {"extras", std::move(extras)}};
 }
 
-json ObjectExtrasJson(const ObjectExtras& o) {
-  json out = {
-      {"kind", o.Kind}, {"block", o.Block}, {"shapeSection", o.ShapeSection}, {"shape", o.Shape}};
+void AddObjectExtras(json& out, const ObjectExtras& o) {
+  out["kind"] = o.Kind;
+  out["block"] = o.Block;
+  AddShapeOrigin(out, o.Shape);
   if (!o.Frames.empty()) {
     // The meaning of A, B, C and V is not known: kept as read, frame by frame.
     std::vector<int32_t> a, b, c, v;
@@ -130,7 +138,6 @@ json ObjectExtrasJson(const ObjectExtras& o) {
     }
     out["frames"] = {{"A", a}, {"B", b}, {"C", c}, {"V", v}};
   }
-  return out;
 }
 
 json NodeJson(const Node& n) {
@@ -138,11 +145,9 @@ json NodeJson(const Node& n) {
   if (n.Mesh >= 0) out["mesh"] = n.Mesh;
   if (n.Translation) out["translation"] = *n.Translation;
   if (!n.Children.empty()) out["children"] = n.Children;
-  if (n.Object) {
-    out["extras"] = ObjectExtrasJson(*n.Object);
-  } else {
-    out["extras"] = {{"superblock", n.Superblock}};
-  }
+  json& extras = out["extras"];
+  extras["superblock"] = n.Superblock;
+  if (n.Object) AddObjectExtras(extras, *n.Object);
   return out;
 }
 

@@ -175,39 +175,48 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   const json& first = NodeNamed(gltf, "0001");
   EXPECT_EQ(first.at("extras"), (json{{"superblock", 1}}));
   EXPECT_FALSE(first.contains("translation"));
-  EXPECT_EQ(gltf.at("meshes").at(first.at("mesh").get<int>()).at("name"), "0001");
+  const json& firstMesh = gltf.at("meshes").at(first.at("mesh").get<int>());
+  EXPECT_EQ(firstMesh.at("name"), "0001");
+  EXPECT_EQ(firstMesh.at("extras"), (json{{"superblock", 1}}));
   std::vector<std::string> children;
   for (const json& child : first.at("children"))
     children.push_back(gltf.at("nodes").at(child.get<int>()).at("name"));
   EXPECT_EQ(children, (std::vector<std::string>{"0001 object 1", "0001 object 2", "0001 object 3",
                                                 "0001 object 4"}));
 
-  // (X, Y, -Z) of each object's position, kind, block and shape as read.
+  // (X, Y, -Z) of each object's position; its superblock, kind, block and
+  // shape as read; its shape's mesh, which names its superblock and shape.
   const struct {
     const char* Name;
     std::vector<double> Translation;
     json Extras;
     const char* Mesh;
+    json MeshExtras;
   } objects[] = {
       {"0001 object 1",
        {0, 0, -10},
-       {{"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
-       "0001 shape 1.1"},
+       {{"superblock", 1}, {"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
+       "0001 shape 1.1",
+       {{"superblock", 1}, {"shapeSection", 1}, {"shape", 1}}},
       {"0001 object 3",
        {8, 0, -4},
-       {{"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
-       "0001 shape 2.1"},
+       {{"superblock", 1}, {"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
+       "0001 shape 2.1",
+       {{"superblock", 1}, {"shapeSection", 2}, {"shape", 1}}},
       {"0002 object 1",
        {8, 0, -4},
-       {{"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
-       "0002 shape 1.1"},
+       {{"superblock", 2}, {"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
+       "0002 shape 1.1",
+       {{"superblock", 2}, {"shapeSection", 1}, {"shape", 1}}},
   };
   for (const auto& o : objects) {
     SCOPED_TRACE(o.Name);
     const json& node = NodeNamed(gltf, o.Name);
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), o.Translation);
     EXPECT_EQ(node.at("extras"), o.Extras);
-    EXPECT_EQ(gltf.at("meshes").at(node.at("mesh").get<int>()).at("name"), o.Mesh);
+    const json& mesh = gltf.at("meshes").at(node.at("mesh").get<int>());
+    EXPECT_EQ(mesh.at("name"), o.Mesh);
+    EXPECT_EQ(mesh.at("extras"), o.MeshExtras);
   }
 }
 

@@ -1,6 +1,7 @@
 # Imports .glb files with Blender's own glTF importer and checks what it made
 # of each against the expectations that morvane-glb-samples worked out from
 # the conversion: the mesh objects, their vertex and face totals, the
+# superblock that each object and mesh names in its custom properties, the
 # materials with their images (and alpha clipping for masked ones), how they
 # look (an emission shader fed by the picture for the game's look, the
 # principled shader for the lit one; the image's interpolation for the
@@ -61,6 +62,11 @@ def check(expected):
     compare("vertices", sum(len(o.data.vertices) for o in meshes), expected["vertices"])
     compare("faces", sum(len(o.data.polygons) for o in meshes), expected["faces"])
     compare("materials", sorted(m.name for m in bpy.data.materials), sorted(expected["materials"]))
+    # Every node's and mesh's origin survives as a custom property.
+    compare("mesh objects without their superblock",
+            sorted(o.name for o in meshes if "superblock" not in o), [])
+    compare("meshes without their superblock",
+            sorted(o.data.name for o in meshes if "superblock" not in o.data), [])
 
     images = set()
     for material in bpy.data.materials:
