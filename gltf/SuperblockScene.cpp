@@ -103,6 +103,7 @@ class MeshBuilder {
   void FillPrimitive(MeshGeometry& out, PrimitiveGeometry& primitive,
                      const std::vector<int32_t>& polygons) {
     std::unordered_set<TriangleVertices, TriangleVerticesHash> seen;
+    seen.reserve(polygons.size() * 2);
     for (int32_t q : polygons) {
       const MeshPolygon& polygon = mesh_.Polygons[static_cast<std::size_t>(q)];
       const int triangles = polygon.CornerCount == 4 ? 2 : 1;

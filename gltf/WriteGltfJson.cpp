@@ -111,16 +111,25 @@ void AddShapeOrigin(json& extras, const ShapeOrigin& shape) {
   extras["shape"] = shape.Shape;
 }
 
+// Members set one by one, as for accessors: meshes hold the most
+// primitives.
 json MeshJson(const Mesh& m) {
-  json primitives = json::array();
+  json out;
+  out["name"] = m.Name;
+  json& primitives = out["primitives"];
   for (const Primitive& p : m.Primitives) {
-    primitives.push_back({{"attributes", {{"POSITION", p.Position}, {"TEXCOORD_0", p.TexCoord}}},
-                          {"indices", p.Indices},
-                          {"material", p.Material}});
+    json primitive;
+    json& attributes = primitive["attributes"];
+    attributes["POSITION"] = p.Position;
+    attributes["TEXCOORD_0"] = p.TexCoord;
+    primitive["indices"] = p.Indices;
+    primitive["material"] = p.Material;
+    primitives.push_back(std::move(primitive));
   }
-  json extras = {{"superblock", m.Superblock}};
+  json& extras = out["extras"];
+  extras["superblock"] = m.Superblock;
   if (m.Shape) AddShapeOrigin(extras, *m.Shape);
-  return {{"name", m.Name}, {"primitives", std::move(primitives)}, {"extras", std::move(extras)}};
+  return out;
 }
 
 void AddObjectExtras(json& out, const ObjectExtras& o) {
