@@ -3,10 +3,9 @@
 // output as one piece when the track ends, in the order of the track list;
 // a failed track gets one line on standard error and the others are still
 // converted. A summary line on standard error ends every run.
-#include <CLI/CLI.hpp>
-
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -57,6 +56,19 @@ Exit status:
 
 const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
                                                           {"glb", OutputFormat::Glb}};
+const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::Game},
+                                                        {"lit", MaterialLook::Lit}};
+const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
+                                                           {"nearest", TextureFilter::Nearest}};
+
+// The value that `names` gives `name`, in any letter case; a name it lacks
+// is a usage error of `option` that lists them.
+template <typename T>
+T Named(const std::map<std::string, T>& names, const std::string& option, const std::string& name) {
+  const std::string checked = CLI::IsMember(names, CLI::ignore_case)(name);
+  if (!checked.empty()) throw CLI::ValidationError(option, checked);
+  return names.at(CLI::detail::to_lower(name));
+}
 
 // Paths arrive as UTF-8 text and become paths through PathFromText.
 struct CommandLine {
@@ -85,16 +97,35 @@ void AddOptions(CLI::App& app, CommandLine& line) {
            line.Options.Formats.clear();
            std::stringstream list(names);
            for (std::string name; std::getline(list, name, ',');) {
-             const std::string checked = CLI::IsMember(kFormatNames, CLI::ignore_case)(name);
-             if (!checked.empty()) throw CLI::ValidationError("--format", checked);
-             line.Options.Formats.push_back(kFormatNames.at(CLI::detail::to_lower(name)));
+             line.Options.Formats.push_back(Named(kFormatNames, "--format", name));
            }
          },
          "what to write: lwo (LightWave objects, the default), glb (binary glTF) or both, as "
          "lwo,glb")
       ->option_text("FORMAT[,FORMAT]");
-  app.add_flag_callback("--no-textures", [&line] { line.Options.Textures = false; },
-                        "write no texture images");
+  app.add_option_function<std::string>(
+         "--look",
+         [&line](const std::string& name) {
+           line.Options.Look = Named(kLookNames, "--look", name);
+         },
+         "how the .glb's materials look: game (unlit, coloured by their pictures as the "
+         "game draws them; the default) or lit (lit by the scene's lights)")
+      ->option_text("game|lit");
+  app.add_option_function<std::string>(
+         "--filter",
+         [&line](const std::string& name) {
+           line.Options.Filter = Named(kFilterNames, "--filter", name);
+         },
+         "how the .glb's textures are sampled: linear (smooth, with mipmaps; the "
+         "default) or nearest (whole texels)")
+      ->option_text("linear|nearest");
+  app.add_option("--frame-time", line.Options.FrameSeconds,
+                 "seconds from one frame of an animated object to the next in the .glb "
+                 "(default 1/30, from 1e-06 to 3600)")
+      ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
+      ->option_text("SECONDS");
+  app.add_flag_callback(
+      "--no-textures", [&line] { line.Options.Textures = false; }, "write no texture images");
   app.add_option("-j,--jobs", line.Jobs,
                  "convert up to N tracks at once (default: the number of processors)")
       ->check(CLI::Range(1u, kMaxJobs))

@@ -188,6 +188,8 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
   if (wants(OutputFormat::Glb)) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
+    glb.Look = options.Look;
+    glb.Filter = options.Filter;
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }

@@ -26,6 +26,9 @@ struct ConvertOptions {
   // Seconds from one frame of an animated object to the next, in the glTF
   // output.
   double FrameSeconds = kDefaultFrameSeconds;
+  // How the glTF output's materials look and its textures are sampled.
+  MaterialLook Look = MaterialLook::Game;
+  TextureFilter Filter = TextureFilter::Linear;
 };
 
 // The outputs of one track, and the picture service they share: none when

@@ -36,10 +36,9 @@ constexpr int64_t kChunkAlignment = 4;
 constexpr int64_t kDataAlignment = 4;
 constexpr int64_t kPositionStride = 12;
 constexpr int64_t kTexCoordStride = 8;
-// A primitive has at most one vertex per corner of the superblock's
-// polygons, so its indices fit unsigned shorts without reaching 65535, which
-// glTF reserves.
-static_assert(static_cast<int64_t>(kMaxSbPolygons) * 4 < 65535);
+// Indices are unsigned shorts for meshes of up to 65535 vertices (the
+// largest index 65534: glTF reserves 65535), unsigned ints above.
+constexpr int32_t kMostShortIndexedVertices = 65535;
 
 int64_t Padded(int64_t size) {
   return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
@@ -50,6 +49,11 @@ std::string SuperblockName(int32_t sb) {
   std::string digits = std::to_string(sb);
   if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
   return digits;
+}
+
+// The 1-based shape section and shape that glTF's names and extras show.
+gltf::ShapeOrigin ShapeOriginOf(const ShapeReference& shape) {
+  return {shape.Section + 1, shape.ShapeIndex + 1};
 }
 
 void PutF32(std::vector<uint8_t>& bytes, float value) {
@@ -130,41 +134,46 @@ struct GlbOutput::Track {
     return at->second;
   }
 
-  // The mesh's three buffer views (positions, texture coordinates, indices)
-  // and each primitive's accessors into them; -1 for a mesh without
-  // primitives, which glTF does not allow.
-  int32_t AddMesh(std::string name, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
+  // The mesh's three buffer views (positions, texture coordinates, indices),
+  // its vertices' two accessors, which every primitive shares, and each
+  // primitive's index accessor; -1 for a mesh without primitives, which
+  // glTF does not allow.
+  int32_t AddMesh(gltf::Mesh out, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
     if (geometry.Primitives.empty()) return -1;
+    const auto vertices = static_cast<int32_t>(geometry.VertexCount());
+    const bool shortIndices = vertices <= kMostShortIndexedVertices;
     std::vector<uint8_t> positions, texCoords, indices;
+    for (float value : geometry.Positions) PutF32(positions, value);
+    for (float value : geometry.TexCoords) PutF32(texCoords, value);
     std::vector<int64_t> indexOffsets;
     for (const PrimitiveGeometry& p : geometry.Primitives) {
-      for (float value : p.Positions) PutF32(positions, value);
-      for (float value : p.TexCoords) PutF32(texCoords, value);
       PadTo(indices, kDataAlignment);
       indexOffsets.push_back(static_cast<int64_t>(indices.size()));
-      for (uint32_t index : p.Indices) AppendU16(indices, static_cast<uint16_t>(index));
+      for (uint32_t index : p.Indices) {
+        if (shortIndices) {
+          AppendU16(indices, static_cast<uint16_t>(index));
+        } else {
+          AppendU32(indices, index);
+        }
+      }
     }
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
     const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);
+    const int32_t position =
+        AddAccessor({0, positionView, vertices, gltf::kFloat, 3}, BoundsOf(geometry.Positions, 3));
+    const int32_t texCoord = AddAccessor({0, texCoordView, vertices, gltf::kFloat, 2});
 
-    gltf::Mesh out{std::move(name), {}};
-    int64_t firstVertex = 0;
     for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
       const PrimitiveGeometry& p = geometry.Primitives[i];
-      const auto vertices = static_cast<int32_t>(p.Positions.size() / 3);
       gltf::Primitive primitive;
-      primitive.Position =
-          AddAccessor({firstVertex * kPositionStride, positionView, vertices, gltf::kFloat, 3},
-                      BoundsOf(p.Positions, 3));
-      primitive.TexCoord =
-          AddAccessor({firstVertex * kTexCoordStride, texCoordView, vertices, gltf::kFloat, 2});
+      primitive.Position = position;
+      primitive.TexCoord = texCoord;
       primitive.Indices =
           AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
-                       gltf::kUnsignedShort, 1});
+                       shortIndices ? gltf::kUnsignedShort : gltf::kUnsignedInt, 1});
       primitive.Material = MaterialFor(mesh.Surfaces[static_cast<std::size_t>(p.Surface)]);
       out.Primitives.push_back(primitive);
-      firstVertex += vertices;
     }
     Doc.Meshes.push_back(std::move(out));
     return static_cast<int32_t>(Doc.Meshes.size() - 1);
@@ -199,6 +208,10 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
   doc.ColFile = PathText(info.ColFileName.filename());
   doc.IsNfs3 = info.IsNfs3;
   doc.FrameSeconds = options_.FrameSeconds;
+  doc.Unlit = options_.Look == MaterialLook::Game;
+  if (options_.Filter == TextureFilter::Nearest) {
+    doc.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
+  }
   doc.AnimationName = doc.SceneName;
 }
 
@@ -210,11 +223,15 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   const int32_t sb = result.Mesh.Superblock;
   const std::string name = SuperblockName(sb);
 
-  const int32_t trackMesh = t.AddMesh(name, scene.Track, result.Mesh);
+  const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
-    shapeMeshes.push_back(t.AddMesh(name + " shape " + std::to_string(shape.Shape.Section + 1) +
-                                        "." + std::to_string(shape.Shape.ShapeIndex + 1),
+    const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
+    shapeMeshes.push_back(t.AddMesh({name + " shape " + std::to_string(origin.ShapeSection) + "." +
+                                         std::to_string(origin.Shape),
+                                     {},
+                                     sb,
+                                     origin},
                                     shape.Mesh, result.Mesh));
   }
 
@@ -236,9 +253,8 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          shapeMeshes[static_cast<std::size_t>(instance.Shape)],
          instance.Translation,
          {},
-         0,
-         gltf::ObjectExtras{object.Kind, object.Block, object.Placed->Section + 1,
-                            object.Placed->ShapeIndex + 1,
+         sb,
+         gltf::ObjectExtras{object.Kind, object.Block, ShapeOriginOf(*object.Placed),
                             animated ? object.Frames : std::vector<AnimationFrame>{}}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;

@@ -17,12 +17,25 @@ inline constexpr double kDefaultFrameSeconds = 1.0 / 30.0;
 inline constexpr double kMinFrameSeconds = 1e-6;
 inline constexpr double kMaxFrameSeconds = 3600.0;
 
+// How the materials look. The game lights nothing beyond its pictures:
+// Game materials are unlit (KHR_materials_unlit), their colour the
+// picture's; Lit ones are metallic 0, roughness 1, for the scene's lights.
+// Both keep the metallic-roughness values, for readers without the
+// extension.
+enum class MaterialLook { Game, Lit };
+
+// How the textures are sampled (wrapping always repeats): Linear blends
+// texels and mipmaps, Nearest shows whole texels (the nearest mipmap's).
+enum class TextureFilter { Linear, Nearest };
+
 struct GlbOptions {
   // Seconds from one frame to the next, kMinFrameSeconds to kMaxFrameSeconds.
   double FrameSeconds = kDefaultFrameSeconds;
   // Called once per texture number the track uses, at the end of the track;
   // an image it gives is embedded and becomes the base colour texture.
   ImageSource Images;
+  MaterialLook Look = MaterialLook::Game;
+  TextureFilter Filter = TextureFilter::Linear;
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".

@@ -20,9 +20,12 @@ namespace morvane::gltf {
 // Numbers that glTF defines.
 inline constexpr int32_t kFloat = 5126;
 inline constexpr int32_t kUnsignedShort = 5123;
+inline constexpr int32_t kUnsignedInt = 5125;
 inline constexpr int32_t kArrayBuffer = 34962;
 inline constexpr int32_t kElementArrayBuffer = 34963;
+inline constexpr int32_t kNearest = 9728;
 inline constexpr int32_t kLinear = 9729;
+inline constexpr int32_t kNearestMipmapNearest = 9984;
 inline constexpr int32_t kLinearMipmapLinear = 9987;
 inline constexpr int32_t kRepeat = 10497;
 
@@ -55,17 +58,28 @@ struct Primitive {
   int32_t Material = 0;
 };
 
+// A placed shape, as its mesh and its objects' nodes name it in `extras`.
+struct ShapeOrigin {
+  int32_t ShapeSection = 0;  // 1-based in the superblock
+  int32_t Shape = 0;         // 1-based in its section
+};
+
+// Every mesh and node keeps in `extras` what it came from, so that a tool
+// that renames it (a packer, an engine's importer) leaves its origin
+// readable: its superblock and, for a shape's mesh, the shape.
 struct Mesh {
   std::string Name;
   std::vector<Primitive> Primitives;
+  int32_t Superblock = 0;
+  std::optional<ShapeOrigin> Shape;
 };
 
-// What an object's node keeps of its record in `extras`.
+// What an object's node keeps of its record in `extras`, after its
+// superblock.
 struct ObjectExtras {
   int32_t Kind = 0;
-  int32_t Block = 0;                   // 0: the .COL file
-  int32_t ShapeSection = 0;            // 1-based in the superblock
-  int32_t Shape = 0;                   // 1-based in its section
+  int32_t Block = 0;  // 0: the .COL file
+  ShapeOrigin Shape;
   std::vector<AnimationFrame> Frames;  // animated objects: every frame as read
 };
 
@@ -74,7 +88,7 @@ struct Node {
   int32_t Mesh = -1;
   std::optional<std::array<double, 3>> Translation;
   std::vector<int32_t> Children;
-  int32_t Superblock = 0;  // superblock nodes: the superblock's number
+  int32_t Superblock = 0;
   std::optional<ObjectExtras> Object;
 };
 
@@ -86,7 +100,7 @@ struct Material {
   bool Mask = false;  // the image has transparent pixels
 };
 
-// An embedded PNG image; texture i shows image i through sampler 0.
+// An embedded PNG image; texture i shows image i through the one sampler.
 struct Image {
   std::string Name;
   int32_t BufferView = 0;
@@ -100,6 +114,12 @@ struct Channel {
   int32_t Output = 0;
 };
 
+// The one sampler of every texture; it always repeats.
+struct Sampler {
+  int32_t MagFilter = kLinear;
+  int32_t MinFilter = kLinearMipmapLinear;
+};
+
 struct Document {
   std::string Generator;
   std::string SceneName;
@@ -111,7 +131,9 @@ struct Document {
   std::vector<Node> Nodes;
   std::vector<Mesh> Meshes;
   std::vector<Material> Materials;
+  bool Unlit = false;  // every material is unlit (KHR_materials_unlit)
   std::vector<Image> Images;
+  Sampler TextureSampler;
   std::vector<Accessor> Accessors;
   std::vector<MinMax> Bounds;
   std::vector<BufferView> BufferViews;

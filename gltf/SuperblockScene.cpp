@@ -1,8 +1,11 @@
 #include "gltf/SuperblockScene.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "model/Errors.h"
@@ -43,8 +46,18 @@ const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference
   return extent;
 }
 
-// Builds the primitives of one mesh from a list of polygons, one per texture
-// number, each with its own vertices.
+// The vertices of a triangle in ascending order: the same for both windings.
+using TriangleVertices = std::array<uint32_t, 3>;
+
+struct TriangleVerticesHash {
+  std::size_t operator()(const TriangleVertices& t) const {
+    return std::hash<uint64_t>()((static_cast<uint64_t>(t[0]) << 42) ^
+                                 (static_cast<uint64_t>(t[1]) << 21) ^ t[2]);
+  }
+};
+
+// Builds the meshes of a superblock from lists of its polygons: one
+// primitive per texture number over the mesh's shared vertices.
 class MeshBuilder {
  public:
   MeshBuilder(const SuperblockMesh& mesh, const std::vector<int32_t>& primitiveKeyOfSurface)
@@ -55,9 +68,15 @@ class MeshBuilder {
   // `polygons` are 0-based polygon numbers; `shift` is taken off every point.
   MeshGeometry Build(const std::vector<int32_t>& polygons, const std::array<double, 3>& shift) {
     MeshGeometry out;
+    // vertexOfCorner_ holds, by point and texture coordinates, the last
+    // vertex made for them, numbered across every mesh this builder made:
+    // entries of earlier meshes lie below this one's first vertex, so the
+    // table is filled once per superblock.
+    firstOfMesh_ = vertexCount_;
+    shift_ = shift;
     const std::vector<std::vector<int32_t>> byPrimitive = GroupByPrimitive(polygons, out);
     for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
-      FillPrimitive(out.Primitives[p], byPrimitive[p], shift);
+      FillPrimitive(out, out.Primitives[p], byPrimitive[p]);
     }
     return out;
   }
@@ -80,52 +99,79 @@ class MeshBuilder {
     return byPrimitive;
   }
 
-  void FillPrimitive(PrimitiveGeometry& primitive, const std::vector<int32_t>& polygons,
-                     const std::array<double, 3>& shift) {
-    // vertexOfCorner_ holds, by point and texture coordinates, the last
-    // vertex made for them, numbered across every primitive this builder
-    // made: entries of earlier primitives lie below this one's first vertex,
-    // so the table is filled once per superblock.
-    const auto first = static_cast<int32_t>(vertexCount_);
+  void FillPrimitive(MeshGeometry& out, PrimitiveGeometry& primitive,
+                     const std::vector<int32_t>& polygons) {
+    std::unordered_set<TriangleVertices, TriangleVerticesHash> seen;
+    seen.reserve(polygons.size() * 2);
     for (int32_t q : polygons) {
       const MeshPolygon& polygon = mesh_.Polygons[static_cast<std::size_t>(q)];
       const int triangles = polygon.CornerCount == 4 ? 2 : 1;
       for (int t = 0; t < triangles; ++t) {
-        for (int k : kTriangleCorners[static_cast<std::size_t>(t)]) {
-          primitive.Indices.push_back(
-              VertexOf(primitive, polygon.Corners[static_cast<std::size_t>(k)], first, shift));
+        std::array<const MeshCorner*, 3> corners{};
+        std::array<std::size_t, 3> slots{};
+        for (std::size_t i = 0; i < 3; ++i) {
+          corners[i] = &polygon.Corners[static_cast<std::size_t>(
+              kTriangleCorners[static_cast<std::size_t>(t)][i])];
+          slots[i] = SlotOf(*corners[i]);
         }
+        const bool distinct = slots[0] != slots[1] && slots[1] != slots[2] && slots[0] != slots[2];
+        TriangleVertices vertices{};
+        if (distinct) {
+          for (std::size_t i = 0; i < 3; ++i)
+            vertices[i] = SharedVertex(out, *corners[i], slots[i]);
+          TriangleVertices sorted = vertices;
+          std::sort(sorted.begin(), sorted.end());
+          if (seen.insert(sorted).second) {
+            primitive.Indices.insert(primitive.Indices.end(), vertices.begin(), vertices.end());
+            continue;
+          }
+        }
+        for (const MeshCorner* corner : corners)
+          primitive.Indices.push_back(NewVertex(out, *corner));
       }
     }
   }
 
-  uint32_t VertexOf(PrimitiveGeometry& primitive, const MeshCorner& corner, int32_t first,
-                    const std::array<double, 3>& shift) {
+  // The place of the corner's point and texture coordinates in vertexOfCorner_.
+  std::size_t SlotOf(const MeshCorner& corner) const {
     // The readers set every coordinate to 0 or 1 (model/SuperblockMesh.h).
     if (corner.UV.U > 1 || corner.UV.V > 1) {
       throw Error(Where(mesh_) + ": a corner's texture coordinates (" +
                   std::to_string(corner.UV.U) + ", " + std::to_string(corner.UV.V) +
                   ") are not 0 or 1");
     }
-    const std::size_t slot =
-        static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
+    return static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
+  }
+
+  // The mesh's vertex of the corner's point and texture coordinates, made
+  // at their first use.
+  uint32_t SharedVertex(MeshGeometry& out, const MeshCorner& corner, std::size_t slot) {
     int32_t& vertex = vertexOfCorner_[slot];
-    if (vertex >= first) return static_cast<uint32_t>(vertex - first);
-    vertex = static_cast<int32_t>(vertexCount_++);
+    if (vertex < static_cast<int32_t>(firstOfMesh_)) {
+      vertex = static_cast<int32_t>(firstOfMesh_ + NewVertex(out, corner));
+    }
+    return static_cast<uint32_t>(vertex - static_cast<int32_t>(firstOfMesh_));
+  }
+
+  // A vertex of the corner's own, at the end of the mesh's vertices.
+  uint32_t NewVertex(MeshGeometry& out, const MeshCorner& corner) {
     const Point3& point = mesh_.Points[static_cast<std::size_t>(corner.Point)];
     const std::array<double, 3> at =
-        GltfAxes(point.X - shift[0], point.Y - shift[1], point.Z - shift[2]);
+        GltfAxes(point.X - shift_[0], point.Y - shift_[1], point.Z - shift_[2]);
     // Adding 0 turns the -0 of a negated zero into 0.
-    for (double value : at) primitive.Positions.push_back(static_cast<float>(value) + 0.0f);
-    primitive.TexCoords.push_back(static_cast<float>(corner.UV.U));
-    primitive.TexCoords.push_back(1.0f - static_cast<float>(corner.UV.V));
-    return static_cast<uint32_t>(vertex - first);
+    for (double value : at) out.Positions.push_back(static_cast<float>(value) + 0.0f);
+    out.TexCoords.push_back(static_cast<float>(corner.UV.U));
+    out.TexCoords.push_back(1.0f - static_cast<float>(corner.UV.V));
+    ++vertexCount_;
+    return static_cast<uint32_t>(out.VertexCount() - 1);
   }
 
   const SuperblockMesh& mesh_;
   const std::vector<int32_t>& keyOfSurface_;
   std::vector<int32_t> vertexOfCorner_;
   std::size_t vertexCount_ = 0;  // vertices made so far, over every mesh
+  std::size_t firstOfMesh_ = 0;  // the number of the current mesh's first vertex
+  std::array<double, 3> shift_{};
 };
 
 // By mesh surface: the first surface of the same texture number, so that

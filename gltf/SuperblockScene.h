@@ -17,17 +17,25 @@ namespace morvane {
 // readers' (u, v) becomes (u, 1 - v), which an importer that puts v = 0 at
 // the bottom (Assimp, Blender) turns back into the .lwo file's (u, v).
 
-// The triangles of one material (one texture number) with their own
-// vertices: one per distinct (point, u, v) of the corners.
+// The triangles of one material (one texture number), as indices into the
+// vertices of their mesh.
 struct PrimitiveGeometry {
   int32_t Surface = 0;            // a mesh surface of that texture number: the first used
-  std::vector<float> Positions;   // x, y, z per vertex
-  std::vector<float> TexCoords;   // u, v per vertex
   std::vector<uint32_t> Indices;  // three per triangle, front side counter-clockwise
 };
 
+// One vertex per distinct (point, u, v) of the mesh's corners, shared by
+// every primitive that uses it, and the primitives. A triangle whose
+// vertices repeat each other or another triangle's of its primitive (one
+// side of a double-sided pair, a polygon listed twice) has three vertices
+// of its own: importers such as Blender's keep only the first triangle of a
+// set of vertices, and so every triangle stays.
 struct MeshGeometry {
+  std::vector<float> Positions;               // x, y, z per vertex
+  std::vector<float> TexCoords;               // u, v per vertex
   std::vector<PrimitiveGeometry> Primitives;  // in first-use order of their texture numbers
+
+  std::size_t VertexCount() const { return Positions.size() / 3; }
 };
 
 // A shape that at least one object placed, at its own origin: the points as

@@ -106,19 +106,36 @@ json BufferViewJson(const BufferView& v) {
   return out;
 }
 
-json MeshJson(const Mesh& m) {
-  json primitives = json::array();
-  for (const Primitive& p : m.Primitives) {
-    primitives.push_back({{"attributes", {{"POSITION", p.Position}, {"TEXCOORD_0", p.TexCoord}}},
-                          {"indices", p.Indices},
-                          {"material", p.Material}});
-  }
-  return {{"name", m.Name}, {"primitives", std::move(primitives)}};
+void AddShapeOrigin(json& extras, const ShapeOrigin& shape) {
+  extras["shapeSection"] = shape.ShapeSection;
+  extras["shape"] = shape.Shape;
 }
 
-json ObjectExtrasJson(const ObjectExtras& o) {
-  json out = {
-      {"kind", o.Kind}, {"block", o.Block}, {"shapeSection", o.ShapeSection}, {"shape", o.Shape}};
+// Members set one by one, as for accessors: meshes hold the most
+// primitives.
+json MeshJson(const Mesh& m) {
+  json out;
+  out["name"] = m.Name;
+  json& primitives = out["primitives"];
+  for (const Primitive& p : m.Primitives) {
+    json primitive;
+    json& attributes = primitive["attributes"];
+    attributes["POSITION"] = p.Position;
+    attributes["TEXCOORD_0"] = p.TexCoord;
+    primitive["indices"] = p.Indices;
+    primitive["material"] = p.Material;
+    primitives.push_back(std::move(primitive));
+  }
+  json& extras = out["extras"];
+  extras["superblock"] = m.Superblock;
+  if (m.Shape) AddShapeOrigin(extras, *m.Shape);
+  return out;
+}
+
+void AddObjectExtras(json& out, const ObjectExtras& o) {
+  out["kind"] = o.Kind;
+  out["block"] = o.Block;
+  AddShapeOrigin(out, o.Shape);
   if (!o.Frames.empty()) {
     // The meaning of A, B, C and V is not known: kept as read, frame by frame.
     std::vector<int32_t> a, b, c, v;
@@ -130,7 +147,6 @@ json ObjectExtrasJson(const ObjectExtras& o) {
     }
     out["frames"] = {{"A", a}, {"B", b}, {"C", c}, {"V", v}};
   }
-  return out;
 }
 
 json NodeJson(const Node& n) {
@@ -138,24 +154,24 @@ json NodeJson(const Node& n) {
   if (n.Mesh >= 0) out["mesh"] = n.Mesh;
   if (n.Translation) out["translation"] = *n.Translation;
   if (!n.Children.empty()) out["children"] = n.Children;
-  if (n.Object) {
-    out["extras"] = ObjectExtrasJson(*n.Object);
-  } else {
-    out["extras"] = {{"superblock", n.Superblock}};
-  }
+  json& extras = out["extras"];
+  extras["superblock"] = n.Superblock;
+  if (n.Object) AddObjectExtras(extras, *n.Object);
   return out;
 }
 
 double Unit(int32_t channel) { return std::clamp(channel, 0, 255) / 255.0; }
 
-json MaterialJson(const Material& m) {
+constexpr const char* kUnlit = "KHR_materials_unlit";
+
+json MaterialJson(const Material& m, bool unlit) {
   json pbr = {{"baseColorFactor", {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue), 1.0}},
               {"metallicFactor", 0.0},
               {"roughnessFactor", 1.0}};
   if (m.Texture >= 0) pbr["baseColorTexture"] = {{"index", m.Texture}};
-  json out = {{"name", m.Name},
-              {"pbrMetallicRoughness", std::move(pbr)},
-              {"extras", {{"textureNumber", m.TextureNumber}}}};
+  json out = {{"name", m.Name}, {"pbrMetallicRoughness", std::move(pbr)}};
+  if (unlit) out["extensions"] = {{kUnlit, json::object()}};
+  out["extras"] = {{"textureNumber", m.TextureNumber}};
   if (m.Mask) out["alphaMode"] = "MASK";
   return out;
 }
@@ -192,6 +208,10 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
                {"colFile", d.ColFile},
                {"game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II"},
                {"frameSeconds", d.FrameSeconds}}}});
+  if (d.Unlit && !d.Materials.empty()) {
+    out.Key("extensionsUsed");
+    out.Value(json::array({kUnlit}));
+  }
   out.Key("scene");
   out.Value(0);
   json scene = {{"name", d.SceneName}};
@@ -200,7 +220,7 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   out.Value(json::array({std::move(scene)}));
   out.Array("nodes", d.Nodes, NodeJson);
   out.Array("meshes", d.Meshes, MeshJson);
-  out.Array("materials", d.Materials, MaterialJson);
+  out.Array("materials", d.Materials, [&d](const Material& m) { return MaterialJson(m, d.Unlit); });
   std::vector<int32_t> textures(d.Images.size());
   for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = static_cast<int32_t>(i);
   out.Array("textures", textures, [](int32_t image) {
@@ -211,8 +231,8 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   });
   if (!d.Images.empty()) {
     out.Key("samplers");
-    out.Value(json::array({{{"magFilter", kLinear},
-                            {"minFilter", kLinearMipmapLinear},
+    out.Value(json::array({{{"magFilter", d.TextureSampler.MagFilter},
+                            {"minFilter", d.TextureSampler.MinFilter},
                             {"wrapS", kRepeat},
                             {"wrapT", kRepeat}}}));
   }

@@ -281,6 +281,36 @@ TEST(CommandLine, TrackWithoutArchiveConvertsWithoutImagesAndSaysSo) {
   EXPECT_EQ(without.out.find("Texture images written"), std::string::npos);
 }
 
+// The glTF options reach the .glb, whose compact JSON chunk names the
+// unlit extension, the sampler's filters and the frame time; without them
+// it has the defaults.
+TEST(CommandLine, GltfOptionsReachTheGlbFile) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+  const struct {
+    const char* arguments;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"",
+       {"\"KHR_materials_unlit\"", "\"magFilter\":9729,\"minFilter\":9987",
+        "\"frameSeconds\":0.03333333333333333"},
+       {}},
+      {"--look LIT --filter nearest --frame-time 0.5",
+       {"\"magFilter\":9728,\"minFilter\":9984", "\"frameSeconds\":0.5"},
+       {"KHR_materials_unlit"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const ProgramRun run =
+        RunConvert(dir, std::string("-q --format glb ") + c.arguments + " TR00.TRK", dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string glb = ReadText(dir / "TR000/TR00.glb");
+    for (const std::string& text : c.present) EXPECT_NE(glb.find(text), std::string::npos) << text;
+    for (const std::string& text : c.absent) EXPECT_EQ(glb.find(text), std::string::npos) << text;
+  }
+}
+
 // A damaged archive costs no geometry: every .lwo file is written, then the
 // track fails with the archive's error.
 TEST(CommandLine, DamagedArchiveFailsTheTrackAfterItsObjectsAreWritten) {
@@ -325,6 +355,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
       {"--format obj a", "morvane-convert: --format: obj not in {glb,lwo}\n"},
+      {"--look dark a", "morvane-convert: --look: dark not in {game,lit}\n"},
+      {"--filter cubic a", "morvane-convert: --filter: cubic not in {linear,nearest}\n"},
+      {"--frame-time 0 a",
+       "morvane-convert: --frame-time: Value 0 not in range 0.000001 to 3600.000000\n"},
       // Refused before either is converted.
       {"-o out a b",
        "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},
@@ -349,7 +383,8 @@ TEST(CommandLine, TellsItsVersionAndHelpWithExamples) {
   EXPECT_EQ(version.out, "v0.8\n");
   const ProgramRun help = RunConvert(dir, "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"--output DIR", "--format", "--no-textures", "--jobs N", "--quiet",
+  for (const char* text : {"--output DIR", "--format", "--look game|lit", "--filter linear|nearest",
+                           "--frame-time SECONDS", "--no-textures", "--jobs N", "--quiet",
                            "Examples:\n  morvane-convert TR00.TRK\n"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }

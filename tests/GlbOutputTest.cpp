@@ -82,10 +82,56 @@ std::vector<std::string> Names(const json& items) {
   return names;
 }
 
-// The values of a mesh's first primitive's positions.
-std::vector<double> FirstPrimitivePositions(const testing::GlbFile& file, int mesh) {
-  return file.AccessorValues(
-      file.Json.at("meshes").at(mesh).at("primitives").at(0).at("attributes").at("POSITION"));
+// The values of a mesh's positions, which all its primitives share.
+std::vector<double> MeshPositions(const testing::GlbFile& file, int mesh) {
+  const json& primitives = file.Json.at("meshes").at(mesh).at("primitives");
+  for (const json& primitive : primitives) {
+    EXPECT_EQ(primitive.at("attributes"), primitives.at(0).at("attributes"));
+  }
+  return file.AccessorValues(primitives.at(0).at("attributes").at("POSITION"));
+}
+
+// A superblock of its own: `points` (as the track model holds them), the
+// polygons' corners (each corner's point and texture coordinates) and
+// their texture numbers, one surface per distinct number.
+SuperblockResult MadeSuperblock(
+    std::vector<Point3> points,
+    const std::vector<std::pair<int32_t, std::vector<MeshCorner>>>& polygons) {
+  SuperblockResult result;
+  result.Mesh.Superblock = 1;
+  result.Mesh.Points = std::move(points);
+  std::map<int32_t, int32_t> surfaceOf;
+  for (const auto& [number, corners] : polygons) {
+    const auto [at, isNew] =
+        surfaceOf.try_emplace(number, static_cast<int32_t>(result.Mesh.Surfaces.size()));
+    if (isNew) {
+      result.Mesh.Surfaces.push_back(
+          {1, number, {}, SurfaceName(number), ImageFileName(number, false)});
+    }
+    MeshPolygon polygon;
+    polygon.CornerCount = static_cast<int32_t>(corners.size());
+    std::copy(corners.begin(), corners.end(), polygon.Corners.begin());
+    polygon.Surface = at->second;
+    result.Mesh.Polygons.push_back(polygon);
+  }
+  return result;
+}
+
+// The .glb of a track of the one superblock `result`, checked and kept for
+// the validator.
+testing::GlbFile WriteSuperblockAlone(const SuperblockResult& result, const std::string& label) {
+  testing::TempDir dir;
+  TrackInfo track;
+  track.TrkFileName = dir / "TR00.TRK";
+  track.ColFileName = dir / "TR00.COL";
+  track.OutputDir = dir.Path();
+  track.SuperblockCount = 1;
+  GlbOutput glb([](const std::string&) {});
+  glb.BeginTrack(track);
+  glb.Superblock(result);
+  glb.EndTrack();
+  testing::KeepForValidation(dir / "TR00.glb", "GlbOutput-" + label);
+  return testing::CheckGlbFile(dir / "TR00.glb");
 }
 
 TEST(GlbOutput, WritesOneGlbNamedLikeTheTrackIntoItsOutputFolderAndLogsIt) {
@@ -129,39 +175,48 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   const json& first = NodeNamed(gltf, "0001");
   EXPECT_EQ(first.at("extras"), (json{{"superblock", 1}}));
   EXPECT_FALSE(first.contains("translation"));
-  EXPECT_EQ(gltf.at("meshes").at(first.at("mesh").get<int>()).at("name"), "0001");
+  const json& firstMesh = gltf.at("meshes").at(first.at("mesh").get<int>());
+  EXPECT_EQ(firstMesh.at("name"), "0001");
+  EXPECT_EQ(firstMesh.at("extras"), (json{{"superblock", 1}}));
   std::vector<std::string> children;
   for (const json& child : first.at("children"))
     children.push_back(gltf.at("nodes").at(child.get<int>()).at("name"));
   EXPECT_EQ(children, (std::vector<std::string>{"0001 object 1", "0001 object 2", "0001 object 3",
                                                 "0001 object 4"}));
 
-  // (X, Y, -Z) of each object's position, kind, block and shape as read.
+  // (X, Y, -Z) of each object's position; its superblock, kind, block and
+  // shape as read; its shape's mesh, which names its superblock and shape.
   const struct {
     const char* Name;
     std::vector<double> Translation;
     json Extras;
     const char* Mesh;
+    json MeshExtras;
   } objects[] = {
       {"0001 object 1",
        {0, 0, -10},
-       {{"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
-       "0001 shape 1.1"},
+       {{"superblock", 1}, {"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
+       "0001 shape 1.1",
+       {{"superblock", 1}, {"shapeSection", 1}, {"shape", 1}}},
       {"0001 object 3",
        {8, 0, -4},
-       {{"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
-       "0001 shape 2.1"},
+       {{"superblock", 1}, {"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
+       "0001 shape 2.1",
+       {{"superblock", 1}, {"shapeSection", 2}, {"shape", 1}}},
       {"0002 object 1",
        {8, 0, -4},
-       {{"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
-       "0002 shape 1.1"},
+       {{"superblock", 2}, {"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
+       "0002 shape 1.1",
+       {{"superblock", 2}, {"shapeSection", 1}, {"shape", 1}}},
   };
   for (const auto& o : objects) {
     SCOPED_TRACE(o.Name);
     const json& node = NodeNamed(gltf, o.Name);
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), o.Translation);
     EXPECT_EQ(node.at("extras"), o.Extras);
-    EXPECT_EQ(gltf.at("meshes").at(node.at("mesh").get<int>()).at("name"), o.Mesh);
+    const json& mesh = gltf.at("meshes").at(node.at("mesh").get<int>());
+    EXPECT_EQ(mesh.at("name"), o.Mesh);
+    EXPECT_EQ(mesh.at("extras"), o.MeshExtras);
   }
 }
 
@@ -183,9 +238,11 @@ TEST(GlbOutput, ShapeNamedBySeveralObjectsIsInstancedOncePerObject) {
       EXPECT_EQ(left.at("translation").get<std::vector<double>>(),
                 (std::vector<double>{-10, 0, -12}));
       EXPECT_EQ(left.at("extras").at("kind"), 4);
-      // The quad's corners, then the triangle's in its own primitive.
-      EXPECT_EQ(FirstPrimitivePositions(c.File, right.at("mesh")),
-                (std::vector<double>{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0}));
+      // The quad's corners, then those of the triangle in its own primitive,
+      // the same points with other texture coordinates.
+      EXPECT_EQ(
+          MeshPositions(c.File, right.at("mesh")),
+          (std::vector<double>{0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 2, 2, 0}));
     }
     // The .lwo's copy: the shape's points moved by (8 - 10, 0, 4 + 12).
     const SuperblockMesh& lwo = c.Recording.Superblocks.at(1).Mesh;
@@ -217,14 +274,85 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
       << "the road quad's 2 triangles and the shape's";
   ASSERT_EQ(scene.Shapes.size(), 1u);
   EXPECT_EQ(scene.Shapes[0].Shape.ShapeIndex, 1);
-  EXPECT_EQ(scene.Shapes[0].Mesh.Primitives.at(0).Positions,
-            (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0}));
+  EXPECT_EQ(scene.Shapes[0].Mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0}));
   ASSERT_EQ(scene.Objects.size(), 1u);
   EXPECT_EQ(scene.Objects[0].Translation, (std::array<double, 3>{0, 5, 0}));
 
   const json& node = NodeNamed(c.File.Json, "0001");
   EXPECT_EQ(c.File.Json.at("meshes").at(node.at("mesh").get<int>()).at("primitives").size(), 1u);
   EXPECT_EQ(node.at("children").size(), 1u);
+}
+
+// A unit square (points 0-3, texture coordinates (0, 0), (1, 0), (1, 1),
+// (0, 1)) as a quad of texture 7, its back side (the same corners the other
+// way round), the quad again in texture 8, and a triangle of texture 7
+// whose first two corners are one point.
+TEST(GlbOutput, PrimitivesShareTheMeshVerticesAndRepeatedTrianglesGetTheirOwn) {
+  const std::vector<MeshCorner> square = {{0, {0, 0}}, {1, {1, 0}}, {2, {1, 1}}, {3, {0, 1}}};
+  const std::vector<MeshCorner> back = {square[0], square[3], square[2], square[1]};
+  const SuperblockResult result =
+      MadeSuperblock({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+                     {{7, square}, {7, back}, {8, square}, {7, {square[0], square[0], square[1]}}});
+  const SuperblockScene scene = BuildSuperblockScene(result);
+  const MeshGeometry& mesh = scene.Track;
+  ASSERT_EQ(mesh.Primitives.size(), 2u);
+  EXPECT_EQ(mesh.Primitives[0].Indices,
+            (std::vector<uint32_t>{0, 1, 2, 0, 2, 3,  // the quad
+                                   4, 5, 6, 7, 8, 9,  // its back side, on vertices of its own
+                                   10, 11, 12}))      // the triangle, likewise
+      << "a triangle whose vertices repeat another's, or each other, has its own";
+  EXPECT_EQ(mesh.Primitives[1].Indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}))
+      << "the quad of texture 8 shares the vertices of texture 7's";
+  // (X, Y, -Z) and (u, 1 - v) of points 0, 1, 2, 3; 0, 3, 2; 0, 2, 1; 0, 0, 1.
+  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0,  1, 0, -1, 0, 0, -1,  //
+                                                0, 0, 0, 0, 0, -1, 1, 0, -1,            //
+                                                0, 0, 0, 1, 0, -1, 1, 0, 0,             //
+                                                0, 0, 0, 0, 0, 0,  1, 0, 0}));
+  EXPECT_EQ(mesh.TexCoords, (std::vector<float>{0, 1, 1, 1, 1, 0, 0, 0,  //
+                                                0, 1, 0, 0, 1, 0,        //
+                                                0, 1, 1, 0, 1, 1,        //
+                                                0, 1, 0, 1, 1, 1}));
+
+  const testing::GlbFile file = WriteSuperblockAlone(result, TestName());
+  EXPECT_EQ(file.Json.at("accessors").size(), 2u + 2u) << "positions, texture coordinates, "
+                                                          "and each primitive's indices";
+  EXPECT_EQ(MeshPositions(file, 0).size(), 13u * 3u);
+  const json& primitives = file.Json.at("meshes").at(0).at("primitives");
+  EXPECT_EQ(file.AccessorValues(primitives.at(1).at("indices")),
+            (std::vector<double>{0, 1, 2, 0, 2, 3}));
+}
+
+// Indices are unsigned shorts up to 65535 vertices in a mesh, unsigned ints
+// above: 16383 quads and a triangle, or 16384 quads, each on points of its
+// own.
+TEST(GlbOutput, MeshesOfMoreThan65535VerticesHaveUnsignedIntIndices) {
+  const struct {
+    int32_t Quads;
+    int32_t Triangles;
+    int32_t ComponentType;
+  } cases[] = {{16383, 1, 5123}, {16384, 0, 5125}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Quads);
+    std::vector<Point3> points;
+    std::vector<std::pair<int32_t, std::vector<MeshCorner>>> polygons;
+    for (int32_t q = 0; q < c.Quads + c.Triangles; ++q) {
+      const int32_t corners = q < c.Quads ? 4 : 3;
+      std::vector<MeshCorner> polygon;
+      for (int32_t k = 0; k < corners; ++k) {
+        polygon.push_back({static_cast<int32_t>(points.size()), {}});
+        points.push_back({static_cast<double>(q), static_cast<double>(k), 0});
+      }
+      polygons.push_back({7, polygon});
+    }
+    const testing::GlbFile file = WriteSuperblockAlone(MadeSuperblock(std::move(points), polygons),
+                                                       TestName() + "-" + std::to_string(c.Quads));
+    const json& primitive = file.Json.at("meshes").at(0).at("primitives").at(0);
+    const json& indices = file.Json.at("accessors").at(primitive.at("indices").get<int>());
+    EXPECT_EQ(indices.at("componentType"), c.ComponentType);
+    const std::vector<double> values = file.AccessorValues(primitive.at("indices"));
+    ASSERT_EQ(values.size(), 6u * c.Quads + 3u * c.Triangles);
+    EXPECT_EQ(values.back(), 4.0 * c.Quads + 3 * c.Triangles - 1);
+  }
 }
 
 // Texture records 1 and 3 share texture number 7 with different colours;
@@ -359,6 +487,42 @@ TEST(GlbOutput, ImagesOfTheImageSourceAreEmbeddedAsBaseColourTextures) {
     EXPECT_EQ(std::vector<uint8_t>(start, start + view.at("byteLength").get<int>()),
               number == 0 ? opaque : masked);
     EXPECT_EQ(material.value("alphaMode", "OPAQUE"), number == 0 ? "OPAQUE" : "MASK");
+  }
+}
+
+// Every look with every filter, on the sample track with an image for every
+// texture number: the game's look adds the unlit extension to every
+// material and keeps the metallic-roughness values for readers without it;
+// the filter sets the one sampler, which always repeats.
+TEST(GlbOutput, LookAndFilterSetTheMaterialsAndTheTextureSampler) {
+  const std::vector<uint8_t> png =
+      testing::CheckerPng({200, 200, 200, 255}, {50, 50, 50, 255}, false);
+  const ImageSource images = [&](int32_t) { return EmbeddedImage{png, false}; };
+  for (const MaterialLook look : {MaterialLook::Game, MaterialLook::Lit}) {
+    for (const TextureFilter filter : {TextureFilter::Linear, TextureFilter::Nearest}) {
+      const bool game = look == MaterialLook::Game;
+      const bool linear = filter == TextureFilter::Linear;
+      SCOPED_TRACE(std::string(game ? "game" : "lit") + (linear ? " linear" : " nearest"));
+      const Converted c = ConvertTrack(composer::SampleTrack(false), composer::SampleCol(false),
+                                       {kDefaultFrameSeconds, images, look, filter});
+      const json& gltf = c.File.Json;
+      EXPECT_EQ(gltf.value("extensionsUsed", json::array()),
+                game ? json::array({"KHR_materials_unlit"}) : json::array());
+      EXPECT_FALSE(gltf.contains("extensionsRequired"));
+      for (const json& material : gltf.at("materials")) {
+        SCOPED_TRACE(material.at("name"));
+        EXPECT_EQ(material.value("extensions", json::object()),
+                  (game ? json{{"KHR_materials_unlit", json::object()}} : json::object()));
+        const json& pbr = material.at("pbrMetallicRoughness");
+        EXPECT_TRUE(pbr.contains("baseColorTexture"));
+        EXPECT_EQ(pbr.at("metallicFactor"), 0.0);
+        EXPECT_EQ(pbr.at("roughnessFactor"), 1.0);
+      }
+      EXPECT_EQ(gltf.at("samplers"), (json::array({{{"magFilter", linear ? 9729 : 9728},
+                                                    {"minFilter", linear ? 9987 : 9984},
+                                                    {"wrapS", 10497},
+                                                    {"wrapT", 10497}}})));
+    }
   }
 }
 

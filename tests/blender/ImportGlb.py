@@ -1,8 +1,12 @@
 # Imports .glb files with Blender's own glTF importer and checks what it made
 # of each against the expectations that morvane-glb-samples worked out from
 # the conversion: the mesh objects, their vertex and face totals, the
-# materials with their images (and alpha clipping for masked ones), and one
-# action per animated object, keyed at the documented frame time.
+# superblock that each object and mesh names in its custom properties, the
+# materials with their images (and alpha clipping for masked ones), how they
+# look (an emission shader fed by the picture for the game's look, the
+# principled shader for the lit one; the image's interpolation for the
+# texture filter), and one action per animated object, keyed at the
+# documented frame time.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python ImportGlb.py -- EXPECTATIONS.json
 #
@@ -22,6 +26,25 @@ if not hasattr(numpy, "bool"):
 import bpy  # noqa: E402
 
 
+# The shader node that each look gives a material, fed by its picture.
+SHADER_OF_LOOK = {"game": {"EMISSION", "BACKGROUND"}, "lit": {"BSDF_PRINCIPLED"}}
+INTERPOLATION_OF_FILTER = {"linear": "Linear", "nearest": "Closest"}
+
+
+def fed_by_image(node, seen=None):
+    """Whether a texture image node feeds `node`, through any other nodes."""
+    seen = set() if seen is None else seen
+    for socket in node.inputs:
+        for link in socket.links:
+            source = link.from_node
+            if source.name in seen:
+                continue
+            seen.add(source.name)
+            if source.type == "TEX_IMAGE" or fed_by_image(source, seen):
+                return True
+    return False
+
+
 def check(expected):
     """The differences between the import of expected["file"] and expected."""
     bpy.ops.wm.read_factory_settings(use_empty=True)
@@ -39,6 +62,11 @@ def check(expected):
     compare("vertices", sum(len(o.data.vertices) for o in meshes), expected["vertices"])
     compare("faces", sum(len(o.data.polygons) for o in meshes), expected["faces"])
     compare("materials", sorted(m.name for m in bpy.data.materials), sorted(expected["materials"]))
+    # Every node's and mesh's origin survives as a custom property.
+    compare("mesh objects without their superblock",
+            sorted(o.name for o in meshes if "superblock" not in o), [])
+    compare("meshes without their superblock",
+            sorted(o.data.name for o in meshes if "superblock" not in o.data), [])
 
     images = set()
     for material in bpy.data.materials:
@@ -47,6 +75,16 @@ def check(expected):
                 images.add(node.image.name)
                 compare(f"pixels of {node.image.name}", tuple(node.image.size), (8, 8))
     compare("images", len(images), expected["images"])
+    for material in bpy.data.materials:
+        nodes = material.node_tree.nodes if material.use_nodes else []
+        textures = [n for n in nodes if n.type == "TEX_IMAGE" and n.image is not None]
+        if not textures:
+            continue
+        shaders = [n.type for n in nodes if n.type in SHADER_OF_LOOK[expected["look"]]
+                   and fed_by_image(n)]
+        compare(f"{material.name}: {expected['look']} shaders fed by the picture", len(shaders), 1)
+        compare(f"{material.name}: interpolation", sorted({n.interpolation for n in textures}),
+                [INTERPOLATION_OF_FILTER[expected["filter"]]])
     masked = sorted(m.name for m in bpy.data.materials if m.blend_method == "CLIP")
     compare("alpha-clipped materials", masked, sorted(expected.get("maskedMaterials", [])))
 

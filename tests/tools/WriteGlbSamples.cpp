@@ -9,11 +9,9 @@
 // transparent pixel for texture numbers from 10 on). FOLDER/expectations.json
 // lists each .glb with what an importer should make of it, worked out from
 // the superblock results the conversion handed out, not from the .glb:
-// the mesh objects, their vertex totals (one vertex per distinct point and
-// texture coordinates of one texture number in one mesh) and face totals
-// (a quad is two triangles; Blender drops a triangle whose vertices repeat
-// another's of the same mesh, or each other), the materials, the images, the
-// alpha-masked materials and the animated objects.
+// the mesh objects, their vertex and face totals (see Count), the
+// materials, the images, the alpha-masked materials, the look and the
+// texture filter, and the animated objects.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -56,12 +54,19 @@ struct Totals {
   std::vector<std::string> Animated;
 };
 
-// The vertices and faces of a list of polygons of one mesh.
+// The vertices and faces that Blender makes of a list of polygons of one
+// mesh: every triangle is a face (a quad is two); per texture number, one
+// vertex per distinct point and texture coordinates of the triangles that
+// are the first of their set of corners, and three more for each other
+// triangle (one whose corners repeat each other or an earlier triangle's),
+// which the .glb gives vertices of its own so that Blender keeps it.
 std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh,
                                   const std::vector<std::size_t>& polygons) {
   using Vertex = std::tuple<int32_t, int32_t, int, int>;
   std::set<Vertex> vertices;
   std::set<std::set<Vertex>> faces;
+  int64_t ownVertices = 0;
+  int64_t triangles = 0;
   for (std::size_t q : polygons) {
     const morvane::MeshPolygon& polygon = mesh.Polygons[q];
     const int32_t number = mesh.Surfaces[static_cast<std::size_t>(polygon.Surface)].TextureNumber;
@@ -69,16 +74,20 @@ std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh,
     for (int32_t k = 0; k < polygon.CornerCount; ++k) {
       const morvane::MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
       corners.push_back({number, corner.Point, corner.UV.U, corner.UV.V});
-      vertices.insert(corners.back());
     }
     for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
       if (triangle[2] >= polygon.CornerCount) continue;
+      ++triangles;
       std::set<Vertex> face;
       for (int k : triangle) face.insert(corners[static_cast<std::size_t>(k)]);
-      if (face.size() == 3) faces.insert(face);
+      if (face.size() == 3 && faces.insert(face).second) {
+        vertices.insert(face.begin(), face.end());
+      } else {
+        ownVertices += 3;
+      }
     }
   }
-  return {static_cast<int64_t>(vertices.size()), static_cast<int64_t>(faces.size())};
+  return {static_cast<int64_t>(vertices.size()) + ownVertices, triangles};
 }
 
 Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
@@ -105,7 +114,8 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       const morvane::MeshSurface& surface =
           r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
       totals.Materials.emplace(surface.Name.View());
-      if (CheckerImage(surface.TextureNumber)->HasTransparency) totals.Masked.emplace(surface.Name.View());
+      if (CheckerImage(surface.TextureNumber)->HasTransparency)
+        totals.Masked.emplace(surface.Name.View());
     }
     const auto add = [&](const std::vector<std::size_t>& polygons) {
       if (polygons.empty()) return;
@@ -128,8 +138,17 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
   return totals;
 }
 
+// How a sample's materials look and its textures are sampled, with their
+// names in the expectations.
+struct Appearance {
+  morvane::MaterialLook Look;
+  morvane::TextureFilter Filter;
+  const char* LookName;
+  const char* FilterName;
+};
+
 json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track,
-                  bool withImages) {
+                  bool withImages, const Appearance& appearance) {
   fs::create_directories(folder);
   const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
   composer::WriteFile(folder / trk, composer::ComposeTrk(track));
@@ -138,7 +157,8 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
   const auto log = [](const std::string&) {};
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds,
-                               withImages ? morvane::ImageSource(CheckerImage) : nullptr});
+                               withImages ? morvane::ImageSource(CheckerImage) : nullptr,
+                               appearance.Look, appearance.Filter});
   morvane::testing::RecordingOutput recording;
   morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
   morvane::ConvertTrack(morvane::ResolveTrackJob(folder / trk), log, outputs);
@@ -152,6 +172,8 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
           {"materials", totals.Materials},
           {"images", withImages ? totals.Materials.size() : 0},
           {"maskedMaterials", withImages ? totals.Masked : std::set<std::string>{}},
+          {"look", appearance.LookName},
+          {"filter", appearance.FilterName},
           {"animatedObjects", totals.Animated},
           {"frameSeconds", morvane::kDefaultFrameSeconds}};
 }
@@ -166,11 +188,20 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = argv[1];
   json expectations = json::array();
+  // Every look with every filter once over the four files; the sample
+  // track of Need for Speed II, which scripts/render shows, as by default.
+  using morvane::MaterialLook;
+  using morvane::TextureFilter;
+  const Appearance game[] = {{MaterialLook::Game, TextureFilter::Linear, "game", "linear"},
+                             {MaterialLook::Game, TextureFilter::Nearest, "game", "nearest"}};
+  const Appearance lit[] = {{MaterialLook::Lit, TextureFilter::Nearest, "lit", "nearest"},
+                            {MaterialLook::Lit, TextureFilter::Linear, "lit", "linear"}};
   for (bool isNfs3 : {false, true}) {
-    expectations.push_back(
-        ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3), withImages));
+    expectations.push_back(ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3),
+                                        withImages, game[isNfs3]));
     expectations.push_back(ConvertTrack(folder / "shared", isNfs3,
-                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages));
+                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages,
+                                        lit[isNfs3]));
   }
   std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
   return 0;
