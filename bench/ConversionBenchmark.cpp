@@ -23,7 +23,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -39,6 +38,7 @@
 #include "composer/TrackComposer.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
+#include "model/FileAccess.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format
 std::FILE* OpenFile(const fs::path& path, const char* mode) {
   std::FILE* file = std::fopen(path.c_str(), mode);
   if (file == nullptr) {
-    throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
+    throw std::runtime_error("cannot open " + path.string() + ": " + morvane::SystemReason(errno));
   }
   return file;
 }
@@ -168,12 +168,12 @@ void IoFloor(const Workload& w) {
     for (uintmax_t left = size; left > 0;) {
       const std::size_t piece = static_cast<std::size_t>(std::min<uintmax_t>(left, buffer.size()));
       if (std::fwrite(buffer.data(), 1, piece, file) != piece) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot write " + path.string() + ": " + morvane::SystemReason(errno));
       }
       left -= piece;
     }
     if (std::fclose(file) != 0) {
-      throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+      throw std::runtime_error("cannot write " + path.string() + ": " + morvane::SystemReason(errno));
     }
   }
 }

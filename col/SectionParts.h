@@ -24,11 +24,13 @@ inline constexpr int32_t kType11RecordSize = 20;
 
 // Section types.
 inline constexpr int32_t kTextureTableSection = 2;
+inline constexpr int32_t kNeighbourSection = 4;  // u16 records: the blocks seen from this one
+inline constexpr int32_t kObjectSection = 7;     // placed and animated objects
 inline constexpr int32_t kShapeSection = 8;
 inline constexpr int32_t kType11Section = 11;
 // Object sections: types 7 and 18 in both files, 19 and 20 in .TRK blocks.
-inline constexpr std::array<int32_t, 2> kColObjectSections = {7, 18};
-inline constexpr std::array<int32_t, 4> kTrkObjectSections = {7, 18, 19, 20};
+inline constexpr std::array<int32_t, 2> kColObjectSections = {kObjectSection, 18};
+inline constexpr std::array<int32_t, 4> kTrkObjectSections = {kObjectSection, 18, 19, 20};
 
 // The 8 bytes that start every section.
 struct SectionHeader {

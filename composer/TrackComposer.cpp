@@ -172,7 +172,7 @@ Bytes SuperblockBytes(const std::vector<Bytes>& blocks) {
 }  // namespace
 
 Section TextureSection(const std::vector<TextureRecord>& textures) {
-  Section section{kTextureSection, Count(textures.size()), {}};
+  Section section{kTextureTableSection, Count(textures.size()), {}};
   for (const TextureRecord& texture : textures) {
     AppendU16(section.Body, texture.TextureNumber);
     section.Body.push_back(0);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "col/SectionParts.h"
+
 namespace morvane::composer {
 
 using Bytes = std::vector<uint8_t>;
@@ -80,11 +82,12 @@ struct Section {
   Bytes Body;
 };
 
-inline constexpr uint16_t kTextureSection = 2;
-inline constexpr uint16_t kNeighbourSection = 4;  // u16 records: the blocks seen from this one
-inline constexpr uint16_t kObjectSection = 7;
-inline constexpr uint16_t kShapeSection = 8;
-inline constexpr uint16_t kType11Section = 11;
+// The section types, as the readers name them.
+using morvane::kNeighbourSection;
+using morvane::kObjectSection;
+using morvane::kShapeSection;
+using morvane::kTextureTableSection;
+using morvane::kType11Section;
 
 Section TextureSection(const std::vector<TextureRecord>& textures);
 Section ShapeSection(const std::vector<ShapeRecord>& shapes, bool isNfs3);

@@ -44,13 +44,6 @@ int64_t Padded(int64_t size) {
   return (size + kChunkAlignment - 1) / kChunkAlignment * kChunkAlignment;
 }
 
-// "0001" for superblock 1: the name of its .lwo file without ".lwo".
-std::string SuperblockName(int32_t sb) {
-  std::string digits = std::to_string(sb);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return digits;
-}
-
 // The 1-based shape section and shape that glTF's names and extras show.
 gltf::ShapeOrigin ShapeOriginOf(const ShapeReference& shape) {
   return {shape.Section + 1, shape.ShapeIndex + 1};

@@ -451,11 +451,7 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 }  // namespace
 
-std::string LwoFileName(int32_t sb) {
-  std::string digits = std::to_string(sb);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return digits + ".lwo";
-}
+std::string LwoFileName(int32_t sb) { return SuperblockName(sb) + ".lwo"; }
 
 void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir) {
   OutputFile file(outputDir / LwoFileName(mesh.Superblock));

@@ -68,6 +68,12 @@ MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
 
 }  // namespace
 
+std::string SuperblockName(int32_t sb) {
+  std::string digits = std::to_string(sb);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return digits;
+}
+
 std::string TextureDigits(int32_t textureNumber) {
   return std::string(SurfaceLabel("", textureNumber, "").View());
 }

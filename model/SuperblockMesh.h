@@ -84,6 +84,10 @@ struct SuperblockMesh {
   std::vector<MeshSurface> Surfaces;
 };
 
+// "0001" for superblock 1: the superblock's name in every output (its .lwo
+// file, its glTF node).
+std::string SuperblockName(int32_t sb);
+
 // The digits of a texture number: n div 100, (n mod 100) div 10, n mod 10,
 // each in decimal; "042" for 42, "1234" for 1234.
 std::string TextureDigits(int32_t textureNumber);

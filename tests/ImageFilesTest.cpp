@@ -147,17 +147,17 @@ TEST(ImageFiles, BmpHeadersAnnounceTheirLayoutAndSize) {
     ASSERT_GE(bytes.size(), 14u + static_cast<std::size_t>(c.HeaderSize));
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(DecodeU32At(bytes, 2), static_cast<int32_t>(bytes.size()));
-    EXPECT_EQ(DecodeU32At(bytes, 10), 14 + c.HeaderSize);
-    EXPECT_EQ(DecodeU32At(bytes, 14), c.HeaderSize);
+    EXPECT_EQ(DecodeS32At(bytes, 2), static_cast<int32_t>(bytes.size()));
+    EXPECT_EQ(DecodeS32At(bytes, 10), 14 + c.HeaderSize);
+    EXPECT_EQ(DecodeS32At(bytes, 14), c.HeaderSize);
     EXPECT_EQ(DecodeS32At(bytes, 22), 2);  // positive height: bottom row first
     EXPECT_EQ(DecodeU16At(bytes, 28), c.Bits);
-    EXPECT_EQ(DecodeU32At(bytes, 30), c.Compression);
-    EXPECT_EQ(DecodeU32At(bytes, 34), 2 * c.RowBytes);
+    EXPECT_EQ(DecodeS32At(bytes, 30), c.Compression);
+    EXPECT_EQ(DecodeS32At(bytes, 34), 2 * c.RowBytes);
     EXPECT_EQ(bytes.size(), 14u + static_cast<std::size_t>(c.HeaderSize + 2 * c.RowBytes));
     if (c.Bits == 32) {
-      EXPECT_EQ(static_cast<uint32_t>(DecodeU32At(bytes, 54)), 0x00FF0000u);
-      EXPECT_EQ(static_cast<uint32_t>(DecodeU32At(bytes, 66)), 0xFF000000u);
+      EXPECT_EQ(DecodeU32At(bytes, 54), 0x00FF0000u);
+      EXPECT_EQ(DecodeU32At(bytes, 66), 0xFF000000u);
     }
   }
 }

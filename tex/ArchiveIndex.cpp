@@ -33,7 +33,7 @@ int32_t ReadHeader(ForwardReader& in, ArchiveIndex& index) {
                            std::string(magic) + "\", expected \"SHPI\" or \"SHPP\"");
   }
   index.IsPlayStation = magic == kPlayStationMagic;
-  const int32_t count = DecodeU32At(header, 8);
+  const int32_t count = DecodeS32At(header, 8);
   if (count < 0 || in.BytesLeft() / kDirectoryEntrySize < count) {
     throw CorruptFileError(in.Where() + ": a directory of " +
                            std::to_string(static_cast<uint32_t>(count)) +
@@ -96,7 +96,7 @@ ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> 
   const auto size = static_cast<int32_t>(in.BytesLeft() + in.FileOffset());
   for (int32_t k = 0; k < count; ++k) {
     const auto record = in.Read(kDirectoryEntrySize, "directory entry");
-    DirectoryEntry entry{std::string(Tag(record)), DecodeU32At(record, kNameSize), 0, 0};
+    DirectoryEntry entry{std::string(Tag(record)), DecodeS32At(record, kNameSize), 0, 0};
     if (entry.Offset < directoryEnd || size - entry.Offset < kBlockHeaderSize) {
       throw CorruptFileError(in.Where() + ": entry " + std::to_string(k) + " starts at byte " +
                              std::to_string(static_cast<uint32_t>(entry.Offset)) +

@@ -132,7 +132,7 @@ Rgba PaletteColour(uint8_t paletteType, std::span<const uint8_t> bytes) {
       return {Widen6(bytes[0] & 0x3Fu), Widen6(bytes[1] & 0x3Fu), Widen6(bytes[2] & 0x3Fu), kOpaque};
     case kPaletteArgb1555: return FromArgb1555(static_cast<uint32_t>(DecodeU16At(bytes, 0)));
     case kPaletteRgb565: return FromRgb565(static_cast<uint32_t>(DecodeU16At(bytes, 0)));
-    case kPaletteBgra8888: return FromArgb8888(static_cast<uint32_t>(DecodeU32At(bytes, 0)));
+    case kPaletteBgra8888: return FromArgb8888(DecodeU32At(bytes, 0));
     default: return FromPlayStation(static_cast<uint32_t>(DecodeU16At(bytes, 0)));
   }
 }
@@ -194,7 +194,7 @@ uint32_t StoredValue(std::span<const uint8_t> row, const PixelFormat& format, st
     case 8: return row[x];
     case 16: return static_cast<uint32_t>(DecodeU16At(row, 2 * x));
     case 24: return row[3 * x] | (row[3 * x + 1] << 8) | (static_cast<uint32_t>(row[3 * x + 2]) << 16);
-    default: return static_cast<uint32_t>(DecodeU32At(row, 4 * x));
+    default: return DecodeU32At(row, 4 * x);
   }
 }
 
