@@ -6,6 +6,7 @@
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "support/MessageOf.h"
+#include "support/Streams.h"
 #include "tex/Compression.h"
 
 namespace morvane {
@@ -14,18 +15,9 @@ namespace {
 using composer::Bytes;
 using testing::MessageOf;
 
-Bytes Decompress(const Bytes& stream) {
-  ForwardReader in("TR000.QFS", stream);
-  return morvane::Decompress(in);
-}
-
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-Bytes Concat(std::initializer_list<Bytes> parts) {
-  Bytes out;
-  for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
+using testing::Concat;
+using testing::Decompress;
+using testing::Text;
 
 constexpr uint8_t kEscape = 0xEE;
 
