@@ -88,8 +88,8 @@ class BasicBigEndianWriter {
     Put4(out_.Claim(4), static_cast<uint32_t>(value));
   }
 
-  // An index in its two-byte form, which holds indices below 0xFF00; every
-  // table of the track model is far smaller.
+  // An index in its two-byte form, which holds indices below 0xFF00; a
+  // superblock holds far fewer points and polygons (model/Capacities.h).
   void VX(int64_t index) {
     CheckVx(index);
     Put2(out_.Claim(2), static_cast<uint32_t>(index));

@@ -48,7 +48,7 @@ class InputOutputError : public Error {
   using Error::Error;
 };
 
-// An index beyond the capacity of one of the track model's tables.
+// An index beyond one of the capacities of a conversion (model/Capacities.h).
 class RangeError : public Error {
  public:
   using Error::Error;
