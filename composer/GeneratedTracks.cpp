@@ -43,8 +43,10 @@ Block GeneratedBlock(uint32_t serial, int superblock, bool isNfs3, const TrackSi
     block.PolyGroup2 = block.PolyGroup1;
   }
   if (size.ShapesAndObjects) {
-    ObjectRecord placed{1, 0, {65536 * 4, 0, 65536 * 2}, {}, {}, {}};
-    ObjectRecord animated{3, 1, {}, {{{0, 65536, 0}, 1, 2, 3, 4}, {{0, 2 * 65536, 0}, 1, 2, 3, 4}}, {}, {}};
+    ObjectRecord placed{1, 0, {kFixedPointOne * 4, 0, kFixedPointOne * 2}, {}, {}, {}};
+    const std::vector<AnimationFrame> frames = {{{0, kFixedPointOne, 0}, 1, 2, 3, 4},
+                                                {{0, 2 * kFixedPointOne, 0}, 1, 2, 3, 4}};
+    ObjectRecord animated{3, 1, {}, frames, {}, {}};
     block.ExtraSections = {ShapeSection({Crate(), Crate()}, isNfs3), ObjectSection({placed, animated}, 18)};
   }
   return block;
@@ -60,7 +62,7 @@ Track GeneratedTrack(bool isNfs3, const TrackSize& size) {
   for (int sb = 0; sb < size.Superblocks; ++sb) {
     Superblock superblock;
     for (int b = 0; b < size.BlocksPerSuperblock; ++b, ++serial) {
-      track.RefPoints.push_back({0, 0, static_cast<int32_t>(serial) * 16 * 65536});
+      track.RefPoints.push_back({0, 0, static_cast<int32_t>(serial) * 16 * kFixedPointOne});
       superblock.Blocks.push_back(GeneratedBlock(serial, sb, isNfs3, size, random));
     }
     track.Superblocks.push_back(std::move(superblock));
@@ -75,7 +77,7 @@ ColFile GeneratedCol(bool isNfs3) {
     textures.push_back({static_cast<uint16_t>(i % 1000), flags[i % 12], static_cast<uint8_t>(i),
                         static_cast<uint8_t>(i / 3), static_cast<uint8_t>(i / 7)});
   }
-  ObjectRecord placed{1, 0, {0, 0, 65536 * 10}, {}, {}, {}};
+  ObjectRecord placed{1, 0, {0, 0, kFixedPointOne * 10}, {}, {}, {}};
   return ColFile{{TextureSection(textures), ShapeSection({Crate()}, isNfs3), ObjectSection({placed}),
                   OtherSection(5, 0, {})}};
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kSuperblocks = 3;
 constexpr int kBlocksPerSuperblock = 2;
-constexpr int32_t kBlockLength = 20 * 65536;  // reference points 20 units apart along Z
+constexpr int32_t kBlockLength = 20 * kFixedPointOne;  // reference points 20 units apart along Z
 constexpr int16_t kHalfWidth = 6 * 256;        // road edges 6 units left and right
 
 // Texture records: 0 plain, 1 turned once, 2 turned three times (kept plain in
@@ -43,11 +43,19 @@ Block RoadBlock(uint32_t serial, bool isNfs3) {
   if (serial % kBlocksPerSuperblock == 0) {
     // A sign panel placed beside the road.
     block.ExtraSections = {ShapeSection({Panel(512, 4)}, isNfs3),
-                           ObjectSection({ObjectRecord{1, 0, {8 * 65536, 0, 4 * 65536}, {}, {}, {}}})};
+                           ObjectSection({ObjectRecord{
+                               1, 0, {8 * kFixedPointOne, 0, 4 * kFixedPointOne}, {}, {}, {}}})};
   } else {
     // A panel that moves along three points, and a section read over.
-    ObjectRecord moving{3, 0, {}, {Frame(-8 * 65536, 65536, 0, 1), Frame(-8 * 65536, 2 * 65536, 98304, 2),
-                                   Frame(-8 * 65536, 3 * 65536, -98304, 3)}, {}, {}};
+    ObjectRecord moving{
+        3,
+        0,
+        {},
+        {Frame(-8 * kFixedPointOne, kFixedPointOne, 0, 1),
+         Frame(-8 * kFixedPointOne, 2 * kFixedPointOne, 3 * kFixedPointOne / 2, 2),
+         Frame(-8 * kFixedPointOne, 3 * kFixedPointOne, -3 * kFixedPointOne / 2, 3)},
+        {},
+        {}};
     block.ExtraSections = {ShapeSection({Panel(256, 4)}, isNfs3), ObjectSection({moving}, 18),
                            OtherSection(kType11Section, 2, Bytes(40, 0))};
   }
@@ -77,16 +85,19 @@ Track SampleTrackWithSharedShapes(bool isNfs3) {
     Block& block = superblock.Blocks.front();
     // The sign panel on the right of the road and again, through a kind 4
     // record, further on at the left.
-    block.ExtraSections.back() =
-        ObjectSection({ObjectRecord{1, 0, {8 * 65536, 0, 4 * 65536}, {}, {}, {}},
-                       ObjectRecord{4, 0, {-10 * 65536, 0, 12 * 65536}, {}, {}, {}}});
+    block.ExtraSections.back() = ObjectSection(
+        {ObjectRecord{1, 0, {8 * kFixedPointOne, 0, 4 * kFixedPointOne}, {}, {}, {}},
+         ObjectRecord{4, 0, {-10 * kFixedPointOne, 0, 12 * kFixedPointOne}, {}, {}, {}}});
   }
   return track;
 }
 
 ColFile SampleCol(bool isNfs3) {
-  ObjectRecord gate{1, 0, {0, 0, 10 * 65536}, {}, {}, {}};
-  ObjectRecord balloon{3, 1, {}, {Frame(0, 10 * 65536, 0, 7), Frame(65536, 11 * 65536, 0, 7)}, {}, {}};
+  ObjectRecord gate{1, 0, {0, 0, 10 * kFixedPointOne}, {}, {}, {}};
+  ObjectRecord balloon{
+      3,  1,
+      {}, {Frame(0, 10 * kFixedPointOne, 0, 7), Frame(kFixedPointOne, 11 * kFixedPointOne, 0, 7)},
+      {}, {}};
   return ColFile{{TextureSection(SampleTextures()),
                   ShapeSection({Panel(1024, 4), Panel(768, 2)}, isNfs3),
                   ObjectSection({gate, balloon}, 18),
