@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace morvane::composer {
 namespace {
@@ -63,7 +66,15 @@ Position Fixed(Vec v) {
 
 Vec Unfixed(Position p) { return {p.X / kFixed, p.Y / kFixed, p.Z / kFixed}; }
 
-int16_t Offset(double units) { return static_cast<int16_t>(std::lround(units * kOffset)); }
+// A vertex offset must stay within 128 units of its reference point.
+int16_t Offset(double units) {
+  const long offset = std::lround(units * kOffset);
+  if (offset < INT16_MIN || offset > INT16_MAX) {
+    throw std::out_of_range("demo circuit: a vertex " + std::to_string(units) +
+                            " units from its reference point does not fit a vertex offset");
+  }
+  return static_cast<int16_t>(offset);
+}
 
 VertexRecord OffsetRecord(Vec v) { return {Offset(v.X), Offset(v.Y), Offset(v.Z)}; }
 
