@@ -1,6 +1,8 @@
 // Writes the sample track into the folder given as the first argument: a Need
 // for Speed II set TR00.TRK/TR00.COL/TR000.QFS and a PlayStation set
-// ZZZTR00.TRK/ZTR00.COL/ZTR000.PSH, all composed by the project's own code.
+// ZZZTR00.TRK/ZTR00.COL/ZTR000.PSH, and the demo circuit of both games beside
+// it: TR02.TRK/TR02.COL/TR020.QFS and ZZZTR02.TRK/ZTR02.COL/ZTR020.PSH, all
+// composed by the project's own code.
 // With --generated, also larger generated tracks of both games without a
 // texture archive: TR01.TRK/TR01.COL and ZZZTR01.TRK/ZTR01.COL.
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "composer/ArchiveComposer.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 
 namespace composer = morvane::composer;
@@ -31,9 +34,19 @@ void WriteGeneratedTracks(const std::filesystem::path& folder) {
   }
 }
 
+void WriteDemoTracks(const std::filesystem::path& folder) {
+  for (const bool isNfs3 : {false, true}) {
+    const composer::DemoFileNames names = composer::DemoFiles(isNfs3);
+    composer::WriteFile(folder / names.Trk, composer::ComposeTrk(composer::DemoTrack(isNfs3)));
+    composer::WriteFile(folder / names.Col, composer::ComposeCol(composer::DemoCol(isNfs3)));
+    composer::WriteFile(folder / names.Archive, composer::DemoArchiveFile(isNfs3));
+  }
+}
+
 constexpr const char* kUsage =
     "usage: morvane-sample-track FOLDER [--generated]\n"
-    "Writes the composed sample track of both games, with their texture archives, into FOLDER.\n"
+    "Writes the composed sample track and demo circuit of both games, with their texture\n"
+    "archives, into FOLDER.\n"
     "  --generated  also writes larger generated tracks of both games\n"
     "  -h, --help   shows this text\n";
 
@@ -85,6 +98,7 @@ int main(int argc, char** argv) {
   composer::WriteFile(folder / "ZTR00.COL", composer::ComposeCol(composer::SampleCol(true)));
   composer::WriteFile(folder / "TR000.QFS", composer::SampleArchiveFile(false));
   composer::WriteFile(folder / "ZTR000.PSH", composer::SampleArchiveFile(true));
+  WriteDemoTracks(folder);
   if (arguments->Generated) WriteGeneratedTracks(folder);
   std::cout << (folder / "TR00.TRK").string() << '\n' << (folder / "ZZZTR00.TRK").string() << '\n';
   return 0;

@@ -48,7 +48,7 @@ scene.collection.objects.link(target)
 camera = bpy.data.objects.new("Camera", bpy.data.cameras.new("Camera"))
 camera.data.lens = 30
 camera.data.clip_end = 1000 * size
-camera.location = centre + Vector((0.9, -1.0, 0.55)) * size
+camera.location = centre + Vector((0.45, -0.6, 0.3)) * size
 track = camera.constraints.new("TRACK_TO")
 track.target = target
 track.track_axis = "TRACK_NEGATIVE_Z"
@@ -73,7 +73,7 @@ scene.world = world
 
 scene.render.engine = "CYCLES"
 scene.cycles.device = "CPU"
-scene.cycles.samples = 128
+scene.cycles.samples = 32
 scene.cycles.use_denoising = False
 scene.render.resolution_x = 560
 scene.render.resolution_y = 315
