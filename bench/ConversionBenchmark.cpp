@@ -7,15 +7,15 @@
 // its time as a multiple of each floor ("x_floor", "x_copy"). Every track
 // is converted to LWO2 (Convert/RUN/GAME/SIZE); the realistic and capacity
 // tracks also to LWO2 and glTF at once, as `--format lwo,glb` does
-// (Convert/RUN/GAME/SIZE/lwo,glb). A batch of sixteen realistic tracks
+// (Convert/RUN/GAME/SIZE/lwo,glb), and to glTF alone (.../glb). A batch of sixteen realistic tracks
 // converts one at a time and two at a time, as morvane-convert -j 1 and
 // -j 2 do.
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
 //                                         measuring memory with /usr/bin/time
-//   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo or
-//                                         lwo,glb, for the same
+//   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo,
+//                                         lwo,glb or glb, for the same
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,14 +76,17 @@ fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) 
   return trk;
 }
 
-// The outputs of a conversion: LWO2 alone, or LWO2 and glTF.
+// The outputs of a conversion: LWO2 alone, LWO2 and glTF, or glTF alone.
 struct Format {
   const char* Name;
+  bool WithLwo;
   bool WithGlb;
 };
 
-const Format kLwo = {"lwo", false};
-const Format kLwoGlb = {"lwo,glb", true};
+const Format kLwo = {"lwo", true, false};
+const Format kLwoGlb = {"lwo,glb", true, true};
+const Format kGlb = {"glb", false, true};
+const Format* const kFormats[] = {&kLwo, &kLwoGlb, &kGlb};
 
 struct Workload {
   fs::path Trk;
@@ -106,16 +110,17 @@ void Convert(const fs::path& trk, const Format& format) {
   const morvane::LogSink log = [](const std::string&) {};
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log);
-  morvane::OutputSink* const outputs[] = {&lwo, &glb};
-  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log,
-                        std::span(outputs, format.WithGlb ? 2 : 1));
+  std::vector<morvane::OutputSink*> outputs;
+  if (format.WithLwo) outputs.push_back(&lwo);
+  if (format.WithGlb) outputs.push_back(&glb);
+  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log, std::span<morvane::OutputSink* const>(outputs));
 }
 
 // Composed once per track and format; one conversion into an empty output
 // folder tells the output files' sizes.
 const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format) {
   static std::map<std::string, Workload> workloads;
-  const std::string key = TrackName(isNfs3, size.Name) + "-" + (format.WithGlb ? "lwo+glb" : "lwo");
+  const std::string key = TrackName(isNfs3, size.Name) + "-" + format.Name;
   auto found = workloads.find(key);
   if (found != workloads.end()) return found->second;
   Workload w;
@@ -294,10 +299,12 @@ void RegisterAll() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
         if (std::string(size.Name) == "small") continue;
-        benchmark::RegisterBenchmark((name + "/" + kLwoGlb.Name).c_str(), BM_Convert, isNfs3, &size,
-                                     repeated, &kLwoGlb)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime();
+        for (const Format* format : {&kLwoGlb, &kGlb}) {
+          benchmark::RegisterBenchmark((name + "/" + format->Name).c_str(), BM_Convert, isNfs3, &size,
+                                       repeated, format)
+              ->Unit(benchmark::kMillisecond)
+              ->UseManualTime();
+        }
       }
       benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
@@ -322,12 +329,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 4 && std::string(argv[1]) == "--convert") {
-    const std::string format = argv[2];
-    if (format != kLwo.Name && format != kLwoGlb.Name) {
-      std::cerr << "morvane-bench: the format is lwo or lwo,glb, not " << format << '\n';
+    const std::string name = argv[2];
+    const auto format = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                     [&name](const Format* f) { return name == f->Name; });
+    if (format == std::end(kFormats)) {
+      std::cerr << "morvane-bench: the format is lwo, lwo,glb or glb, not " << name << '\n';
       return 2;
     }
-    Convert(argv[3], format == kLwo.Name ? kLwo : kLwoGlb);
+    Convert(argv[3], **format);
     return 0;
   }
   RegisterAll();

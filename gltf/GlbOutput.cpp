@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,39 @@ gltf::ShapeOrigin ShapeOriginOf(const ShapeReference& shape) {
 
 void PutF32(std::vector<uint8_t>& bytes, float value) {
   AppendU32(bytes, std::bit_cast<uint32_t>(value));
+}
+
+// A mesh's vertex data and indices are written into buffers sized once, as
+// appending them value by value costs more than the rest of the mesh.
+std::vector<uint8_t> F32Bytes(const std::vector<float>& values) {
+  std::vector<uint8_t> bytes(values.size() * 4);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    StoreLittleEndian(std::span(bytes).subspan(i * 4, 4), std::bit_cast<uint32_t>(values[i]));
+  }
+  return bytes;
+}
+
+// The primitives' indices one after another, each list starting on the data
+// alignment, `indexSize` bytes (2 or 4) each; `offsets` gets where each
+// list starts.
+std::vector<uint8_t> IndexBytes(const std::vector<PrimitiveGeometry>& primitives,
+                                std::size_t indexSize, std::vector<int64_t>& offsets) {
+  const auto alignment = static_cast<std::size_t>(kDataAlignment);
+  std::size_t size = 0;
+  for (const PrimitiveGeometry& p : primitives) {
+    size += (alignment - size % alignment) % alignment;
+    offsets.push_back(static_cast<int64_t>(size));
+    size += p.Indices.size() * indexSize;
+  }
+  std::vector<uint8_t> bytes(size);
+  for (std::size_t k = 0; k < primitives.size(); ++k) {
+    auto field = std::span(bytes).subspan(static_cast<std::size_t>(offsets[k]));
+    for (uint32_t index : primitives[k].Indices) {
+      StoreLittleEndian(field.first(indexSize), index);
+      field = field.subspan(indexSize);
+    }
+  }
+  return bytes;
 }
 void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
   while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
@@ -135,21 +169,11 @@ struct GlbOutput::Track {
     if (geometry.Primitives.empty()) return -1;
     const auto vertices = static_cast<int32_t>(geometry.VertexCount());
     const bool shortIndices = vertices <= kMostShortIndexedVertices;
-    std::vector<uint8_t> positions, texCoords, indices;
-    for (float value : geometry.Positions) PutF32(positions, value);
-    for (float value : geometry.TexCoords) PutF32(texCoords, value);
+    const std::vector<uint8_t> positions = F32Bytes(geometry.Positions);
+    const std::vector<uint8_t> texCoords = F32Bytes(geometry.TexCoords);
     std::vector<int64_t> indexOffsets;
-    for (const PrimitiveGeometry& p : geometry.Primitives) {
-      PadTo(indices, kDataAlignment);
-      indexOffsets.push_back(static_cast<int64_t>(indices.size()));
-      for (uint32_t index : p.Indices) {
-        if (shortIndices) {
-          AppendU16(indices, static_cast<uint16_t>(index));
-        } else {
-          AppendU32(indices, index);
-        }
-      }
-    }
+    const std::vector<uint8_t> indices =
+        IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets);
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
     const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);

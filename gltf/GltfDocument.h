@@ -149,9 +149,9 @@ class JsonSink {
   virtual void Put(std::string_view text) = 0;
 };
 
-// Writes the document's JSON, every value serialized by nlohmann-json. The
-// large arrays go out element by element, so that the whole document never
-// stands in memory as JSON.
+// Writes the document's JSON with RapidJSON's streaming writer: the text
+// goes out as it is made, so that the whole document never stands in memory
+// as JSON.
 void WriteGltfJson(const Document& document, JsonSink& out);
 
 }  // namespace morvane::gltf

@@ -1,6 +1,10 @@
+#include <rapidjson/writer.h>
+
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gltf/GltfDocument.h"
@@ -8,189 +12,307 @@
 namespace morvane::gltf {
 namespace {
 
-// Keys in the order they are written, which reads better than sorted.
-using json = nlohmann::ordered_json;
-
-// Streams JSON text: the structure ({ } [ ] , :) goes out here, every key
-// and value is serialized by nlohmann-json. Text that is not UTF-8 (a file
-// name in another encoding) has its faulty bytes replaced, as JSON must be
-// UTF-8.
-class JsonStream {
+// The character stream RapidJSON's Writer puts its text into: a buffer that
+// goes to the sink whenever it is full and when the document ends.
+class SinkStream {
  public:
-  explicit JsonStream(JsonSink& out) : out_(out) {}
+  using Ch = char;
 
-  void BeginObject() { Open("{"); }
-  void EndObject() { Close("}"); }
-  void BeginArray() { Open("["); }
-  void EndArray() { Close("]"); }
+  explicit SinkStream(JsonSink& sink) : sink_(sink) {}
 
-  void Key(const std::string& key) {
-    Separate();
-    out_.Put(Dump(json(key)));
-    out_.Put(":");
-    afterKey_ = true;
+  void Put(char c) {
+    if (used_ == buffer_.size()) Flush();
+    buffer_[used_++] = c;
+  }
+  void Flush() {
+    if (used_ == 0) return;
+    sink_.Put(std::string_view(buffer_.data(), used_));
+    used_ = 0;
   }
 
-  void Value(const json& value) {
-    Separate();
-    out_.Put(Dump(value));
+ private:
+  JsonSink& sink_;
+  std::array<char, 64 * 1024> buffer_{};
+  std::size_t used_ = 0;
+};
+
+// Writes the JSON text as it goes, keys in the order they are written,
+// which reads better than sorted.
+class JsonWriter : public rapidjson::Writer<SinkStream> {
+ public:
+  using Writer::Writer;
+
+  void Key(std::string_view key) {
+    Writer::Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
   }
 
-  // `key`: [element(0), element(1), ...], each element's JSON made and
-  // written on its own.
-  template <typename T, typename ToJson>
-  void Array(const std::string& key, const std::vector<T>& items, const ToJson& toJson) {
+  // A name or file name. Text that is not plain printable ASCII is
+  // serialized by nlohmann-json: a file name in another encoding has its
+  // faulty bytes replaced, as JSON must be UTF-8, and control characters
+  // are escaped as they always were.
+  void Text(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+      String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+      return;
+    }
+    const std::string json = nlohmann::json(std::string(text))
+                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    RawValue(json.data(), json.size(), rapidjson::kStringType);
+  }
+
+  void Member(std::string_view key, std::string_view text) {
+    Key(key);
+    Text(text);
+  }
+  void Member(std::string_view key, int32_t value) {
+    Key(key);
+    Int(value);
+  }
+  void Member(std::string_view key, int64_t value) {
+    Key(key);
+    Int64(value);
+  }
+  void Member(std::string_view key, double value) {
+    Key(key);
+    Double(value);
+  }
+
+  template <typename Number>
+  void Numbers(std::string_view key, const Number* values, std::size_t count) {
+    Key(key);
+    StartArray();
+    for (std::size_t i = 0; i < count; ++i) Put(values[i]);
+    EndArray();
+  }
+
+  // `key`: [element(0), element(1), ...], left out when there is none.
+  template <typename T, typename WriteElement>
+  void Array(std::string_view key, const std::vector<T>& items, const WriteElement& write) {
     if (items.empty()) return;
     Key(key);
-    BeginArray();
-    for (const T& item : items) Value(toJson(item));
+    StartArray();
+    for (const T& item : items) write(item);
     EndArray();
   }
 
  private:
-  void Open(std::string_view bracket) {
-    Separate();
-    out_.Put(bracket);
-    empty_.push_back(true);
-  }
-  void Close(std::string_view bracket) {
-    empty_.pop_back();
-    out_.Put(bracket);
-  }
-  void Separate() {
-    if (afterKey_) {
-      afterKey_ = false;
-    } else if (!empty_.empty()) {
-      if (!empty_.back()) out_.Put(",");
-    }
-    if (!empty_.empty()) empty_.back() = false;
-  }
-
-  static std::string Dump(const json& value) {
-    return value.dump(-1, ' ', false, json::error_handler_t::replace);
-  }
-
-  JsonSink& out_;
-  std::vector<bool> empty_;  // by open bracket: nothing written in it yet
-  bool afterKey_ = false;
+  void Put(int32_t value) { Int(value); }
+  // A float goes out as the double it widens to, every digit of it.
+  void Put(double value) { Double(value); }
 };
 
 constexpr const char* kTypeNames[] = {"", "SCALAR", "VEC2", "VEC3"};
 
-// Accessors are the most numerous elements: their members are set one by
-// one, which costs nlohmann-json far less than an initializer list.
-json AccessorJson(const Document& d, const Accessor& a) {
-  json out;
-  out["bufferView"] = a.BufferView;
-  if (a.ByteOffset != 0) out["byteOffset"] = a.ByteOffset;
-  out["componentType"] = a.ComponentType;
-  out["count"] = a.Count;
-  out["type"] = kTypeNames[a.Components];
+void WriteAccessor(JsonWriter& out, const Document& d, const Accessor& a) {
+  out.StartObject();
+  out.Member("bufferView", a.BufferView);
+  if (a.ByteOffset != 0) out.Member("byteOffset", a.ByteOffset);
+  out.Member("componentType", a.ComponentType);
+  out.Member("count", a.Count);
+  out.Member("type", kTypeNames[a.Components]);
   if (a.Bounds >= 0) {
     const MinMax& b = d.Bounds[static_cast<std::size_t>(a.Bounds)];
-    json& min = out["min"];
-    json& max = out["max"];
-    for (std::size_t c = 0; c < static_cast<std::size_t>(a.Components); ++c) {
-      min.push_back(b.Min[c]);
-      max.push_back(b.Max[c]);
-    }
+    const auto components = static_cast<std::size_t>(a.Components);
+    out.Numbers("min", b.Min.data(), components);
+    out.Numbers("max", b.Max.data(), components);
   }
-  return out;
+  out.EndObject();
 }
 
-json BufferViewJson(const BufferView& v) {
-  json out = {{"buffer", 0}, {"byteLength", v.ByteLength}};
-  if (v.ByteOffset != 0) out["byteOffset"] = v.ByteOffset;
-  if (v.ByteStride != 0) out["byteStride"] = v.ByteStride;
-  if (v.Target != 0) out["target"] = v.Target;
-  return out;
+void WriteBufferView(JsonWriter& out, const BufferView& v) {
+  out.StartObject();
+  out.Member("buffer", 0);
+  out.Member("byteLength", v.ByteLength);
+  if (v.ByteOffset != 0) out.Member("byteOffset", v.ByteOffset);
+  if (v.ByteStride != 0) out.Member("byteStride", v.ByteStride);
+  if (v.Target != 0) out.Member("target", v.Target);
+  out.EndObject();
 }
 
-void AddShapeOrigin(json& extras, const ShapeOrigin& shape) {
-  extras["shapeSection"] = shape.ShapeSection;
-  extras["shape"] = shape.Shape;
+void WriteShapeOrigin(JsonWriter& out, const ShapeOrigin& shape) {
+  out.Member("shapeSection", shape.ShapeSection);
+  out.Member("shape", shape.Shape);
 }
 
-// Members set one by one, as for accessors: meshes hold the most
-// primitives.
-json MeshJson(const Mesh& m) {
-  json out;
-  out["name"] = m.Name;
-  json& primitives = out["primitives"];
-  for (const Primitive& p : m.Primitives) {
-    json primitive;
-    json& attributes = primitive["attributes"];
-    attributes["POSITION"] = p.Position;
-    attributes["TEXCOORD_0"] = p.TexCoord;
-    primitive["indices"] = p.Indices;
-    primitive["material"] = p.Material;
-    primitives.push_back(std::move(primitive));
-  }
-  json& extras = out["extras"];
-  extras["superblock"] = m.Superblock;
-  if (m.Shape) AddShapeOrigin(extras, *m.Shape);
-  return out;
+void WriteMesh(JsonWriter& out, const Mesh& m) {
+  out.StartObject();
+  out.Member("name", m.Name);
+  out.Array("primitives", m.Primitives, [&out](const Primitive& p) {
+    out.StartObject();
+    out.Key("attributes");
+    out.StartObject();
+    out.Member("POSITION", p.Position);
+    out.Member("TEXCOORD_0", p.TexCoord);
+    out.EndObject();
+    out.Member("indices", p.Indices);
+    out.Member("material", p.Material);
+    out.EndObject();
+  });
+  out.Key("extras");
+  out.StartObject();
+  out.Member("superblock", m.Superblock);
+  if (m.Shape) WriteShapeOrigin(out, *m.Shape);
+  out.EndObject();
+  out.EndObject();
 }
 
-void AddObjectExtras(json& out, const ObjectExtras& o) {
-  out["kind"] = o.Kind;
-  out["block"] = o.Block;
-  AddShapeOrigin(out, o.Shape);
-  if (!o.Frames.empty()) {
-    // The meaning of A, B, C and V is not known: kept as read, frame by frame.
-    std::vector<int32_t> a, b, c, v;
-    for (const AnimationFrame& f : o.Frames) {
-      a.push_back(f.A);
-      b.push_back(f.B);
-      c.push_back(f.C);
-      v.push_back(f.V);
-    }
-    out["frames"] = {{"A", a}, {"B", b}, {"C", c}, {"V", v}};
-  }
+// One member of the animation frames: the named value of every frame.
+template <typename Value>
+void WriteFrameValues(JsonWriter& out, std::string_view key,
+                      const std::vector<AnimationFrame>& frames, const Value& value) {
+  out.Key(key);
+  out.StartArray();
+  for (const AnimationFrame& f : frames) out.Int(value(f));
+  out.EndArray();
 }
 
-json NodeJson(const Node& n) {
-  json out = {{"name", n.Name}};
-  if (n.Mesh >= 0) out["mesh"] = n.Mesh;
-  if (n.Translation) out["translation"] = *n.Translation;
-  if (!n.Children.empty()) out["children"] = n.Children;
-  json& extras = out["extras"];
-  extras["superblock"] = n.Superblock;
-  if (n.Object) AddObjectExtras(extras, *n.Object);
-  return out;
+void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
+  out.Member("kind", o.Kind);
+  out.Member("block", o.Block);
+  WriteShapeOrigin(out, o.Shape);
+  if (o.Frames.empty()) return;
+  // The meaning of A, B, C and V is not known: kept as read, frame by frame.
+  out.Key("frames");
+  out.StartObject();
+  WriteFrameValues(out, "A", o.Frames, [](const AnimationFrame& f) { return f.A; });
+  WriteFrameValues(out, "B", o.Frames, [](const AnimationFrame& f) { return f.B; });
+  WriteFrameValues(out, "C", o.Frames, [](const AnimationFrame& f) { return f.C; });
+  WriteFrameValues(out, "V", o.Frames, [](const AnimationFrame& f) { return f.V; });
+  out.EndObject();
+}
+
+void WriteNode(JsonWriter& out, const Node& n) {
+  out.StartObject();
+  out.Member("name", n.Name);
+  if (n.Mesh >= 0) out.Member("mesh", n.Mesh);
+  if (n.Translation) out.Numbers("translation", n.Translation->data(), n.Translation->size());
+  if (!n.Children.empty()) out.Numbers("children", n.Children.data(), n.Children.size());
+  out.Key("extras");
+  out.StartObject();
+  out.Member("superblock", n.Superblock);
+  if (n.Object) WriteObjectExtras(out, *n.Object);
+  out.EndObject();
+  out.EndObject();
 }
 
 double Unit(int32_t channel) { return std::clamp(channel, 0, 255) / 255.0; }
 
 constexpr const char* kUnlit = "KHR_materials_unlit";
 
-json MaterialJson(const Material& m, bool unlit) {
-  json pbr = {{"baseColorFactor", {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue), 1.0}},
-              {"metallicFactor", 0.0},
-              {"roughnessFactor", 1.0}};
-  if (m.Texture >= 0) pbr["baseColorTexture"] = {{"index", m.Texture}};
-  json out = {{"name", m.Name}, {"pbrMetallicRoughness", std::move(pbr)}};
-  if (unlit) out["extensions"] = {{kUnlit, json::object()}};
-  out["extras"] = {{"textureNumber", m.TextureNumber}};
-  if (m.Mask) out["alphaMode"] = "MASK";
-  return out;
+void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
+  out.StartObject();
+  out.Member("name", m.Name);
+  out.Key("pbrMetallicRoughness");
+  out.StartObject();
+  const std::array<double, 4> baseColour = {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue),
+                                            1.0};
+  out.Numbers("baseColorFactor", baseColour.data(), baseColour.size());
+  out.Member("metallicFactor", 0.0);
+  out.Member("roughnessFactor", 1.0);
+  if (m.Texture >= 0) {
+    out.Key("baseColorTexture");
+    out.StartObject();
+    out.Member("index", m.Texture);
+    out.EndObject();
+  }
+  out.EndObject();
+  if (unlit) {
+    out.Key("extensions");
+    out.StartObject();
+    out.Key(kUnlit);
+    out.StartObject();
+    out.EndObject();
+    out.EndObject();
+  }
+  out.Key("extras");
+  out.StartObject();
+  out.Member("textureNumber", m.TextureNumber);
+  out.EndObject();
+  if (m.Mask) out.Member("alphaMode", "MASK");
+  out.EndObject();
 }
 
 // The one animation: channel k uses sampler k.
-void WriteAnimation(const Document& d, JsonStream& out) {
+void WriteAnimation(JsonWriter& out, const Document& d) {
   if (d.Channels.empty()) return;
   out.Key("animations");
-  out.BeginArray();
-  out.BeginObject();
-  out.Key("name");
-  out.Value(d.AnimationName);
-  std::size_t k = 0;
-  out.Array("channels", d.Channels, [&k](const Channel& c) {
-    return json{{"sampler", k++}, {"target", {{"node", c.Node}, {"path", "translation"}}}};
+  out.StartArray();
+  out.StartObject();
+  out.Member("name", d.AnimationName);
+  int32_t k = 0;
+  out.Array("channels", d.Channels, [&out, &k](const Channel& c) {
+    out.StartObject();
+    out.Member("sampler", k++);
+    out.Key("target");
+    out.StartObject();
+    out.Member("node", c.Node);
+    out.Member("path", "translation");
+    out.EndObject();
+    out.EndObject();
   });
-  out.Array("samplers", d.Channels, [](const Channel& c) {
-    return json{{"input", c.Input}, {"output", c.Output}, {"interpolation", "LINEAR"}};
+  out.Array("samplers", d.Channels, [&out](const Channel& c) {
+    out.StartObject();
+    out.Member("input", c.Input);
+    out.Member("output", c.Output);
+    out.Member("interpolation", "LINEAR");
+    out.EndObject();
   });
+  out.EndObject();
+  out.EndArray();
+}
+
+void WriteAsset(JsonWriter& out, const Document& d) {
+  out.Key("asset");
+  out.StartObject();
+  out.Member("version", "2.0");
+  out.Member("generator", d.Generator);
+  out.Key("extras");
+  out.StartObject();
+  out.Member("trackFile", d.TrackFile);
+  out.Member("colFile", d.ColFile);
+  out.Member("game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+  out.Member("frameSeconds", d.FrameSeconds);
+  out.EndObject();
+  out.EndObject();
+}
+
+void WriteScene(JsonWriter& out, const Document& d) {
+  out.Member("scene", 0);
+  out.Key("scenes");
+  out.StartArray();
+  out.StartObject();
+  out.Member("name", d.SceneName);
+  if (!d.SceneNodes.empty()) out.Numbers("nodes", d.SceneNodes.data(), d.SceneNodes.size());
+  out.EndObject();
+  out.EndArray();
+}
+
+// The images, each shown by its own texture through the one sampler.
+void WriteTextures(JsonWriter& out, const Document& d) {
+  if (d.Images.empty()) return;
+  out.Key("textures");
+  out.StartArray();
+  for (std::size_t i = 0; i < d.Images.size(); ++i) {
+    out.StartObject();
+    out.Member("sampler", 0);
+    out.Member("source", static_cast<int64_t>(i));
+    out.EndObject();
+  }
+  out.EndArray();
+  out.Array("images", d.Images, [&out](const Image& image) {
+    out.StartObject();
+    out.Member("name", image.Name);
+    out.Member("bufferView", image.BufferView);
+    out.Member("mimeType", "image/png");
+    out.EndObject();
+  });
+  out.Key("samplers");
+  out.StartArray();
+  out.StartObject();
+  out.Member("magFilter", d.TextureSampler.MagFilter);
+  out.Member("minFilter", d.TextureSampler.MinFilter);
+  out.Member("wrapS", kRepeat);
+  out.Member("wrapT", kRepeat);
   out.EndObject();
   out.EndArray();
 }
@@ -198,52 +320,35 @@ void WriteAnimation(const Document& d, JsonStream& out) {
 }  // namespace
 
 void WriteGltfJson(const Document& d, JsonSink& sink) {
-  JsonStream out(sink);
-  out.BeginObject();
-  out.Key("asset");
-  out.Value({{"version", "2.0"},
-             {"generator", d.Generator},
-             {"extras",
-              {{"trackFile", d.TrackFile},
-               {"colFile", d.ColFile},
-               {"game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II"},
-               {"frameSeconds", d.FrameSeconds}}}});
+  SinkStream stream(sink);
+  JsonWriter out(stream);
+  out.StartObject();
+  WriteAsset(out, d);
   if (d.Unlit && !d.Materials.empty()) {
     out.Key("extensionsUsed");
-    out.Value(json::array({kUnlit}));
+    out.StartArray();
+    out.String(kUnlit);
+    out.EndArray();
   }
-  out.Key("scene");
-  out.Value(0);
-  json scene = {{"name", d.SceneName}};
-  if (!d.SceneNodes.empty()) scene["nodes"] = d.SceneNodes;
-  out.Key("scenes");
-  out.Value(json::array({std::move(scene)}));
-  out.Array("nodes", d.Nodes, NodeJson);
-  out.Array("meshes", d.Meshes, MeshJson);
-  out.Array("materials", d.Materials, [&d](const Material& m) { return MaterialJson(m, d.Unlit); });
-  std::vector<int32_t> textures(d.Images.size());
-  for (std::size_t i = 0; i < textures.size(); ++i) textures[i] = static_cast<int32_t>(i);
-  out.Array("textures", textures, [](int32_t image) {
-    return json{{"sampler", 0}, {"source", image}};
-  });
-  out.Array("images", d.Images, [](const Image& image) {
-    return json{{"name", image.Name}, {"bufferView", image.BufferView}, {"mimeType", "image/png"}};
-  });
-  if (!d.Images.empty()) {
-    out.Key("samplers");
-    out.Value(json::array({{{"magFilter", d.TextureSampler.MagFilter},
-                            {"minFilter", d.TextureSampler.MinFilter},
-                            {"wrapS", kRepeat},
-                            {"wrapT", kRepeat}}}));
-  }
-  out.Array("accessors", d.Accessors, [&d](const Accessor& a) { return AccessorJson(d, a); });
-  out.Array("bufferViews", d.BufferViews, BufferViewJson);
+  WriteScene(out, d);
+  out.Array("nodes", d.Nodes, [&out](const Node& n) { WriteNode(out, n); });
+  out.Array("meshes", d.Meshes, [&out](const Mesh& m) { WriteMesh(out, m); });
+  out.Array("materials", d.Materials,
+            [&out, &d](const Material& m) { WriteMaterial(out, m, d.Unlit); });
+  WriteTextures(out, d);
+  out.Array("accessors", d.Accessors, [&out, &d](const Accessor& a) { WriteAccessor(out, d, a); });
+  out.Array("bufferViews", d.BufferViews, [&out](const BufferView& v) { WriteBufferView(out, v); });
   if (d.BufferLength > 0) {
     out.Key("buffers");
-    out.Value(json::array({{{"byteLength", d.BufferLength}}}));
+    out.StartArray();
+    out.StartObject();
+    out.Member("byteLength", d.BufferLength);
+    out.EndObject();
+    out.EndArray();
   }
-  WriteAnimation(d, out);
+  WriteAnimation(out, d);
   out.EndObject();
+  stream.Flush();
 }
 
 }  // namespace morvane::gltf
