@@ -16,6 +16,7 @@
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
 #include "trk/TrkDocument.h"
+#include "web/ViewerPage.h"
 
 namespace morvane {
 namespace {
@@ -185,7 +186,9 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
   if (wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
-  if (wants(OutputFormat::Glb)) {
+  // The viewer page shows the .glb, so it comes with one, and after it.
+  const bool page = wants(OutputFormat::Html);
+  if (wants(OutputFormat::Glb) || page) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
@@ -193,6 +196,7 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
+  if (page) made.Sinks.push_back(std::make_unique<ViewerPageOutput>(job.GlbFileName, job.PageFileName));
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
     made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, wants(OutputFormat::Lwo)));

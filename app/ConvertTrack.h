@@ -17,6 +17,7 @@ namespace morvane {
 enum class OutputFormat {
   Lwo,  // one LWO2 file per superblock
   Glb,  // one binary glTF file for the track
+  Html,  // a viewer page of the track's binary glTF file, which it implies
 };
 
 // What a conversion makes.
