@@ -311,6 +311,30 @@ TEST(CommandLine, GltfOptionsReachTheGlbFile) {
   }
 }
 
+// Each format names the files it adds to the track's folder; html brings
+// the .glb that its page shows.
+TEST(CommandLine, FormatsChooseTheFilesWritten) {
+  const struct {
+    const char* formats;
+    bool lwo, glb, html;
+  } cases[] = {
+      {"lwo", true, false, false},
+      {"html", false, true, true},
+      {"glb,html", false, true, true},
+      {"lwo,glb,html", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formats);
+    testing::TempDir dir;
+    WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+    const ProgramRun run = RunConvert(dir, std::string("-q --format ") + c.formats + " TR00.TRK", dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::exists(dir / "TR000/0001.lwo"), c.lwo);
+    EXPECT_EQ(fs::exists(dir / "TR000/TR00.glb"), c.glb);
+    EXPECT_EQ(fs::exists(dir / "TR000/TR00.html"), c.html);
+  }
+}
+
 // A damaged archive costs no geometry: every .lwo file is written, then the
 // track fails with the archive's error.
 TEST(CommandLine, DamagedArchiveFailsTheTrackAfterItsObjectsAreWritten) {
@@ -354,7 +378,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"a/TR00.TRK a/TR09.TRK", "morvane-convert: a/TR09.TRK: no such file or folder\n"},
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
-      {"--format obj a", "morvane-convert: --format: obj not in {glb,lwo}\n"},
+      {"--format obj a", "morvane-convert: --format: obj not in {glb,html,lwo}\n"},
       {"--look dark a", "morvane-convert: --look: dark not in {game,lit}\n"},
       {"--filter cubic a", "morvane-convert: --filter: cubic not in {linear,nearest}\n"},
       {"--frame-time 0 a",

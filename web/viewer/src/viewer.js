@@ -5,12 +5,12 @@
 import {
   AnimationMixer,
   Box3,
-  Clock,
   Color,
   PerspectiveCamera,
   Raycaster,
   Scene,
   Sphere,
+  Timer,
   Vector2,
   Vector3,
   WebGLRenderer,
@@ -133,7 +133,7 @@ class Viewer {
     this.renderer.setPixelRatio(window.devicePixelRatio);
     this.renderer.domElement.id = 'morvane-view';
     this.controls = new OrbitControls(this.camera, this.renderer.domElement);
-    this.clock = new Clock();
+    this.timer = new Timer();
     this.mixer = null;
     this.playing = true;
     this.track = null;
@@ -149,7 +149,7 @@ class Viewer {
     const panel = Element('div', { id: 'morvane-controls', class: 'morvane-panel' });
     panel.append(
       Button('Fit', () => this.Fit()),
-      Button('Play', (button) => { this.playing = Toggle(button); }, true),
+      Button('Animate', (button) => { this.playing = Toggle(button); }, true),
       Button('Wireframe', (button) => this.SetWireframe(Toggle(button)), false));
     return panel;
   }
@@ -237,8 +237,8 @@ class Viewer {
   }
 
   Frame() {
-    const seconds = this.clock.getDelta();
-    if (this.mixer && this.playing) this.mixer.update(seconds);
+    this.timer.update();
+    if (this.mixer && this.playing) this.mixer.update(this.timer.getDelta());
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
