@@ -192,13 +192,16 @@ class Viewer {
     this.camera.updateProjectionMatrix();
   }
 
-  // The whole track in view, seen from above at an angle.
+  // The whole track in view, seen from above at an angle. A track is flat
+  // rather than round: its bounding sphere, seen from that angle, fills the
+  // picture when the camera is as far as the sphere's radius would fill
+  // the field of view's height.
   Fit() {
     const { center, radius } = this.Bounds();
-    const distance = radius / Math.sin((this.camera.fov * Math.PI) / 360);
+    const distance = radius / Math.tan((this.camera.fov * Math.PI) / 360);
     this.FitClipping();
     this.controls.target.copy(center);
-    this.camera.position.copy(center).add(new Vector3(0, 0.7, 0.7).multiplyScalar(distance));
+    this.camera.position.copy(center).add(new Vector3(0, 0.8, 0.6).multiplyScalar(distance));
     this.controls.update();
   }
 
