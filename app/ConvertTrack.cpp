@@ -196,7 +196,7 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
-  if (page) made.Sinks.push_back(std::make_unique<ViewerPageOutput>(job.GlbFileName, job.PageFileName));
+  if (page) made.Sinks.push_back(std::make_unique<ViewerPageOutput>(log, job.GlbFileName, job.PageFileName));
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
     made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, wants(OutputFormat::Lwo)));
