@@ -30,6 +30,8 @@ namespace {
 
 namespace composer = morvane::composer;
 
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
 // A window whose dialog answers `Answer` and whose error box records the
 // messages it would show.
 struct Window {
@@ -50,10 +52,17 @@ struct Window {
   }
 
   void ClickButton1() { QTest::mouseClick(Form1.Button1, Qt::LeftButton); }
+
+  // Checks `box`, then converts `trk` through the button without an error.
+  void ConvertChecked(QCheckBox* box, const std::filesystem::path& trk) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    Answer = PathText(trk);
+    ClickButton1();
+    QCOMPARE(Errors, QStringList{});
+  }
   QStringList Log() const { return Form1.Memo1->toPlainText().split(QLatin1Char('\n')); }
 };
-
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // The lines that the core logs for a track, to compare the window's log with.
 QStringList ConversionLog(const std::filesystem::path& trk) {
@@ -245,11 +254,7 @@ class Unit1Test : public QObject {
     morvane::testing::TempDir dir;
     WriteSampleTrack(dir);
     Window window;
-    QTest::mouseClick(window.Form1.PageCheckBox, Qt::LeftButton);
-    QVERIFY(window.Form1.PageCheckBox->isChecked());
-    window.Answer = PathText(dir / "ZZZTR00.TRK");
-    window.ClickButton1();
-    QCOMPARE(window.Errors, QStringList{});
+    window.ConvertChecked(window.Form1.PageCheckBox, dir / "ZZZTR00.TRK");
     const std::filesystem::path page = dir / "ZZZTR00" / "ZZZTR00.html";
     QVERIFY(std::filesystem::exists(page));
     QVERIFY(std::filesystem::exists(dir / "ZZZTR00" / "ZZZTR00.glb"));
@@ -268,11 +273,7 @@ class Unit1Test : public QObject {
     QVERIFY(expected.contains(QStringLiteral("Saving .GLB File ZZZTR00.glb")));
 
     Window window;
-    QTest::mouseClick(window.Form1.GlbCheckBox, Qt::LeftButton);
-    QVERIFY(window.Form1.GlbCheckBox->isChecked());
-    window.Answer = PathText(dir / "ZZZTR00.TRK");
-    window.ClickButton1();
-    QCOMPARE(window.Errors, QStringList{});
+    window.ConvertChecked(window.Form1.GlbCheckBox, dir / "ZZZTR00.TRK");
     QCOMPARE(window.Log(), expected);
     const std::filesystem::path glb = dir / "ZZZTR00" / "ZZZTR00.glb";
     QVERIFY(std::filesystem::exists(glb));
