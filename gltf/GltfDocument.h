@@ -99,7 +99,7 @@ struct Mesh {
 // superblock.
 struct ObjectExtras {
   int32_t Kind = 0;
-  int32_t Block = 0;  // 0: the .COL file
+  int32_t Block = 0;          // 0: the .COL file
   int32_t ObjectSection = 0;  // 1-based, see ObjectRecord::Section
   int32_t Record = 0;         // 1-based in its section
   ShapeOrigin Shape;

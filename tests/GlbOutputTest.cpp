@@ -187,7 +187,8 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
                                                 "0001 object 4"}));
 
   // (X, Y, -Z) of each object's position; its superblock, kind, block,
-  // object section, record and shape as read; its shape's mesh, which names its superblock and shape.
+  // object section, record and shape as read; its shape's mesh, which names
+  // its superblock and shape.
   const struct {
     const char* Name;
     std::vector<double> Translation;
@@ -303,7 +304,8 @@ TEST(GlbOutput, EveryCornerOfTheTrackIsNamedByExactlyOneVertex) {
     for (const json& mesh : c.File.Json.at("meshes")) {
       SCOPED_TRACE(mesh.at("name").get<std::string>());
       const int sb = mesh.at("extras").at("superblock");
-      const SuperblockMesh& from = c.Recording.Superblocks.at(static_cast<std::size_t>(sb - 1)).Mesh;
+      const SuperblockMesh& from =
+          c.Recording.Superblocks.at(static_cast<std::size_t>(sb - 1)).Mesh;
       const json& attributes = mesh.at("primitives").at(0).at("attributes");
       const std::vector<double> identities = c.File.AccessorValues(attributes.at("TEXCOORD_1"));
       const std::vector<double> uv = c.File.AccessorValues(attributes.at("TEXCOORD_0"));
@@ -327,7 +329,8 @@ TEST(GlbOutput, EveryCornerOfTheTrackIsNamedByExactlyOneVertex) {
     for (const SuperblockResult& r : c.Recording.Superblocks) {
       std::map<std::pair<int, int>, int> every;
       for (std::size_t q = 0; q < r.Mesh.Polygons.size(); ++q) {
-        for (int k = 0; k < r.Mesh.Polygons[q].CornerCount; ++k) every[{static_cast<int>(q), k}] = 1;
+        for (int k = 0; k < r.Mesh.Polygons[q].CornerCount; ++k)
+          every[{static_cast<int>(q), k}] = 1;
       }
       EXPECT_EQ(named[r.Mesh.Superblock], every) << "superblock " << r.Mesh.Superblock;
     }
@@ -412,10 +415,9 @@ TEST(GlbOutput, EveryCornerOfEveryPolygonIsAVertexThatNamesItsPolygonAndCorner) 
   const SuperblockScene scene = BuildSuperblockScene(result);
   const MeshGeometry& mesh = scene.Track;
   ASSERT_EQ(mesh.Primitives.size(), 2u);
-  EXPECT_EQ(mesh.Primitives[0].Indices,
-            (std::vector<uint32_t>{0, 1, 2, 0, 2, 3,  // the quad
-                                   4, 5, 6, 4, 6, 7,  // its back side
-                                   8, 9, 10}))        // the triangle
+  EXPECT_EQ(mesh.Primitives[0].Indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3,  // the quad
+                                                               4, 5, 6, 4, 6, 7,  // its back side
+                                                               8, 9, 10}))        // the triangle
       << "no triangle repeats another's set of vertices";
   EXPECT_EQ(mesh.Primitives[1].Indices, (std::vector<uint32_t>{11, 12, 13, 11, 13, 14}))
       << "the quad of texture 8 on vertices of its own";
@@ -426,10 +428,10 @@ TEST(GlbOutput, EveryCornerOfEveryPolygonIsAVertexThatNamesItsPolygonAndCorner) 
                                                  2, 0, 2, 1, 2, 2, 2, 3}));
   // (X, Y, -Z) and (u, 1 - v) of points 0, 1, 2, 3; 0, 3, 2, 1; 0, 0, 1;
   // 0, 1, 2, 3.
-  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 0, -1, 0, 0, -1,  //
-                                                0, 0, 0, 0, 0, -1, 1, 0, -1, 1, 0, 0,  //
-                                                0, 0, 0, 0, 0, 0, 1, 0, 0,             //
-                                                0, 0, 0, 1, 0, 0, 1, 0, -1, 0, 0, -1}));
+  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0,  1, 0, -1, 0, 0, -1,  //
+                                                0, 0, 0, 0, 0, -1, 1, 0, -1, 1, 0, 0,   //
+                                                0, 0, 0, 0, 0, 0,  1, 0, 0,             //
+                                                0, 0, 0, 1, 0, 0,  1, 0, -1, 0, 0, -1}));
   EXPECT_EQ(mesh.TexCoords, (std::vector<float>{0, 1, 1, 1, 1, 0, 0, 0,  //
                                                 0, 1, 0, 0, 1, 0, 1, 1,  //
                                                 0, 1, 0, 1, 1, 1,        //

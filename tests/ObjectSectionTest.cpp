@@ -201,11 +201,11 @@ TEST(ObjectSection, ObjectsBeforeAnyShapeSectionMoveNothing) {
 // count from 1 in file order (the first too, whose object comes before the
 // shapes and is not kept), records from 1 in their section.
 TEST(ObjectSection, ObjectsKeepTheirSectionAndRecordNumbers) {
-  OpenInput h(composer::ComposeCol(ColFile{
-                  {composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
-                   composer::ShapeSection({Shape(2)}, false),
-                   composer::ObjectSection({Placed(1, 0, {}), Placed(4, 0, {}), Placed(1, 0, {})}, 18),
-                   composer::OtherSection(5, 0, {})}}),
+  const std::vector<ObjectRecord> kept = {Placed(1, 0, {}), Placed(4, 0, {}), Placed(1, 0, {})};
+  OpenInput h(composer::ComposeCol(ColFile{{composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
+                                            composer::ShapeSection({Shape(2)}, false),
+                                            composer::ObjectSection(kept, 18),
+                                            composer::OtherSection(5, 0, {})}}),
               false, "TR00.COL");
   ColFileRead col;
   col.From(h);
