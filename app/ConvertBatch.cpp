@@ -13,6 +13,21 @@
 namespace morvane {
 namespace {
 
+// Counts what a track's outputs are handed, for its outcome.
+class TrackTally final : public OutputSink {
+ public:
+  explicit TrackTally(TrackOutcome& outcome) : outcome_(outcome) {}
+  void BeginTrack(const TrackInfo&) override {}
+  void Superblock(const SuperblockResult& result) override {
+    ++outcome_.Superblocks;
+    outcome_.Polygons += static_cast<int64_t>(result.Mesh.Polygons.size());
+  }
+  void EndTrack() override {}
+
+ private:
+  TrackOutcome& outcome_;
+};
+
 TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOptions& options,
                         const WatchTrack& watch) {
   TrackOutcome outcome;
@@ -22,7 +37,9 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   // other tracks go on.
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
-    ConvertTrack(job, log, options, watcher.get());
+    TrackOutputs outputs = MakeOutputs(options, log, job);
+    outputs.Sinks.push_back(std::make_unique<TrackTally>(outcome));
+    ConvertTrack(job, log, outputs, watcher.get());
   } catch (const Error& error) {
     outcome.Failure = error.what();
     if (error.Place() != nullptr) outcome.FailurePlace = *error.Place();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ struct TrackOutcome {
   // The texture archive that was asked for and not found: the track
   // converted without images.
   std::optional<std::filesystem::path> MissingArchive;
+  // What the outputs were handed: superblocks, and polygons of all of them.
+  int32_t Superblocks = 0;
+  int64_t Polygons = 0;
 };
 
 // Gives the output that watches track `index` of a batch (a progress

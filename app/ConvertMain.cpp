@@ -17,6 +17,7 @@
 
 #include "app/ConvertBatch.h"
 #include "app/ProgressLine.h"
+#include "app/TrackAtlas.h"
 #include "app/TrackJob.h"
 #include "app/Version.h"
 #include "app/WindowsConsole.h"
@@ -54,8 +55,8 @@ constexpr const char* kExamples = R"(Examples:
 Exit status:
   0 when every track converted, 1 when any failed, 2 for a usage error.)";
 
-const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
-                                                          {"glb", OutputFormat::Glb}};
+const std::map<std::string, OutputFormat> kFormatNames = {
+    {"lwo", OutputFormat::Lwo}, {"glb", OutputFormat::Glb}, {"html", OutputFormat::Html}};
 const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::Game},
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
@@ -100,8 +101,9 @@ void AddOptions(CLI::App& app, CommandLine& line) {
              line.Options.Formats.push_back(Named(kFormatNames, "--format", name));
            }
          },
-         "what to write: lwo (LightWave objects, the default), glb (binary glTF) or both, as "
-         "lwo,glb")
+         "what to write: lwo (LightWave objects, the default), glb (binary glTF), html (the "
+         "track's map, and the atlas of the tracks, index.html, in the output folder), or "
+         "several, as lwo,glb")
       ->option_text("FORMAT[,FORMAT]");
   app.add_option_function<std::string>(
          "--look",
@@ -150,11 +152,29 @@ std::string Summary(std::size_t failed, std::size_t total) {
   return summary;
 }
 
-int ConvertTracks(const CommandLine& line, const std::vector<TrackJob>& jobs,
-                  bool stderrIsTerminal) {
+// Adds the tracks' cards to the atlas in `folder` (made when missing) and
+// writes its page anew; a failure gets one line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+  try {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    UpdateAtlas(folder, cards);
+    return true;
+  } catch (const Error& error) {
+    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    return false;
+  }
+}
+
+int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRoot,
+                  const std::vector<TrackJob>& jobs, bool stderrIsTerminal) {
   ProgressLine progress(std::cerr, jobs.size(), stderrIsTerminal && !line.Quiet);
   std::size_t failed = 0;
+  const bool atlas = line.Options.Wants(OutputFormat::Html);
+  const std::filesystem::path atlasFolder = AtlasFolder(outputRoot, jobs);
+  std::vector<AtlasCard> cards;
   const auto printTrack = [&](std::size_t index, const TrackOutcome& outcome) {
+    if (atlas) cards.push_back(CardOf(jobs[index], outcome, atlasFolder));
     progress.PrintTrackEnd([&] {
       if (!line.Quiet) {
         for (const std::string& logLine : outcome.Log) std::cout << logLine << '\n';
@@ -176,8 +196,9 @@ int ConvertTracks(const CommandLine& line, const std::vector<TrackJob>& jobs,
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
   std::cerr << Summary(failed, jobs.size()) << '\n';
-  return failed == 0 ? kAllConverted : kSomeFailed;
+  return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
 // Parses the command line and converts its tracks; returns the exit status.
@@ -196,16 +217,16 @@ int Run(std::vector<std::string> arguments) {
   }
 
   std::vector<TrackJob> jobs;
+  std::filesystem::path outputRoot;
   try {
     std::vector<std::filesystem::path> chosen;
     for (const std::string& argument : line.Arguments) chosen.push_back(PathFromText(argument));
-    const std::filesystem::path outputRoot =
-        line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
+    if (!line.OutputRoot.empty()) outputRoot = PathFromText(line.OutputRoot);
     jobs = ListJobs(chosen, outputRoot);
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   }
-  return ConvertTracks(line, jobs, isatty(STDERR_FILENO) == 1);
+  return ConvertTracks(line, outputRoot, jobs, isatty(STDERR_FILENO) == 1);
 }
 
 }  // namespace

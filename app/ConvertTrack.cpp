@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/SuperblockQueue.h"
+#include "atlas/TopDownMap.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
@@ -177,15 +178,12 @@ class PictureErrorCheck final : public OutputSink {
 }  // namespace
 
 TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job) {
-  const auto wants = [&](OutputFormat format) {
-    return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
-  };
   TrackOutputs made;
   if (options.Textures && job.Archive) {
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
-  if (wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
-  if (wants(OutputFormat::Glb)) {
+  if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
+  if (options.Wants(OutputFormat::Glb)) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
@@ -193,9 +191,13 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
+  if (options.Wants(OutputFormat::Html)) {
+    made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
+  }
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
-    made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, wants(OutputFormat::Lwo)));
+    made.Sinks.push_back(
+        std::make_unique<TextureOutput>(log, made.Pictures, options.Wants(OutputFormat::Lwo)));
   }
   return made;
 }
