@@ -90,9 +90,9 @@ constexpr const char* kPageHead = R"(<!DOCTYPE html>
 <title>Track atlas</title>
 <style>
 body { font-family: sans-serif; margin: 1.5em; background: #f3f3f1; color: #222; }
-.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(18em, 1fr)); gap: 1em; }
+.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(16em, 1fr)); gap: 1em; }
 .card { background: #fff; border: 1px solid #ccc; border-radius: 6px; padding: 0.8em; }
-.card img { width: 100%; height: auto; display: block; background: #282c30; }
+.card img { width: 100%; height: 14em; object-fit: contain; display: block; background: #282c30; }
 .card h2 { margin: 0.4em 0 0.1em; font-size: 1.2em; }
 .card p { margin: 0.2em 0; }
 .track { color: #666; font-size: 0.8em; word-break: break-all; }
