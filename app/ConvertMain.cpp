@@ -55,8 +55,9 @@ constexpr const char* kExamples = R"(Examples:
 Exit status:
   0 when every track converted, 1 when any failed, 2 for a usage error.)";
 
-const std::map<std::string, OutputFormat> kFormatNames = {
-    {"lwo", OutputFormat::Lwo}, {"glb", OutputFormat::Glb}, {"html", OutputFormat::Html}};
+const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
+                                                          {"glb", OutputFormat::Glb},
+                                                          {"html", OutputFormat::Html}};
 const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::Game},
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
@@ -101,9 +102,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
              line.Options.Formats.push_back(Named(kFormatNames, "--format", name));
            }
          },
-         "what to write: lwo (LightWave objects, the default), glb (binary glTF), html (the "
-         "track's map, and the atlas of the tracks, index.html, in the output folder), or "
-         "several, as lwo,glb")
+         "what to write: lwo (LightWave objects, the default), glb (binary glTF), html (a "
+         "page beside the .glb that shows it in a web browser, implies glb; and the "
+         "track's map and the atlas of the tracks, index.html, in the output root), or "
+         "several, as lwo,glb,html")
       ->option_text("FORMAT[,FORMAT]");
   app.add_option_function<std::string>(
          "--look",

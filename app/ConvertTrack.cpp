@@ -17,6 +17,7 @@
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
 #include "trk/TrkDocument.h"
+#include "web/ViewerPage.h"
 
 namespace morvane {
 namespace {
@@ -183,7 +184,9 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
   if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
-  if (options.Wants(OutputFormat::Glb)) {
+  // The viewer page shows the .glb, so it comes with one, and after it.
+  const bool page = options.Wants(OutputFormat::Html);
+  if (options.Wants(OutputFormat::Glb) || page) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
@@ -191,7 +194,8 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
-  if (options.Wants(OutputFormat::Html)) {
+  if (page) {
+    made.Sinks.push_back(std::make_unique<ViewerPageOutput>(job.GlbFileName, job.PageFileName));
     made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
   }
   if (made.Pictures) {

@@ -18,7 +18,8 @@ namespace morvane {
 enum class OutputFormat {
   Lwo,  // one LWO2 file per superblock
   Glb,  // one binary glTF file for the track
-  Html, // the track's map for the atlas of the converted tracks
+  Html,  // a viewer page of the track's binary glTF file, which it implies, and
+         // the track's map for the atlas of the converted tracks
 };
 
 // What a conversion makes.

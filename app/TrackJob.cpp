@@ -8,6 +8,7 @@
 #include "app/TrackPaths.h"
 #include "gltf/GlbOutput.h"
 #include "model/FileAccess.h"
+#include "web/ViewerPage.h"
 
 namespace morvane {
 namespace {
@@ -75,6 +76,7 @@ TrackJob ResolveTrackJob(const fs::path& trkFile, const fs::path& outputRoot) {
   job.IsNfs3 = paths.IsNfs3;
   job.OutputDir = paths.OutputDir;
   job.GlbFileName = GlbFileName(trkFile);
+  job.PageFileName = ViewerPageFileName(trkFile);
   return job;
 }
 

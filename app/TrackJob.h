@@ -24,7 +24,8 @@ struct TrackJob {
   std::filesystem::path ArchiveName;
   bool IsNfs3 = false;
   std::filesystem::path OutputDir;    // ends in the folder separator
-  std::filesystem::path GlbFileName;  // in OutputDir: "TR00.glb"
+  std::filesystem::path GlbFileName;   // in OutputDir: "TR00.glb"
+  std::filesystem::path PageFileName;  // in OutputDir: "TR00.html"
 };
 
 // The job of the track `trkFile`: its .COL file and texture archive found as

@@ -312,6 +312,30 @@ TEST(CommandLine, GltfOptionsReachTheGlbFile) {
   }
 }
 
+// Each format names the files it adds to the track's folder; html brings
+// the .glb that its page shows.
+TEST(CommandLine, FormatsChooseTheFilesWritten) {
+  const struct {
+    const char* formats;
+    bool lwo, glb, html;
+  } cases[] = {
+      {"lwo", true, false, false},
+      {"html", false, true, true},
+      {"glb,html", false, true, true},
+      {"lwo,glb,html", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formats);
+    testing::TempDir dir;
+    WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+    const ProgramRun run = RunConvert(dir, std::string("-q --format ") + c.formats + " TR00.TRK", dir.Path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(fs::exists(dir / "TR000/0001.lwo"), c.lwo);
+    EXPECT_EQ(fs::exists(dir / "TR000/TR00.glb"), c.glb);
+    EXPECT_EQ(fs::exists(dir / "TR000/TR00.html"), c.html);
+  }
+}
+
 // A damaged archive costs no geometry: every .lwo file is written, then the
 // track fails with the archive's error.
 TEST(CommandLine, DamagedArchiveFailsTheTrackAfterItsObjectsAreWritten) {

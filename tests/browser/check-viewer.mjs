@@ -1,0 +1,91 @@
+// Opens the viewer pages that morvane-viewer-pages wrote, each from file://
+// in headless Chromium with every request other than data: and blob: URLs
+// refused, and fails on any refused request, console error or page error,
+// on a page that does not show its track, and on a screenshot whose pixels
+// do not show it: the background must not fill the picture, and where a
+// page lists the colour of the middle of the picture (a track of one
+// solid-coloured square, seen from the fragment's camera), that colour
+// must be there.
+//   node check-viewer.mjs PAGES.json SCREENSHOT-FOLDER
+import { mkdirSync, readFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
+import { LaunchChromium, OfflinePage } from './chromium.mjs';
+
+const kViewport = { width: 640, height: 400 };
+const kBackground = [0x1d, 0x23, 0x30];  // the viewer's background colour
+// How far a channel may be from the expected value: filtering and the
+// conversion to the screen's colours may move it a little.
+const kTolerance = 8;
+// The largest share of the picture below the corner panels (kPanelRows)
+// that the background may take.
+const kMostBackground = 0.97;
+const kPanelRows = 90;
+
+const [pagesFile, shots] = process.argv.slice(2);
+const pages = JSON.parse(readFileSync(pagesFile, 'utf8'));
+mkdirSync(shots, { recursive: true });
+
+function Near(pixel, colour) {
+  return colour.every((channel, k) => Math.abs(pixel[k] - channel) <= kTolerance);
+}
+
+// What the screenshot shows, measured by the browser itself, which decodes
+// it from a data: URL: the colour of its middle pixel and the share of its
+// rows from `firstRow` down that is near the background colour.
+async function Measure(page, png, firstRow) {
+  return page.evaluate(async ({ base64, background, tolerance, row }) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${base64}`;
+    await image.decode();
+    const { naturalWidth: width, naturalHeight: height } = image;
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, width, height).data;
+    let count = 0;
+    for (let at = row * width * 4; at < data.length; at += 4) {
+      if ([0, 1, 2].every((k) => Math.abs(data[at + k] - background[k]) <= tolerance)) ++count;
+    }
+    const middle = ((height >> 1) * width + (width >> 1)) * 4;
+    return { middle: Array.from(data.slice(middle, middle + 3)), background: count / ((height - row) * width) };
+  }, { base64: png.toString('base64'), background: kBackground, tolerance: kTolerance, row: firstRow });
+}
+
+async function CheckPage(browser, entry) {
+  const problems = [];
+  const { page, faults, url } = await OfflinePage(browser, entry.page, kViewport);
+  await page.goto(entry.fragment ? `${url}#${entry.fragment}` : url);
+  await page.waitForSelector('body[data-state]', { timeout: 60000 });
+  const state = await page.evaluate(() => document.body.dataset.state);
+  if (state !== 'shown') problems.push(`the page says "${state}"`);
+  // A few more frames, so that the picture is the settled one.
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 5;
+    const next = () => (--frames === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  const png = await page.screenshot({ path: join(shots, `${basename(entry.page, '.html')}.png`) });
+  const { middle, background } = await Measure(page, png, kPanelRows);
+  if (background > kMostBackground) {
+    problems.push(`the background fills ${(background * 100).toFixed(1)} % of the picture`);
+  }
+  if (entry.middle && !Near(middle, entry.middle)) {
+    problems.push(`the middle of the picture is ${middle}, not the track's ${entry.middle}`);
+  }
+  await page.close();
+  return [...faults, ...problems];
+}
+
+const browser = await LaunchChromium();
+let failed = 0;
+for (const entry of pages) {
+  const problems = await CheckPage(browser, entry);
+  for (const problem of problems) console.log(`${entry.page}: ${problem}`);
+  if (problems.length > 0) ++failed;
+  else console.log(`${entry.page}: shown`);
+}
+await browser.close();
+console.log(`${pages.length - failed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -1,0 +1,28 @@
+#include "web/TrackFacts.h"
+
+namespace morvane {
+
+const char* GameName(bool isNfs3) {
+  return isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II";
+}
+
+void TrackFactsCounter::BeginTrack(const TrackInfo& track) {
+  facts_ = TrackFacts{};
+  textureNumbers_.clear();
+  facts_.Name = track.TrkFileName.stem().string();
+  facts_.IsNfs3 = track.IsNfs3;
+  facts_.Superblocks = track.SuperblockCount;
+}
+
+void TrackFactsCounter::Superblock(const SuperblockResult& result) {
+  facts_.Polygons += static_cast<int64_t>(result.Mesh.Polygons.size());
+  for (const MeshSurface& surface : result.Mesh.Surfaces) textureNumbers_.insert(surface.TextureNumber);
+}
+
+TrackFacts TrackFactsCounter::Facts() const {
+  TrackFacts facts = facts_;
+  facts.Textures = static_cast<int32_t>(textureNumbers_.size());
+  return facts;
+}
+
+}  // namespace morvane

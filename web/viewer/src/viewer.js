@@ -1,0 +1,271 @@
+// The viewer page's script. The converter writes it inline into every
+// <track>.html, after two non-executed script elements: the track's facts as
+// JSON and its .glb as base64. Opened from the disk, a page may load neither
+// module scripts nor files, so everything it shows comes from those two.
+import {
+  AnimationMixer,
+  Box3,
+  Color,
+  PerspectiveCamera,
+  Raycaster,
+  Scene,
+  Sphere,
+  Timer,
+  Vector2,
+  Vector3,
+  WebGLRenderer,
+} from 'three';
+import { GLTFLoader } from 'three/examples/jsm/loaders/GLTFLoader.js';
+import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
+
+const kFactsId = 'morvane-track-facts';
+const kGlbId = 'morvane-track-glb';
+const kBackground = 0x1d2330;
+// A press that moves less than this many pixels before it ends is a click,
+// not a drag of the orbit controls.
+const kClickSlop = 4;
+
+const kStyle = `
+html, body { margin: 0; height: 100%; overflow: hidden; background: #1d2330;
+  font: 13px/1.4 system-ui, sans-serif; color: #e8ecf2; }
+#morvane-view { position: fixed; inset: 0; touch-action: none; }
+.morvane-panel { position: fixed; background: rgba(20, 24, 32, 0.82); padding: 8px 10px;
+  border-radius: 6px; max-width: 40vw; }
+#morvane-facts { top: 8px; left: 8px; }
+#morvane-facts h1 { font-size: 15px; margin: 0 0 2px; }
+#morvane-controls { top: 8px; right: 8px; display: flex; gap: 6px; }
+#morvane-controls button { font: inherit; color: inherit; background: #39455c; border: 0;
+  border-radius: 4px; padding: 4px 10px; cursor: pointer; }
+#morvane-controls button[aria-pressed="true"] { background: #5b7bb5; }
+#morvane-pick { bottom: 8px; left: 8px; white-space: pre-wrap; font-family: ui-monospace, monospace;
+  max-height: 40vh; overflow: auto; }
+#morvane-pick:empty { display: none; }
+`;
+
+// The bytes of the base64 text in the element `id` (white space ignored).
+function EmbeddedBytes(id) {
+  const text = atob(document.getElementById(id).textContent.replace(/\s+/g, ''));
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+function Element(tag, attributes = {}, text = '') {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  if (text) element.textContent = text;
+  return element;
+}
+
+function AddStyle() {
+  const style = Element('style');
+  style.textContent = kStyle;
+  document.head.append(style);
+}
+
+// The corner with the track's name, game and counts.
+function FactsPanel(facts) {
+  const panel = Element('div', { id: 'morvane-facts', class: 'morvane-panel' });
+  panel.append(Element('h1', {}, facts.name));
+  panel.append(Element('div', {}, facts.game));
+  panel.append(Element('div', {},
+    `${facts.superblocks} superblocks, ${facts.polygons} polygons, ${facts.textures} textures`));
+  return panel;
+}
+
+function Button(label, onPress, pressed) {
+  const button = Element('button', { type: 'button' }, label);
+  if (pressed !== undefined) button.setAttribute('aria-pressed', String(pressed));
+  button.addEventListener('click', () => onPress(button));
+  return button;
+}
+
+function Toggle(button) {
+  const on = button.getAttribute('aria-pressed') !== 'true';
+  button.setAttribute('aria-pressed', String(on));
+  return on;
+}
+
+// "#camera=px,py,pz,tx,ty,tz": the camera's position and the point it looks
+// at, or null when the fragment does not say.
+function CameraFromFragment(hash) {
+  const match = /(?:^#|&)camera=([^&]*)/.exec(hash);
+  if (!match) return null;
+  const numbers = decodeURIComponent(match[1]).split(',').map(Number);
+  if (numbers.length !== 6 || !numbers.every(Number.isFinite)) return null;
+  return { position: new Vector3(...numbers.slice(0, 3)), target: new Vector3(...numbers.slice(3)) };
+}
+
+// The superblock, material and texture of a picked surface, and the node
+// name and extras of the placed object it belongs to.
+function DescribePick(hit) {
+  const lines = [];
+  let superblock;
+  let object;
+  for (let node = hit.object; node; node = node.parent) {
+    if (superblock === undefined && node.userData.superblock !== undefined) {
+      superblock = node.userData.superblock;
+    }
+    if (!object && node.userData.kind !== undefined) object = node;
+  }
+  if (superblock !== undefined) lines.push(`superblock ${superblock}`);
+  const material = Array.isArray(hit.object.material) ? hit.object.material[0] : hit.object.material;
+  if (material) {
+    lines.push(`material ${material.name}`);
+    if (material.userData.textureNumber !== undefined) {
+      lines.push(`texture ${material.userData.textureNumber}`);
+    }
+  }
+  if (object) {
+    lines.push(`object ${object.name}`);
+    lines.push(`extras ${JSON.stringify(object.userData)}`);
+  }
+  return lines.join('\n');
+}
+
+class Viewer {
+  constructor(root, facts) {
+    this.facts = facts;
+    this.scene = new Scene();
+    this.scene.background = new Color(kBackground);
+    this.camera = new PerspectiveCamera(50, 1, 0.1, 1000);
+    this.renderer = new WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+    this.renderer.setPixelRatio(window.devicePixelRatio);
+    this.renderer.domElement.id = 'morvane-view';
+    this.controls = new OrbitControls(this.camera, this.renderer.domElement);
+    this.timer = new Timer();
+    this.mixer = null;
+    this.playing = true;
+    this.track = null;
+    this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
+    root.append(this.renderer.domElement, FactsPanel(facts), this.ControlsPanel(), this.pick);
+    this.ListenForClicks();
+    window.addEventListener('resize', () => this.Resize());
+    window.addEventListener('hashchange', () => this.PlaceCamera());
+    this.Resize();
+  }
+
+  ControlsPanel() {
+    const panel = Element('div', { id: 'morvane-controls', class: 'morvane-panel' });
+    panel.append(
+      Button('Fit', () => this.Fit()),
+      Button('Animate', (button) => { this.playing = Toggle(button); }, true),
+      Button('Wireframe', (button) => this.SetWireframe(Toggle(button)), false));
+    return panel;
+  }
+
+  Show(gltf) {
+    this.track = gltf.scene;
+    this.scene.add(this.track);
+    if (gltf.animations.length > 0) {
+      this.mixer = new AnimationMixer(this.track);
+      for (const clip of gltf.animations) this.mixer.clipAction(clip).play();
+    }
+    this.PlaceCamera();
+    this.renderer.setAnimationLoop(() => this.Frame());
+  }
+
+  // The fragment's camera, else the whole track framed.
+  PlaceCamera() {
+    const view = CameraFromFragment(window.location.hash);
+    if (!view) {
+      this.Fit();
+      return;
+    }
+    this.FitClipping();
+    this.camera.position.copy(view.position);
+    this.controls.target.copy(view.target);
+    this.controls.update();
+  }
+
+  Bounds() {
+    const sphere = new Box3().setFromObject(this.track).getBoundingSphere(new Sphere());
+    if (sphere.isEmpty() || sphere.radius === 0) sphere.radius = 1;
+    return sphere;
+  }
+
+  // Near and far planes that hold the whole track from anywhere near it.
+  FitClipping() {
+    const { radius } = this.Bounds();
+    this.camera.near = radius / 1000;
+    this.camera.far = radius * 20;
+    this.camera.updateProjectionMatrix();
+  }
+
+  // The whole track in view, seen from above at an angle. A track is flat
+  // rather than round: its bounding sphere, seen from that angle, fills the
+  // picture when the camera is as far as the sphere's radius would fill
+  // the field of view's height.
+  Fit() {
+    const { center, radius } = this.Bounds();
+    const distance = radius / Math.tan((this.camera.fov * Math.PI) / 360);
+    this.FitClipping();
+    this.controls.target.copy(center);
+    this.camera.position.copy(center).add(new Vector3(0, 0.8, 0.6).multiplyScalar(distance));
+    this.controls.update();
+  }
+
+  SetWireframe(on) {
+    this.track.traverse((node) => {
+      const materials = Array.isArray(node.material) ? node.material : [node.material];
+      for (const material of materials) if (material) material.wireframe = on;
+    });
+  }
+
+  ListenForClicks() {
+    const canvas = this.renderer.domElement;
+    let down = null;
+    canvas.addEventListener('pointerdown', (event) => { down = new Vector2(event.clientX, event.clientY); });
+    canvas.addEventListener('pointerup', (event) => {
+      if (!down || down.distanceTo(new Vector2(event.clientX, event.clientY)) > kClickSlop) return;
+      this.Pick(event);
+    });
+  }
+
+  Pick(event) {
+    if (!this.track) return;
+    const box = this.renderer.domElement.getBoundingClientRect();
+    const pointer = new Vector2(((event.clientX - box.left) / box.width) * 2 - 1,
+      -((event.clientY - box.top) / box.height) * 2 + 1);
+    const raycaster = new Raycaster();
+    raycaster.setFromCamera(pointer, this.camera);
+    const [hit] = raycaster.intersectObject(this.track, true);
+    this.pick.textContent = hit ? DescribePick(hit) : '';
+  }
+
+  Resize() {
+    this.camera.aspect = window.innerWidth / Math.max(window.innerHeight, 1);
+    this.camera.updateProjectionMatrix();
+    this.renderer.setSize(window.innerWidth, window.innerHeight);
+  }
+
+  Frame() {
+    this.timer.update();
+    if (this.mixer && this.playing) this.mixer.update(this.timer.getDelta());
+    this.controls.update();
+    this.renderer.render(this.scene, this.camera);
+    // The first frame drawn tells the page's readers (and its tests) that
+    // the track is on screen.
+    document.body.dataset.state = 'shown';
+  }
+}
+
+function Fail(error) {
+  document.body.dataset.state = 'failed';
+  document.body.append(Element('pre', { class: 'morvane-panel' }, `Cannot show the track: ${error}`));
+  console.error(error);
+}
+
+function Start() {
+  AddStyle();
+  try {
+    const facts = JSON.parse(document.getElementById(kFactsId).textContent);
+    const glb = EmbeddedBytes(kGlbId);
+    const viewer = new Viewer(document.body, facts);
+    new GLTFLoader().parse(glb.buffer, '', (gltf) => viewer.Show(gltf), Fail);
+  } catch (error) {
+    Fail(error);
+  }
+}
+
+Start();
