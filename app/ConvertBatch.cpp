@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/Errors.h"
+#include "web/TrackFacts.h"
 
 namespace morvane {
 namespace {
@@ -17,15 +18,17 @@ namespace {
 class TrackTally final : public OutputSink {
  public:
   explicit TrackTally(TrackOutcome& outcome) : outcome_(outcome) {}
-  void BeginTrack(const TrackInfo&) override {}
-  void Superblock(const SuperblockResult& result) override {
-    ++outcome_.Superblocks;
-    outcome_.Polygons += static_cast<int64_t>(result.Mesh.Polygons.size());
+  void BeginTrack(const TrackInfo& track) override { counter_.BeginTrack(track); }
+  void Superblock(const SuperblockResult& result) override { counter_.Superblock(result); }
+  void EndTrack() override {
+    const TrackFacts facts = counter_.Facts();
+    outcome_.Superblocks = facts.Superblocks;
+    outcome_.Polygons = facts.Polygons;
   }
-  void EndTrack() override {}
 
  private:
   TrackOutcome& outcome_;
+  TrackFactsCounter counter_;
 };
 
 TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOptions& options,

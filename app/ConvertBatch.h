@@ -24,7 +24,7 @@ struct TrackOutcome {
   // The texture archive that was asked for and not found: the track
   // converted without images.
   std::optional<std::filesystem::path> MissingArchive;
-  // What the outputs were handed: superblocks, and polygons of all of them.
+  // The converted track's superblocks and their polygons (0 when it failed).
   int32_t Superblocks = 0;
   int64_t Polygons = 0;
 };

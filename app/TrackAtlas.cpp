@@ -5,6 +5,7 @@
 
 #include "atlas/TopDownMap.h"
 #include "model/FileAccess.h"
+#include "web/TrackFacts.h"
 
 namespace morvane {
 namespace {
@@ -46,15 +47,13 @@ AtlasCard CardOf(const TrackJob& job, const TrackOutcome& outcome,
       std::filesystem::absolute(job.TrkFile), error);
   card.Track = PathText(error ? job.TrkFile : track);
   card.Name = PathText(job.TrkFile.stem());
-  card.Game = job.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II";
+  card.Game = GameName(job.IsNfs3);
   card.Superblocks = outcome.Superblocks;
   card.Polygons = outcome.Polygons;
   const std::filesystem::path folder = job.OutputDir.parent_path();
   card.Folder = LinkFrom(atlasFolder, folder) + "/";
   card.Map = LinkFrom(atlasFolder, folder / MapFileName(job.TrkFile));
-  std::filesystem::path page = job.TrkFile.stem();
-  page += ".html";
-  card.Page = LinkFrom(atlasFolder, folder / page);
+  card.Page = LinkFrom(atlasFolder, folder / job.PageFileName);
   card.Glb = LinkFrom(atlasFolder, folder / job.GlbFileName);
   if (outcome.Failure) {
     const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;

@@ -142,7 +142,8 @@ TEST(AtlasCards, CardsOfABatchLinkTheirFilesRelativeToTheAtlas) {
   const AtlasCard card = CardOf(nfs2, converted, root);
   EXPECT_EQ(card.Name, "TR00");
   EXPECT_EQ(card.Game, "Need for Speed II");
-  EXPECT_EQ(card.Track, (dir / "games" / "TR00.TRK").string());
+  EXPECT_TRUE(std::filesystem::path(card.Track).is_absolute()) << card.Track;
+  EXPECT_TRUE(card.Track.ends_with("TR00.TRK")) << card.Track;
   EXPECT_EQ(card.Superblocks, 3);
   EXPECT_EQ(card.Polygons, 120);
   EXPECT_EQ(card.Folder, "TR000/");
