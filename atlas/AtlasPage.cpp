@@ -8,6 +8,7 @@
 #include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "model/OutputFile.h"
+#include "web/HtmlText.h"
 
 namespace morvane {
 namespace {
@@ -46,21 +47,6 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
   out.Commit();
 }
 
-std::string EscapeHtml(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
-
 // A relative link as a URL: every byte but letters, digits, "-._~" and the
 // '/' between names percent-encoded, so that names with spaces, '#', '?' or
 // letters of any language stay one link.
@@ -80,7 +66,10 @@ std::string LinkUrl(std::string_view path) {
   return url;
 }
 
-std::string Href(std::string_view path) { return "\"" + EscapeHtml(LinkUrl(path)) + "\""; }
+// Card text as the page shows it: valid UTF-8, escaped.
+std::string Text(const std::string& text) { return EscapedHtml(ValidUtf8(text)); }
+
+std::string Href(std::string_view path) { return "\"" + EscapedHtml(LinkUrl(path)) + "\""; }
 
 constexpr const char* kPageHead = R"(<!DOCTYPE html>
 <html lang="en">
@@ -108,13 +97,13 @@ std::string CardHtml(const AtlasCard& card) {
   std::string html = card.Failure ? "<article class=\"card failed\">\n" : "<article class=\"card\">\n";
   if (!card.Failure) {
     html += "<a href=" + Href(card.Page) + "><img src=" + Href(card.Map) + " alt=\"Map of " +
-            EscapeHtml(card.Name) + "\"></a>\n";
+            Text(card.Name) + "\"></a>\n";
   }
-  html += "<h2>" + EscapeHtml(card.Name) + "</h2>\n";
-  html += "<p class=\"game\">" + EscapeHtml(card.Game) + "</p>\n";
-  html += "<p class=\"track\">" + EscapeHtml(card.Track) + "</p>\n";
+  html += "<h2>" + Text(card.Name) + "</h2>\n";
+  html += "<p class=\"game\">" + Text(card.Game) + "</p>\n";
+  html += "<p class=\"track\">" + Text(card.Track) + "</p>\n";
   if (card.Failure) {
-    html += "<p class=\"failure\">" + EscapeHtml(*card.Failure) + "</p>\n";
+    html += "<p class=\"failure\">" + Text(*card.Failure) + "</p>\n";
   } else {
     html += "<p class=\"counts\">" + std::to_string(card.Superblocks) + " superblocks, " +
             std::to_string(card.Polygons) + " polygons</p>\n";
