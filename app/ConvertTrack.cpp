@@ -195,7 +195,8 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
   if (page) {
-    made.Sinks.push_back(std::make_unique<ViewerPageOutput>(job.GlbFileName, job.PageFileName));
+    made.Sinks.push_back(
+        std::make_unique<ViewerPageOutput>(log, job.GlbFileName, job.PageFileName));
     made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
   }
   if (made.Pictures) {

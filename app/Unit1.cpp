@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QUrl>
 
 #include <exception>
 #include <string>
@@ -24,11 +26,13 @@
 const QString TForm1::kBanner = QStringLiteral(
     "Morvane converter by the Morvane team, supports NFSII(SE) and NFS3 PSX files.");
 
-TForm1::TForm1(ChooseTrackFile chooseTrackFile, ShowError showError)
+TForm1::TForm1(ChooseTrackFile chooseTrackFile, ShowError showError, OpenUrl openUrl)
     : chooseTrackFile_(chooseTrackFile ? std::move(chooseTrackFile)
                                        : ChooseTrackFile([this] { return ExecuteOpenDialog(); })),
       showError_(showError ? std::move(showError)
-                           : ShowError([this](const QString& message) { ShowErrorBox(message); })) {
+                           : ShowError([this](const QString& message) { ShowErrorBox(message); })),
+      openUrl_(openUrl ? std::move(openUrl)
+                       : OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })) {
   SetUpWindow();
   CreateControls();
   CentreOnScreen();
@@ -73,11 +77,25 @@ void TForm1::CreateControls() {
   GlbCheckBox = new QCheckBox(tr("Also write glTF (.glb)"), this);
   const int glbWidth = GlbCheckBox->sizeHint().width();
   GlbCheckBox->setGeometry(Button1->x() - 8 - glbWidth, Button1->y(), glbWidth, Button1->height());
+  // And left of that, 8 pixels from it.
+  PageCheckBox = new QCheckBox(tr("Also write a viewer page (.html)"), this);
+  const int pageWidth = PageCheckBox->sizeHint().width();
+  PageCheckBox->setGeometry(GlbCheckBox->x() - 8 - pageWidth, Button1->y(), pageWidth,
+                            Button1->height());
 
   Label1 = new QLabel(QString::fromLatin1(morvane::kVersion), this);
   // 21 x 13 pixels is what the caption takes in the designed font; a wider
   // stand-in font widens the label rather than cutting the caption off.
   Label1->setGeometry(QRect(QPoint(8, 460), QSize(21, 13).expandedTo(Label1->sizeHint())));
+
+  // In the place of the page's check box, which it replaces once there is a
+  // page: the row has no room for both.
+  OpenPageButton = new QPushButton(tr("Open the viewer page"), this);
+  const int openWidth = OpenPageButton->sizeHint().width();
+  OpenPageButton->setGeometry(GlbCheckBox->x() - 8 - openWidth, Button1->y(), openWidth,
+                              Button1->height());
+  OpenPageButton->hide();
+  connect(OpenPageButton, &QPushButton::clicked, this, &TForm1::OpenPageButtonClick);
 
   // Starts in the current folder, shows every file and keeps the dialog's
   // own title.
@@ -86,7 +104,9 @@ void TForm1::CreateControls() {
   OpenDialog1->setDirectory(QStringLiteral("."));
 
   setTabOrder(Button1, GlbCheckBox);
-  setTabOrder(GlbCheckBox, Memo1);
+  setTabOrder(GlbCheckBox, PageCheckBox);
+  setTabOrder(PageCheckBox, OpenPageButton);
+  setTabOrder(OpenPageButton, Memo1);
   Button1->setFocus();
 }
 
@@ -125,9 +145,13 @@ void TForm1::Button1Click() {
     // The texture images are always written, beside the objects.
     morvane::ConvertOptions options;
     if (GlbCheckBox->isChecked()) options.Formats.push_back(morvane::OutputFormat::Glb);
+    if (PageCheckBox->isChecked()) options.Formats.push_back(morvane::OutputFormat::Html);
     const morvane::TrackJob job =
         morvane::ResolveTrackJob(QFile::encodeName(*trkFileName).toStdString());
     morvane::ConvertTrack(job, log, options);
+    if (PageCheckBox->isChecked()) {
+      pageFile_ = QFile::decodeName((job.OutputDir / job.PageFileName).string().c_str());
+    }
   } catch (const std::exception& error) {
     // The log keeps the lines it has, and the button stays enabled so that
     // the user can pick another track.
@@ -136,4 +160,11 @@ void TForm1::Button1Click() {
   }
   Button1->setEnabled(false);
   GlbCheckBox->setEnabled(false);
+  PageCheckBox->setEnabled(false);
+  if (!pageFile_.isEmpty()) {
+    PageCheckBox->hide();
+    OpenPageButton->show();
+  }
 }
+
+void TForm1::OpenPageButtonClick() { openUrl_(QUrl::fromLocalFile(pageFile_)); }

@@ -1,8 +1,10 @@
 #pragma once
 
 // The main window: a log pane, a version label, the one button that runs a
-// conversion and, beside it, the choice of also writing the track as glTF.
-// A thin front end over ConvertTrack; all the work is in the core.
+// conversion and, beside it, the choices of also writing the track as glTF
+// and a viewer page of it; after a conversion that wrote the page, a button
+// that opens it in the system's browser. A thin front end over
+// ConvertTrack; all the work is in the core.
 
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QString;
+class QUrl;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -24,25 +27,38 @@ class TForm1 : public QWidget {
   using ChooseTrackFile = std::function<std::optional<QString>()>;
   // Tells the user that a conversion failed, with the error's message.
   using ShowError = std::function<void(const QString& message)>;
+  // Opens a file in the program the system chooses for it.
+  using OpenUrl = std::function<void(const QUrl& url)>;
 
   // The first line of the log.
   static const QString kBanner;
 
-  // Without arguments the window asks through OpenDialog1 and reports
-  // failures in a standard error box; tests pass their own.
-  explicit TForm1(ChooseTrackFile chooseTrackFile = {}, ShowError showError = {});
+  // Without arguments the window asks through OpenDialog1, reports
+  // failures in a standard error box and opens pages with
+  // QDesktopServices; tests pass their own.
+  explicit TForm1(ChooseTrackFile chooseTrackFile = {}, ShowError showError = {},
+                  OpenUrl openUrl = {});
 
   // Runs one conversion: asks for the track, logs its progress in Memo1 and
-  // disables Button1 and GlbCheckBox once it has succeeded. The .lwo files are always
-  // written, the .glb file as well when GlbCheckBox is checked. A failure is
-  // shown to the user and leaves Button1 enabled for another try.
+  // disables Button1 and the check boxes once it has succeeded. The .lwo
+  // files are always written, the .glb file as well when GlbCheckBox is
+  // checked, and the .glb and the viewer page when PageCheckBox is; then
+  // OpenPageButton takes PageCheckBox's place. A failure is shown to the user and leaves
+  // Button1 enabled for another try.
   void Button1Click();
+
+  // Opens the viewer page that the conversion wrote.
+  void OpenPageButtonClick();
 
   QPlainTextEdit* Memo1;
   QPushButton* Button1;
   QLabel* Label1;
   QFileDialog* OpenDialog1;
-  QCheckBox* GlbCheckBox;  // "Also write glTF (.glb)", off at the start
+  QCheckBox* GlbCheckBox;   // "Also write glTF (.glb)", off at the start
+  QCheckBox* PageCheckBox;  // "Also write a viewer page (.html)", off at the start
+  // "Open the viewer page", hidden until a page is written, then in
+  // PageCheckBox's place.
+  QPushButton* OpenPageButton;
 
  private:
   void SetUpWindow();
@@ -54,4 +70,6 @@ class TForm1 : public QWidget {
 
   ChooseTrackFile chooseTrackFile_;
   ShowError showError_;
+  OpenUrl openUrl_;
+  QString pageFile_;  // the viewer page written, once there is one
 };

@@ -1,6 +1,7 @@
 // The main window, with the file dialog and the error box replaced by test
 // doubles, on Qt's offscreen platform.
 #include <QCheckBox>
+#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -29,17 +30,21 @@ namespace {
 
 namespace composer = morvane::composer;
 
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
 // A window whose dialog answers `Answer` and whose error box records the
 // messages it would show.
 struct Window {
   std::optional<QString> Answer;
   int DialogsShown = 0;
   QStringList Errors;
+  QList<QUrl> Opened;
   TForm1 Form1{[this] {
                  ++DialogsShown;
                  return Answer;
                },
-               [this](const QString& message) { Errors << message; }};
+               [this](const QString& message) { Errors << message; },
+               [this](const QUrl& url) { Opened << url; }};
 
   Window() {
     Form1.show();
@@ -47,10 +52,17 @@ struct Window {
   }
 
   void ClickButton1() { QTest::mouseClick(Form1.Button1, Qt::LeftButton); }
+
+  // Checks `box`, then converts `trk` through the button without an error.
+  void ConvertChecked(QCheckBox* box, const std::filesystem::path& trk) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->isChecked());
+    Answer = PathText(trk);
+    ClickButton1();
+    QCOMPARE(Errors, QStringList{});
+  }
   QStringList Log() const { return Form1.Memo1->toPlainText().split(QLatin1Char('\n')); }
 };
-
-QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // The lines that the core logs for a track, to compare the window's log with.
 QStringList ConversionLog(const std::filesystem::path& trk) {
@@ -93,6 +105,23 @@ void AnswerWhenShown(QWidget& window, std::function<void(Dialog&)> answer) {
     }
   });
   poll->start(10);
+}
+
+// A check box of the button's row: unchecked, enabled and shown at the
+// start, 8 pixels left of `right`, as high as it, as wide as its caption
+// needs, and clear of the version label and the log.
+void CheckRowCheckBox(const TForm1& form, const QCheckBox& box, const QString& text,
+                      const QWidget& right) {
+  QCOMPARE(box.text(), text);
+  QVERIFY(!box.isChecked());
+  QVERIFY(box.isEnabled());
+  QVERIFY(box.isVisible());
+  QCOMPARE(box.geometry().right() + 1 + 8, right.geometry().left());
+  QCOMPARE(box.geometry().top(), right.geometry().top());
+  QCOMPARE(box.geometry().height(), right.geometry().height());
+  QVERIFY(box.width() >= box.sizeHint().width());
+  QVERIFY(!box.geometry().intersects(form.Label1->geometry()));
+  QVERIFY(!box.geometry().intersects(form.Memo1->geometry()));
 }
 
 void WriteSampleTrack(const morvane::testing::TempDir& dir) {
@@ -202,18 +231,38 @@ class Unit1Test : public QObject {
   void glbCheckBoxSitsBesideTheButtonAndStartsOff() {
     Window window;
     QVERIFY(QTest::qWaitForWindowExposed(&window.Form1));
-    QCheckBox* glb = window.Form1.GlbCheckBox;
-    QCOMPARE(glb->text(), QStringLiteral("Also write glTF (.glb)"));
-    QVERIFY(!glb->isChecked());
-    QVERIFY(glb->isEnabled());
-    QVERIFY(glb->isVisible());
-    const QRect button = window.Form1.Button1->geometry();
-    QCOMPARE(glb->geometry().right() + 1 + 8, button.left());
-    QCOMPARE(glb->geometry().top(), button.top());
-    QCOMPARE(glb->geometry().height(), button.height());
-    QVERIFY(glb->width() >= glb->sizeHint().width());
-    QVERIFY(!glb->geometry().intersects(window.Form1.Label1->geometry()));
-    QVERIFY(!glb->geometry().intersects(window.Form1.Memo1->geometry()));
+    CheckRowCheckBox(window.Form1, *window.Form1.GlbCheckBox, QStringLiteral("Also write glTF (.glb)"),
+                     *window.Form1.Button1);
+  }
+
+  // The button that opens a page stays hidden until there is one, then
+  // takes the check box's place.
+  void pageCheckBoxSitsBesideTheGlbCheckBoxAndStartsOff() {
+    Window window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window.Form1));
+    CheckRowCheckBox(window.Form1, *window.Form1.PageCheckBox,
+                     QStringLiteral("Also write a viewer page (.html)"), *window.Form1.GlbCheckBox);
+    QVERIFY(!window.Form1.OpenPageButton->isVisible());
+    const QRect open = window.Form1.OpenPageButton->geometry();
+    QCOMPARE(open.right(), window.Form1.PageCheckBox->geometry().right());
+    QCOMPARE(open.top(), window.Form1.Button1->y());
+    QVERIFY(!open.intersects(window.Form1.Label1->geometry()));
+    QVERIFY(!open.intersects(window.Form1.GlbCheckBox->geometry()));
+  }
+
+  void checkedPageCheckBoxWritesThePageThatItsButtonOpens() {
+    morvane::testing::TempDir dir;
+    WriteSampleTrack(dir);
+    Window window;
+    window.ConvertChecked(window.Form1.PageCheckBox, dir / "ZZZTR00.TRK");
+    const std::filesystem::path page = dir / "ZZZTR00" / "ZZZTR00.html";
+    QVERIFY(std::filesystem::exists(page));
+    QVERIFY(std::filesystem::exists(dir / "ZZZTR00" / "ZZZTR00.glb"));
+    QVERIFY(!window.Form1.PageCheckBox->isVisible());
+    QVERIFY(window.Form1.OpenPageButton->isVisible());
+    QCOMPARE(window.Opened, QList<QUrl>{});
+    QTest::mouseClick(window.Form1.OpenPageButton, Qt::LeftButton);
+    QCOMPARE(window.Opened, QList<QUrl>{QUrl::fromLocalFile(PathText(page))});
   }
 
   void checkedGlbCheckBoxAlsoWritesTheGlb() {
@@ -224,11 +273,7 @@ class Unit1Test : public QObject {
     QVERIFY(expected.contains(QStringLiteral("Saving .GLB File ZZZTR00.glb")));
 
     Window window;
-    QTest::mouseClick(window.Form1.GlbCheckBox, Qt::LeftButton);
-    QVERIFY(window.Form1.GlbCheckBox->isChecked());
-    window.Answer = PathText(dir / "ZZZTR00.TRK");
-    window.ClickButton1();
-    QCOMPARE(window.Errors, QStringList{});
+    window.ConvertChecked(window.Form1.GlbCheckBox, dir / "ZZZTR00.TRK");
     QCOMPARE(window.Log(), expected);
     const std::filesystem::path glb = dir / "ZZZTR00" / "ZZZTR00.glb";
     QVERIFY(std::filesystem::exists(glb));

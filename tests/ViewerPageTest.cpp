@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ConvertTrack.h"
@@ -70,6 +72,7 @@ struct ConvertedPage {
   std::string Page;
   std::string Glb;
   testing::RecordingOutput Recording;
+  std::vector<std::string> Log;
 };
 
 // Converts the sample track of one game with its archive, as --format html
@@ -84,7 +87,8 @@ ConvertedPage ConvertSampleTrack(const testing::TempDir& dir, bool isNfs3) {
   options.Formats = {OutputFormat::Html};
   const TrackJob job = ResolveTrackJob(trk);
   ConvertedPage converted;
-  ConvertTrack(job, [](const std::string&) {}, options, &converted.Recording);
+  ConvertTrack(job, [&converted](const std::string& line) { converted.Log.push_back(line); }, options,
+               &converted.Recording);
   const fs::path glb = job.OutputDir / job.GlbFileName;
   testing::CheckGlbFile(glb);
   testing::KeepForValidation(glb, std::string("ViewerPage-") + (isNfs3 ? "nfs3" : "nfs2"));
@@ -112,6 +116,9 @@ TEST(ViewerPage, EmbedsTheGlbWrittenBesideItAndTheTracksFacts) {
                                             (name + ".glb")).Json;
     EXPECT_EQ(facts.at("textures"), gltf.at("materials").size()) << "one material per texture";
     EXPECT_NE(c.Page.find("<title>" + name + " (" + GameName(isNfs3) + ")</title>"), std::string::npos);
+    const auto saved = std::find(c.Log.begin(), c.Log.end(), "Saving .GLB File " + name + ".glb");
+    ASSERT_NE(saved, c.Log.end());
+    EXPECT_EQ(*std::next(saved), "Saving .HTML File " + name + ".html") << "the page after its .glb";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "model/OutputFile.h"
 #include "web/HtmlText.h"
@@ -114,9 +115,11 @@ void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesyste
   out.Commit();
 }
 
-ViewerPageOutput::ViewerPageOutput(std::filesystem::path glbFileName,
+ViewerPageOutput::ViewerPageOutput(LogSink log, std::filesystem::path glbFileName,
                                    std::filesystem::path pageFileName)
-    : glbFileName_(std::move(glbFileName)), pageFileName_(std::move(pageFileName)) {}
+    : log_(std::move(log)),
+      glbFileName_(std::move(glbFileName)),
+      pageFileName_(std::move(pageFileName)) {}
 
 void ViewerPageOutput::BeginTrack(const TrackInfo& track) {
   outputDir_ = track.OutputDir;
@@ -127,6 +130,7 @@ void ViewerPageOutput::Superblock(const SuperblockResult& result) { facts_.Super
 
 void ViewerPageOutput::EndTrack() {
   WriteViewerPage(outputDir_ / pageFileName_, outputDir_ / glbFileName_, facts_.Facts());
+  log_("Saving .HTML File " + PathText(pageFileName_));
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/LogSink.h"
 #include "model/OutputSink.h"
 #include "web/TrackFacts.h"
 
@@ -34,17 +35,20 @@ void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesyste
 
 // The viewer page output: counts the track's facts as superblocks arrive
 // and, at the end of the track, writes `pageFileName` from the .glb
-// `glbFileName`, both in the track's output folder. It must come after the
-// glTF output among a conversion's outputs, so that the .glb is complete.
+// `glbFileName`, both in the track's output folder, and logs "Saving .HTML
+// File TR00.html". It must come after the glTF output among a conversion's
+// outputs, so that the .glb is complete.
 class ViewerPageOutput final : public OutputSink {
  public:
-  ViewerPageOutput(std::filesystem::path glbFileName, std::filesystem::path pageFileName);
+  ViewerPageOutput(LogSink log, std::filesystem::path glbFileName,
+                   std::filesystem::path pageFileName);
 
   void BeginTrack(const TrackInfo& track) override;
   void Superblock(const SuperblockResult& result) override;
   void EndTrack() override;
 
  private:
+  LogSink log_;
   std::filesystem::path glbFileName_;
   std::filesystem::path pageFileName_;
   std::filesystem::path outputDir_;
