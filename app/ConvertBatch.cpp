@@ -41,7 +41,10 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
     TrackOutputs outputs = MakeOutputs(options, log, job);
-    outputs.Sinks.push_back(std::make_unique<TrackTally>(outcome));
+    // The counts serve the atlas's cards alone; counting textures costs time.
+    if (options.Wants(OutputFormat::Html)) {
+      outputs.Sinks.push_back(std::make_unique<TrackTally>(outcome));
+    }
     ConvertTrack(job, log, outputs, watcher.get());
   } catch (const Error& error) {
     outcome.Failure = error.what();

@@ -24,7 +24,8 @@ struct TrackOutcome {
   // The texture archive that was asked for and not found: the track
   // converted without images.
   std::optional<std::filesystem::path> MissingArchive;
-  // The converted track's superblocks and their polygons (0 when it failed).
+  // The converted track's superblocks and their polygons, counted for the
+  // atlas when html is among the formats (0 when it failed).
   int32_t Superblocks = 0;
   int64_t Polygons = 0;
 };

@@ -47,15 +47,17 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
   out.Commit();
 }
 
-// A relative link as a URL: every byte but letters, digits, "-._~" and the
-// '/' between names percent-encoded, so that names with spaces, '#', '?' or
-// letters of any language stay one link.
+// A link as a URL: every byte but letters, digits, "-._~" and the '/'
+// between names percent-encoded, so that names with spaces, '#', '?', ':'
+// or letters of any language stay one relative link; a file URL (a folder
+// on another drive) keeps its ':'s ("file:///D:/...").
 std::string LinkUrl(std::string_view path) {
+  const bool fileUrl = path.starts_with("file:");
   std::string url;
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-        c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+        c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || (fileUrl && c == ':')) {
       url += c;
     } else {
       char encoded[4];

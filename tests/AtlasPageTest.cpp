@@ -115,12 +115,16 @@ TEST(AtlasCards, ThePageEscapesTextAndEncodesLinks) {
   AtlasCard card = Card("/g/<b>&\"x\"/TR00", 1);
   card.Map = "my tracks #1/TR000/TR00-map.png";
   card.Page = "r\xC3\xA9sum\xC3\xA9/TR00.html";
+  card.Glb = "file:///D:/a b/TR00.glb";
+  card.Folder = "c:d/TR000/";
+  card.Name = "TR\xFF";  // a file name in another encoding
   AtlasCard failed = Card("/g/TR01", 0, "TR01.TRK: expected <4> & \"5\"");
   WriteAtlasPage(dir / kAtlasPageName, std::vector{card, failed});
   const std::string page = ReadText(dir / kAtlasPageName);
   for (const char* expected :
        {"/g/&lt;b&gt;&amp;&quot;x&quot;/TR00", "src=\"my%20tracks%20%231/TR000/TR00-map.png\"",
-        "href=\"r%C3%A9sum%C3%A9/TR00.html\"", "expected &lt;4&gt; &amp; &quot;5&quot;"}) {
+        "href=\"r%C3%A9sum%C3%A9/TR00.html\"", "href=\"file:///D:/a%20b/TR00.glb\"",
+        "href=\"c%3Ad/TR000/\"", "<h2>TR\xEF\xBF\xBD</h2>", "expected &lt;4&gt; &amp; &quot;5&quot;"}) {
     EXPECT_NE(page.find(expected), std::string::npos) << expected;
   }
   EXPECT_EQ(page.find("<b>"), std::string::npos);
