@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,10 @@ struct TrackOutcome {
   // The texture archive that was asked for and not found: the track
   // converted without images.
   std::optional<std::filesystem::path> MissingArchive;
+  // The converted track's superblocks and their polygons, counted for the
+  // atlas when html is among the formats (0 when it failed).
+  int32_t Superblocks = 0;
+  int64_t Polygons = 0;
 };
 
 // Gives the output that watches track `index` of a batch (a progress

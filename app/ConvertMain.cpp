@@ -17,6 +17,7 @@
 
 #include "app/ConvertBatch.h"
 #include "app/ProgressLine.h"
+#include "app/TrackAtlas.h"
 #include "app/TrackJob.h"
 #include "app/Version.h"
 #include "app/WindowsConsole.h"
@@ -102,8 +103,9 @@ void AddOptions(CLI::App& app, CommandLine& line) {
            }
          },
          "what to write: lwo (LightWave objects, the default), glb (binary glTF), html (a "
-         "page beside the .glb that shows it in a web browser; implies glb), or several, as "
-         "lwo,glb,html")
+         "page beside the .glb that shows it in a web browser, implies glb; and the "
+         "track's map and the atlas of the tracks, index.html, in the output root), or "
+         "several, as lwo,glb,html")
       ->option_text("FORMAT[,FORMAT]");
   app.add_option_function<std::string>(
          "--look",
@@ -152,11 +154,29 @@ std::string Summary(std::size_t failed, std::size_t total) {
   return summary;
 }
 
-int ConvertTracks(const CommandLine& line, const std::vector<TrackJob>& jobs,
-                  bool stderrIsTerminal) {
+// Adds the tracks' cards to the atlas in `folder` (made when missing) and
+// writes its page anew; a failure gets one line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+  try {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    UpdateAtlas(folder, cards);
+    return true;
+  } catch (const Error& error) {
+    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    return false;
+  }
+}
+
+int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRoot,
+                  const std::vector<TrackJob>& jobs, bool stderrIsTerminal) {
   ProgressLine progress(std::cerr, jobs.size(), stderrIsTerminal && !line.Quiet);
   std::size_t failed = 0;
+  const bool atlas = line.Options.Wants(OutputFormat::Html);
+  const std::filesystem::path atlasFolder = AtlasFolder(outputRoot, jobs);
+  std::vector<AtlasCard> cards;
   const auto printTrack = [&](std::size_t index, const TrackOutcome& outcome) {
+    if (atlas) cards.push_back(CardOf(jobs[index], outcome, atlasFolder));
     progress.PrintTrackEnd([&] {
       if (!line.Quiet) {
         for (const std::string& logLine : outcome.Log) std::cout << logLine << '\n';
@@ -178,8 +198,9 @@ int ConvertTracks(const CommandLine& line, const std::vector<TrackJob>& jobs,
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
   std::cerr << Summary(failed, jobs.size()) << '\n';
-  return failed == 0 ? kAllConverted : kSomeFailed;
+  return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
 // Parses the command line and converts its tracks; returns the exit status.
@@ -198,16 +219,16 @@ int Run(std::vector<std::string> arguments) {
   }
 
   std::vector<TrackJob> jobs;
+  std::filesystem::path outputRoot;
   try {
     std::vector<std::filesystem::path> chosen;
     for (const std::string& argument : line.Arguments) chosen.push_back(PathFromText(argument));
-    const std::filesystem::path outputRoot =
-        line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
+    if (!line.OutputRoot.empty()) outputRoot = PathFromText(line.OutputRoot);
     jobs = ListJobs(chosen, outputRoot);
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   }
-  return ConvertTracks(line, jobs, isatty(STDERR_FILENO) == 1);
+  return ConvertTracks(line, outputRoot, jobs, isatty(STDERR_FILENO) == 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/SuperblockQueue.h"
+#include "atlas/TopDownMap.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
@@ -187,17 +188,14 @@ class PictureErrorCheck final : public OutputSink {
 }  // namespace
 
 TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job) {
-  const auto wants = [&](OutputFormat format) {
-    return std::find(options.Formats.begin(), options.Formats.end(), format) != options.Formats.end();
-  };
   TrackOutputs made;
   if (options.Textures && job.Archive) {
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
-  if (wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
+  if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
   // The viewer page shows the .glb, so it comes with one, and after it.
-  const bool page = wants(OutputFormat::Html);
-  if (wants(OutputFormat::Glb) || page) {
+  const bool page = options.Wants(OutputFormat::Html);
+  if (options.Wants(OutputFormat::Glb) || page) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
@@ -205,10 +203,15 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
   }
-  if (page) made.Sinks.push_back(std::make_unique<ViewerPageOutput>(log, job.GlbFileName, job.PageFileName));
+  if (page) {
+    made.Sinks.push_back(
+        std::make_unique<ViewerPageOutput>(log, job.GlbFileName, job.PageFileName));
+    made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
+  }
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
-    made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, wants(OutputFormat::Lwo)));
+    made.Sinks.push_back(
+        std::make_unique<TextureOutput>(log, made.Pictures, options.Wants(OutputFormat::Lwo)));
   }
   return made;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,7 +18,8 @@ namespace morvane {
 enum class OutputFormat {
   Lwo,  // one LWO2 file per superblock
   Glb,  // one binary glTF file for the track
-  Html,  // a viewer page of the track's binary glTF file, which it implies
+  Html,  // a viewer page of the track's binary glTF file, which it implies, and
+         // the track's map for the atlas of the converted tracks
 };
 
 // What a conversion makes.
@@ -30,6 +32,10 @@ struct ConvertOptions {
   // How the glTF output's materials look and its textures are sampled.
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
+
+  bool Wants(OutputFormat format) const {
+    return std::find(Formats.begin(), Formats.end(), format) != Formats.end();
+  }
 };
 
 // The outputs of one track, and the picture service they share: none when

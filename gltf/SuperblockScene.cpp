@@ -1,12 +1,12 @@
 #include "gltf/SuperblockScene.h"
 
 #include <map>
-#include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "model/Capacities.h"
 #include "model/Errors.h"
+#include "model/PlacedShapes.h"
 
 namespace morvane {
 namespace {
@@ -18,34 +18,6 @@ static_assert(kMaxSbPolygons < (1 << 24));
 
 // Corners of the triangles of a polygon of three or four corners.
 constexpr std::array<std::array<int, 3>, 2> kTriangleCorners = {{{0, 1, 2}, {0, 2, 3}}};
-
-std::string Where(const SuperblockMesh& mesh) {
-  return "superblock " + std::to_string(mesh.Superblock);
-}
-
-const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference& shape) {
-  const auto& sections = result.Scenery.ShapeSections;
-  if (shape.Section < 0 || static_cast<std::size_t>(shape.Section) >= sections.size() ||
-      shape.ShapeIndex < 0 ||
-      static_cast<std::size_t>(shape.ShapeIndex) >=
-          sections[static_cast<std::size_t>(shape.Section)].Shapes.size()) {
-    throw Error(Where(result.Mesh) + ": an object names shape " +
-                std::to_string(shape.ShapeIndex + 1) + " of shape section " +
-                std::to_string(shape.Section + 1) + ", which the superblock lacks");
-  }
-  const ShapeExtent& extent = sections[static_cast<std::size_t>(shape.Section)]
-                                  .Shapes[static_cast<std::size_t>(shape.ShapeIndex)];
-  const auto inside = [](int64_t first, int64_t count, std::size_t size) {
-    return first >= 1 && count >= 0 && first - 1 + count <= static_cast<int64_t>(size);
-  };
-  if (!inside(extent.FirstVertex, extent.VertexCount, result.Mesh.Points.size()) ||
-      !inside(extent.FirstPolygon, extent.PolygonCount, result.Mesh.Polygons.size())) {
-    throw Error(Where(result.Mesh) + ": shape " + std::to_string(shape.ShapeIndex + 1) +
-                " of shape section " + std::to_string(shape.Section + 1) +
-                " lies outside the superblock's points or polygons");
-  }
-  return extent;
-}
 
 // Builds the meshes of a superblock from lists of its polygons: one
 // primitive per texture number, every corner of every polygon a vertex of
@@ -154,7 +126,7 @@ SuperblockScene BuildSuperblockScene(const SuperblockResult& result) {
   for (std::size_t o = 0; o < objects.size(); ++o) {
     const ObjectRecord& object = objects[o];
     if (!object.Placed) continue;
-    const ShapeExtent& extent = ExtentOf(result, *object.Placed);
+    const ShapeExtent& extent = PlacedShapeExtent(result, *object.Placed);
     const auto [found, isNew] = shapeOf.try_emplace(
         std::pair(object.Placed->Section, object.Placed->ShapeIndex), scene.Shapes.size());
     const std::size_t shape = found->second;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "atlas/AtlasPage.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 #include "support/TempDir.h"
@@ -466,6 +467,45 @@ TEST(SampleTrackProgram, ShowsItsUsageAndRefusesUnknownOptions) {
   for (const char* name : {"TR00.TRK", "ZTR00.COL", "TR000.QFS", "ZZZTR01.TRK", "TR01.COL"}) {
     EXPECT_TRUE(fs::is_regular_file(dir / "made" / name)) << name;
   }
+}
+
+// With html among the formats the output root gets the atlas: a card per
+// track, a failed one with its failure line, each converted track's map
+// beside its files. A later run replaces the cards of the tracks it
+// converts and keeps the others.
+TEST(CommandLine, TheAtlasHasACardPerTrackAndKeepsOthersOnReRuns) {
+  testing::TempDir dir;
+  WriteMixedCaseGames(dir / "games");
+  fs::create_directories(dir / "games/bad");
+  composer::WriteFile(dir / "games/bad/TR05.TRK", composer::ComposeTrk({}));
+  const ProgramRun first = RunConvert(dir, "-q --format html -o out games", dir.Path());
+  EXPECT_EQ(first.status, 1) << first.err;
+  const std::vector<AtlasCard> cards = ReadAtlasCards(dir / "out" / kAtlasCardsName);
+  ASSERT_EQ(cards.size(), 5u);
+  for (const AtlasCard& card : cards) {
+    SCOPED_TRACE(card.Track);
+    if (card.Name == "TR05") {
+      EXPECT_EQ(card.Failure,
+                "games/bad/TR05.TRK: cannot open games/bad/TR05.COL: No such file or directory")
+          << "the failure line of standard error";
+      continue;
+    }
+    EXPECT_EQ(card.Failure, std::nullopt);
+    EXPECT_GT(card.Superblocks, 0);
+    EXPECT_GT(card.Polygons, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir / "out" / card.Map));
+  }
+  EXPECT_TRUE(fs::is_regular_file(dir / "out" / kAtlasPageName));
+
+  const ProgramRun again = RunConvert(dir, "-q --format html -o out games/nfs3", dir.Path());
+  EXPECT_EQ(again.status, 0) << again.err;
+  const std::vector<AtlasCard> merged = ReadAtlasCards(dir / "out" / kAtlasCardsName);
+  ASSERT_EQ(merged.size(), 5u);
+  std::vector<std::string> maps;
+  for (const AtlasCard& card : merged) maps.push_back(card.Map);
+  EXPECT_EQ(maps, (std::vector<std::string>{"bad/TR050/TR05-map.png", "nfs2/TR010/TR01-map.png",
+                                            "nfs2/tr000/tr00-map.png", "ZZZTR01/ZZZTR01-map.png",
+                                            "zzztr00/zzztr00-map.png"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "model/OutputFile.h"
+#include "web/HtmlText.h"
 
 namespace morvane {
 namespace {
@@ -60,28 +61,6 @@ void WriteGlbAsBase64(OutputFile& out, const std::filesystem::path& glbFile) {
     AppendBase64Lines(glb.Read(count, "the track's glTF file"), digits);
     WriteText(out, digits);
   }
-}
-
-// Names that are not valid UTF-8 (a file name in another encoding) get
-// replacement characters, as in the .glb.
-std::string ValidUtf8(const std::string& text) {
-  return nlohmann::json::parse(
-             nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-      .get<std::string>();
-}
-
-std::string EscapedHtml(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
 }
 
 constexpr std::string_view kHead = R"(<!DOCTYPE html>

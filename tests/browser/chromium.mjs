@@ -12,22 +12,28 @@ export function LaunchChromium() {
   return chromium.launch({ executablePath: kChromium, headless: true, args });
 }
 
-// A page that refuses and records every request other than its own file,
-// data: and blob: URLs, and records console errors and uncaught errors:
-// `faults` lists them all.
-export async function OfflinePage(browser, file, viewport) {
+// A page that refuses and records every request other than its own file
+// (with `folder`, any file below that folder: the atlas's maps), data: and
+// blob: URLs, and records console errors and uncaught errors: `faults`
+// lists them all.
+export async function OfflinePage(browser, file, viewport, folder = null) {
   const page = await browser.newPage({ viewport });
   const faults = [];
   const own = new URL(`file://${file}`).href;
+  const below = folder === null ? null : new URL(`file://${folder}/`).href;
+  const isOwn = (url) => {
+    const bare = url.split('#')[0];
+    return bare === own || (below !== null && bare.startsWith(below));
+  };
   await page.route('**/*', (route) => {
     const url = route.request().url();
-    if (url.split('#')[0] === own) return route.continue();
+    if (isOwn(url)) return route.continue();
     faults.push(`request refused: ${url}`);
     return route.abort();
   });
   page.on('request', (request) => {
     const url = request.url();
-    if (!/^(data|blob):/.test(url) && url.split('#')[0] !== own) faults.push(`request: ${url}`);
+    if (!/^(data|blob):/.test(url) && !isOwn(url)) faults.push(`request: ${url}`);
   });
   page.on('console', (message) => {
     if (message.type() === 'error') faults.push(`console error: ${message.text()}`);

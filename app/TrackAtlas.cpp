@@ -1,0 +1,65 @@
+#include "app/TrackAtlas.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "atlas/TopDownMap.h"
+#include "model/FileAccess.h"
+#include "web/TrackFacts.h"
+
+namespace morvane {
+namespace {
+
+// The path as UTF-8 text with '/' between names, as links have them.
+std::string LinkText(const std::filesystem::path& path) {
+  std::string text = PathText(path);
+  if constexpr (std::filesystem::path::preferred_separator == '\\') {
+    std::replace(text.begin(), text.end(), '\\', '/');
+  }
+  return text;
+}
+
+// `path` relative to `folder`, with '/' between names; as a file URL when
+// no relative path leads there (another drive).
+std::string LinkFrom(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path relative = std::filesystem::relative(path, folder, error);
+  if (!error && !relative.empty()) return LinkText(relative);
+  const std::string absolute = LinkText(std::filesystem::absolute(path));
+  return (absolute.starts_with('/') ? "file://" : "file:///") + absolute;
+}
+
+}  // namespace
+
+std::filesystem::path AtlasFolder(const std::filesystem::path& outputRoot,
+                                  std::span<const TrackJob> jobs) {
+  if (!outputRoot.empty() || jobs.empty()) return outputRoot;
+  // The output folder ends in a separator: its parent path is the folder itself.
+  const std::filesystem::path folder = jobs.front().OutputDir.parent_path().parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+AtlasCard CardOf(const TrackJob& job, const TrackOutcome& outcome,
+                 const std::filesystem::path& atlasFolder) {
+  AtlasCard card;
+  std::error_code error;
+  const std::filesystem::path track = std::filesystem::weakly_canonical(
+      std::filesystem::absolute(job.TrkFile), error);
+  card.Track = PathText(error ? job.TrkFile : track);
+  card.Name = PathText(job.TrkFile.stem());
+  card.Game = GameName(job.IsNfs3);
+  card.Superblocks = outcome.Superblocks;
+  card.Polygons = outcome.Polygons;
+  const std::filesystem::path folder = job.OutputDir.parent_path();
+  card.Folder = LinkFrom(atlasFolder, folder) + "/";
+  card.Map = LinkFrom(atlasFolder, folder / MapFileName(job.TrkFile));
+  card.Page = LinkFrom(atlasFolder, folder / job.PageFileName);
+  card.Glb = LinkFrom(atlasFolder, folder / job.GlbFileName);
+  if (outcome.Failure) {
+    const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
+    card.Failure = FailureText(job, *outcome.Failure, place);
+  }
+  return card;
+}
+
+}  // namespace morvane

@@ -1,0 +1,193 @@
+#include "atlas/AtlasPage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "model/Errors.h"
+#include "model/FileAccess.h"
+#include "model/ForwardReader.h"
+#include "model/OutputFile.h"
+#include "web/HtmlText.h"
+
+namespace morvane {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kCardsKey = "cards";
+
+json CardJson(const AtlasCard& card) {
+  json value = {{"track", card.Track},   {"name", card.Name},     {"game", card.Game},
+                {"superblocks", card.Superblocks}, {"polygons", card.Polygons},
+                {"folder", card.Folder}, {"map", card.Map},       {"page", card.Page},
+                {"glb", card.Glb}};
+  if (card.Failure) value["failure"] = *card.Failure;
+  return value;
+}
+
+AtlasCard CardFromJson(const json& value) {
+  AtlasCard card;
+  card.Track = value.at("track").get<std::string>();
+  card.Name = value.at("name").get<std::string>();
+  card.Game = value.at("game").get<std::string>();
+  card.Superblocks = value.at("superblocks").get<int32_t>();
+  card.Polygons = value.at("polygons").get<int64_t>();
+  card.Folder = value.at("folder").get<std::string>();
+  card.Map = value.at("map").get<std::string>();
+  card.Page = value.at("page").get<std::string>();
+  card.Glb = value.at("glb").get<std::string>();
+  if (value.contains("failure")) card.Failure = value.at("failure").get<std::string>();
+  return card;
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  OutputFile out(file);
+  out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  out.Commit();
+}
+
+// A link as a URL: every byte but letters, digits, "-._~" and the '/'
+// between names percent-encoded, so that names with spaces, '#', '?', ':'
+// or letters of any language stay one relative link; a file URL (a folder
+// on another drive) keeps its ':'s ("file:///D:/...").
+std::string LinkUrl(std::string_view path) {
+  const bool fileUrl = path.starts_with("file:");
+  std::string url;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+        c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || (fileUrl && c == ':')) {
+      url += c;
+    } else {
+      char encoded[4];
+      std::snprintf(encoded, sizeof encoded, "%%%02X", byte);
+      url += encoded;
+    }
+  }
+  return url;
+}
+
+// Card text as the page shows it: valid UTF-8, escaped.
+std::string Text(const std::string& text) { return EscapedHtml(ValidUtf8(text)); }
+
+std::string Href(std::string_view path) { return "\"" + EscapedHtml(LinkUrl(path)) + "\""; }
+
+constexpr const char* kPageHead = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Track atlas</title>
+<style>
+body { font-family: sans-serif; margin: 1.5em; background: #f3f3f1; color: #222; }
+.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(16em, 1fr)); gap: 1em; }
+.card { background: #fff; border: 1px solid #ccc; border-radius: 6px; padding: 0.8em; }
+.card img { width: 100%; height: 14em; object-fit: contain; display: block; background: #282c30; }
+.card h2 { margin: 0.4em 0 0.1em; font-size: 1.2em; }
+.card p { margin: 0.2em 0; }
+.track { color: #666; font-size: 0.8em; word-break: break-all; }
+.failed { border-color: #c33; }
+.failure { color: #a11; font-family: monospace; white-space: pre-wrap; word-break: break-word; }
+</style>
+</head>
+<body>
+<h1>Track atlas</h1>
+)";
+
+std::string CardHtml(const AtlasCard& card) {
+  std::string html = card.Failure ? "<article class=\"card failed\">\n" : "<article class=\"card\">\n";
+  if (!card.Failure) {
+    html += "<a href=" + Href(card.Page) + "><img src=" + Href(card.Map) + " alt=\"Map of " +
+            Text(card.Name) + "\"></a>\n";
+  }
+  html += "<h2>" + Text(card.Name) + "</h2>\n";
+  html += "<p class=\"game\">" + Text(card.Game) + "</p>\n";
+  html += "<p class=\"track\">" + Text(card.Track) + "</p>\n";
+  if (card.Failure) {
+    html += "<p class=\"failure\">" + Text(*card.Failure) + "</p>\n";
+  } else {
+    html += "<p class=\"counts\">" + std::to_string(card.Superblocks) + " superblocks, " +
+            std::to_string(card.Polygons) + " polygons</p>\n";
+    html += "<p class=\"links\"><a href=" + Href(card.Page) + ">Viewer</a> · <a href=" +
+            Href(card.Glb) + ">.glb</a> · <a href=" + Href(card.Folder) + ">Folder</a></p>\n";
+  }
+  return html + "</article>\n";
+}
+
+}  // namespace
+
+std::vector<AtlasCard> MergeCards(std::vector<AtlasCard> kept, std::span<const AtlasCard> converted) {
+  for (const AtlasCard& card : converted) {
+    const auto same = std::find_if(kept.begin(), kept.end(),
+                                   [&](const AtlasCard& old) { return old.Track == card.Track; });
+    if (same != kept.end()) {
+      *same = card;
+    } else {
+      kept.push_back(card);
+    }
+  }
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const AtlasCard& a, const AtlasCard& b) { return a.Track < b.Track; });
+  return kept;
+}
+
+std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  ForwardReader reader(file);
+  const std::span<const uint8_t> bytes = reader.ReadRest("the atlas's cards");
+  const std::string name = PathText(file);
+  json document;
+  try {
+    document = json::parse(bytes.begin(), bytes.end());
+  } catch (const json::parse_error& parseError) {
+    const auto offset = static_cast<int64_t>(parseError.byte > 0 ? parseError.byte - 1 : 0);
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "0x%llX", static_cast<unsigned long long>(offset));
+    throw CorruptFileError(name + ": at byte " + std::to_string(offset) + " (" + hex +
+                               "): expected the atlas's cards as JSON text",
+                           ErrorPlace(name, {}, "the atlas's cards", offset));
+  }
+  std::vector<AtlasCard> cards;
+  try {
+    for (const json& value : document.at(kCardsKey)) cards.push_back(CardFromJson(value));
+  } catch (const json::exception& fieldError) {
+    throw CorruptFileError(name + ": card " + std::to_string(cards.size() + 1) +
+                               ": expected the atlas's cards (\"" + kCardsKey +
+                               "\": track, name, game, counts and links): " + fieldError.what(),
+                           ErrorPlace(name, {}, "the atlas's cards"));
+  }
+  return cards;
+}
+
+void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+  json list = json::array();
+  for (const AtlasCard& card : cards) list.push_back(CardJson(card));
+  const json document = {{kCardsKey, list}};
+  // Names that are not valid UTF-8 get replacement characters rather than
+  // failing the atlas.
+  WriteText(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+}
+
+void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+  const auto failed = std::count_if(cards.begin(), cards.end(),
+                                    [](const AtlasCard& card) { return card.Failure.has_value(); });
+  std::string html = kPageHead;
+  html += "<p class=\"summary\">" + std::to_string(cards.size()) +
+          (cards.size() == 1 ? " track" : " tracks");
+  if (failed > 0) html += " (" + std::to_string(failed) + " failed)";
+  html += ". Each map is the track's road seen from above, north up.</p>\n<main class=\"cards\">\n";
+  for (const AtlasCard& card : cards) html += CardHtml(card);
+  html += "</main>\n</body>\n</html>\n";
+  WriteText(file, html);
+}
+
+void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted) {
+  const std::vector<AtlasCard> cards =
+      MergeCards(ReadAtlasCards(folder / kAtlasCardsName), converted);
+  WriteAtlasCards(folder / kAtlasCardsName, cards);
+  WriteAtlasPage(folder / kAtlasPageName, cards);
+}
+
+}  // namespace morvane
