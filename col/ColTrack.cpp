@@ -41,6 +41,7 @@ ColTrack BuildColTrack(const ColDocument& document, const std::string& fileName,
   ColTrack track;
   SuperblockTables tables;
   int32_t s = 0;
+  int32_t objectSections = 0;
   for (const SectionPart& section : document.Sections) {
     const SectionSite site{fileName, "section " + std::to_string(++s), 1, 0, document.IsNfs3};
     if (const auto* table = std::get_if<TextureTablePart>(&section.Body)) {
@@ -49,7 +50,7 @@ ColTrack BuildColTrack(const ColDocument& document, const std::string& fileName,
       tables = {};
       EnterShapeSection(*shapes, site, TexCoordRules::Col, track.Textures, tables);
     } else if (const auto* objects = std::get_if<ObjectSectionPart>(&section.Body)) {
-      EnterObjectSection(*objects, site, tables, log);
+      EnterObjectSection(*objects, site, ++objectSections, tables, log);
     }
   }
   if (KeptShapeSection(document)) {

@@ -81,12 +81,14 @@ void EnterAnimatedObject(const ObjectPart& part, const SectionSite& site, Object
   }
 }
 
-void EnterObject(const ObjectPart& part, const SectionSite& site, SuperblockTables& tables,
-                 const LogSink& log) {
+void EnterObject(const ObjectPart& part, const SectionSite& site, int32_t section, int32_t record,
+                 SuperblockTables& tables, const LogSink& log) {
   ObjectRecord object;
   object.Kind = part.Kind;
   object.ShapeRef = part.ShapeRef;
   object.Block = site.Block;
+  object.Section = section;
+  object.Record = record;
   object.Placed = PlacedShape(tables, object.ShapeRef);
   switch (object.Kind) {
     case kPlacedObject:
@@ -119,8 +121,11 @@ void EnterShapeSection(const ShapeSectionPart& section, const SectionSite& site,
 }
 
 void EnterObjectSection(const ObjectSectionPart& section, const SectionSite& site,
-                        SuperblockTables& tables, const LogSink& log) {
-  for (const ObjectPart& object : section.Objects) EnterObject(object, site, tables, log);
+                        int32_t sectionNumber, SuperblockTables& tables, const LogSink& log) {
+  int32_t record = 0;
+  for (const ObjectPart& object : section.Objects) {
+    EnterObject(object, site, sectionNumber, ++record, tables, log);
+  }
 }
 
 std::string TrajectoryHeader(int32_t sb, int32_t block) {

@@ -31,9 +31,11 @@ void EnterShapeSection(const ShapeSectionPart& section, const SectionSite& site,
 // Enters an object section, the one way of both files, and records each
 // object in the superblock's scenery. Each object moves the vertices of the
 // shape it names by its position; an animated object is placed at its first
-// frame and its trajectory goes to the log.
+// frame and its trajectory goes to the log. `sectionNumber` is the
+// section's 1-based number among the object sections of its superblock's
+// blocks, or of the .COL file, which each record keeps.
 void EnterObjectSection(const ObjectSectionPart& section, const SectionSite& site,
-                        SuperblockTables& tables, const LogSink& log);
+                        int32_t sectionNumber, SuperblockTables& tables, const LogSink& log);
 
 // The trajectory report of an animated object in the log: a header line
 // naming the superblock and block (block 0: the .COL file), then two lines

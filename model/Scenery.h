@@ -40,6 +40,11 @@ struct ObjectRecord {
   int32_t Kind = 0;      // kPlacedObject, kAnimatedObject, kPlacedObjectWithExtra or another
   int32_t ShapeRef = 0;  // the record's shape byte, 0-based in its shape section
   int32_t Block = 0;     // block of the superblock, from 1; 0 for the .COL file
+  // Where the record lies: its object section, 1-based in file order among
+  // the object sections of the superblock's blocks (block 0: of the .COL
+  // file), and its 1-based record number in that section.
+  int32_t Section = 0;
+  int32_t Record = 0;
   // The shape whose vertices the object moved by Position; none when the
   // object names no shape that can be found (or has no position).
   std::optional<ShapeReference> Placed;

@@ -197,6 +197,24 @@ TEST(ObjectSection, ObjectsBeforeAnyShapeSectionMoveNothing) {
   ExpectVertex(col.Track.FirstSuperblock.Vertices[0], 1.0, -2.0, 0.0);
 }
 
+// Each object keeps where its record lies: the .COL file's object sections
+// count from 1 in file order (the first too, whose object comes before the
+// shapes and is not kept), records from 1 in their section.
+TEST(ObjectSection, ObjectsKeepTheirSectionAndRecordNumbers) {
+  OpenInput h(composer::ComposeCol(ColFile{
+                  {composer::ObjectSection({Placed(1, 0, {65536, 0, 0})}),
+                   composer::ShapeSection({Shape(2)}, false),
+                   composer::ObjectSection({Placed(1, 0, {}), Placed(4, 0, {}), Placed(1, 0, {})}, 18),
+                   composer::OtherSection(5, 0, {})}}),
+              false, "TR00.COL");
+  ColFileRead col;
+  col.From(h);
+  std::vector<std::pair<int32_t, int32_t>> where;
+  for (const morvane::ObjectRecord& object : col.Track.FirstSuperblock.Scenery.Objects)
+    where.emplace_back(object.Section, object.Record);
+  EXPECT_EQ(where, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {2, 2}, {2, 3}}));
+}
+
 TEST(ObjectSection, SizeBelowWhatTheKindHoldsIsACorruptFile) {
   for (const auto& [kind, size] : {std::pair<uint8_t, uint16_t>{1, 15}, {4, 19}}) {
     SCOPED_TRACE(kind);

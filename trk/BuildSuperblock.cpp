@@ -44,8 +44,9 @@ void EnterPolygons(const std::vector<PolygonRecord>& polygons, int32_t at, int32
   }
 }
 
+// `objectSections` counts the superblock's object sections so far.
 void EnterExtraSections(const BlockPart& block, int32_t sb, int32_t b, const TrackContext& track,
-                        SuperblockTables& tables, const LogSink& log) {
+                        int32_t& objectSections, SuperblockTables& tables, const LogSink& log) {
   // The most recent shape section belongs to an earlier block or to the .COL
   // file: its shapes are no longer the last vertices entered.
   tables.ShapesPlaceable = false;
@@ -56,7 +57,7 @@ void EnterExtraSections(const BlockPart& block, int32_t sb, int32_t b, const Tra
     if (const auto* shapes = std::get_if<ShapeSectionPart>(&section.Body)) {
       EnterShapeSection(*shapes, site, TexCoordRules::Full, track.Textures, tables);
     } else if (const auto* objects = std::get_if<ObjectSectionPart>(&section.Body)) {
-      EnterObjectSection(*objects, site, tables, log);
+      EnterObjectSection(*objects, site, ++objectSections, tables, log);
     }
   }
 }
@@ -72,6 +73,7 @@ void EnterSuperblock(const SuperblockPart& part, const TrackContext& track,
                      SuperblockTables& tables, const LogSink& log) {
   const int32_t sb = part.Number;
   int32_t b = 0;
+  int32_t objectSections = 0;
   for (const BlockPart& block : part.Blocks) {
     ++b;
     const std::string context = BlockContext(sb, b);
@@ -82,7 +84,7 @@ void EnterSuperblock(const SuperblockPart& part, const TrackContext& track,
                   tables);
     EnterPolygons(block.TrailingPolygons, block.TrailingAt, base, TexCoordRules::Trailing, track,
                   context, tables);
-    EnterExtraSections(block, sb, b, track, tables, log);
+    EnterExtraSections(block, sb, b, track, objectSections, tables, log);
   }
 }
 
