@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 
+#include "gltf/GltfDocument.h"
 #include "model/CheckedMath.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
@@ -14,22 +15,17 @@ namespace {
 
 using nlohmann::json;
 
-// The GLB container: a 12-byte header ("glTF", version 2, the file's
-// length), then chunks of a length, a type and a body: JSON first, then
-// an optional binary chunk.
-constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
-constexpr uint32_t kGlbVersion = 2;
-constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
-constexpr uint32_t kBinChunkType = 0x004E4942;   // "BIN\0"
-constexpr int32_t kGlbHeaderSize = 12;
-constexpr int32_t kChunkHeaderSize = 8;
-
-// glTF's component types and the one primitive mode the way back reads.
-constexpr int64_t kUnsignedByte = 5121;
-constexpr int64_t kUnsignedShort = 5123;
-constexpr int64_t kUnsignedInt = 5125;
-constexpr int64_t kFloat = 5126;
-constexpr int64_t kTriangles = 4;
+using gltf::kBinChunkType;
+using gltf::kChunkHeaderSize;
+using gltf::kFloat;
+using gltf::kGlbHeaderSize;
+using gltf::kGlbMagic;
+using gltf::kGlbVersion;
+using gltf::kJsonChunkType;
+using gltf::kTriangles;
+using gltf::kUnsignedByte;
+using gltf::kUnsignedInt;
+using gltf::kUnsignedShort;
 
 const std::map<std::string, int32_t, std::less<>> kComponentsOfType = {
     {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
