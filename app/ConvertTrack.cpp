@@ -11,6 +11,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/Fnv1a64.h"
 #include "model/ForwardReader.h"
 #include "tex/PngEncoder.h"
 #include "tex/TextureOutput.h"
@@ -131,6 +132,14 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.OutputDir = job.OutputDir;
   track.IsNfs3 = job.IsNfs3;
+  // Each file is read once more to hash it, which keeps the readers as
+  // they are (the .TRK file is read on another thread, and not always to
+  // its end).
+  if (std::any_of(outputs.begin(), outputs.end(),
+                  [](const OutputSink* output) { return output->WantsFileHashes(); })) {
+    track.TrkFnv1a64 = Fnv1a64OfFile(job.TrkFile);
+    track.ColFnv1a64 = Fnv1a64OfFile(job.ColFile);
+  }
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();

@@ -158,31 +158,35 @@ struct GlbOutput::Track {
     return at->second;
   }
 
-  // The mesh's three buffer views (positions, texture coordinates, indices),
-  // its vertices' two accessors, which every primitive shares, and each
-  // primitive's index accessor; -1 for a mesh without primitives, which
-  // glTF does not allow.
+  // The mesh's four buffer views (positions, texture coordinates,
+  // identities, indices), its vertices' three accessors, which every
+  // primitive shares, and each primitive's index accessor; -1 for a mesh
+  // without primitives, which glTF does not allow.
   int32_t AddMesh(gltf::Mesh out, const MeshGeometry& geometry, const SuperblockMesh& mesh) {
     if (geometry.Primitives.empty()) return -1;
     const auto vertices = static_cast<int32_t>(geometry.VertexCount());
     const bool shortIndices = vertices <= kMostShortIndexedVertices;
     const std::vector<uint8_t> positions = F32Bytes(geometry.Positions);
     const std::vector<uint8_t> texCoords = F32Bytes(geometry.TexCoords);
+    const std::vector<uint8_t> identities = F32Bytes(geometry.Identities);
     std::vector<int64_t> indexOffsets;
     const std::vector<uint8_t> indices =
         IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets);
     const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
     const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
+    const int32_t identityView = AddBufferView(identities, kTexCoordStride, gltf::kArrayBuffer);
     const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);
     const int32_t position =
         AddAccessor({0, positionView, vertices, gltf::kFloat, 3}, BoundsOf(geometry.Positions, 3));
     const int32_t texCoord = AddAccessor({0, texCoordView, vertices, gltf::kFloat, 2});
+    const int32_t identity = AddAccessor({0, identityView, vertices, gltf::kFloat, 2});
 
     for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
       const PrimitiveGeometry& p = geometry.Primitives[i];
       gltf::Primitive primitive;
       primitive.Position = position;
       primitive.TexCoord = texCoord;
+      primitive.Identity = identity;
       primitive.Indices =
           AddAccessor({indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
                        shortIndices ? gltf::kUnsignedShort : gltf::kUnsignedInt, 1});
@@ -221,6 +225,8 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
   doc.TrackFile = PathText(info.TrkFileName.filename());
   doc.ColFile = PathText(info.ColFileName.filename());
   doc.IsNfs3 = info.IsNfs3;
+  doc.TrkFnv1a64 = info.TrkFnv1a64;
+  doc.ColFnv1a64 = info.ColFnv1a64;
   doc.FrameSeconds = options_.FrameSeconds;
   doc.Unlit = options_.Look == MaterialLook::Game;
   if (options_.Filter == TextureFilter::Nearest) {
@@ -268,7 +274,8 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          instance.Translation,
          {},
          sb,
-         gltf::ObjectExtras{object.Kind, object.Block, ShapeOriginOf(*object.Placed),
+         gltf::ObjectExtras{object.Kind, object.Block, object.Section, object.Record,
+                            ShapeOriginOf(*object.Placed),
                             animated ? object.Frames : std::vector<AnimationFrame>{}}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;

@@ -66,6 +66,8 @@ class GlbOutput final : public OutputSink {
   void BeginTrack(const TrackInfo& track) override;
   void Superblock(const SuperblockResult& result) override;
   void EndTrack() override;
+  // The scene names the files it was made from by their hashes.
+  bool WantsFileHashes() const override { return true; }
 
  private:
   struct Track;

@@ -65,9 +65,30 @@ struct BufferView {
   int32_t Target = 0;      // 0: none
 };
 
+// Identity for the way back: what traces an edited .glb back to the
+// track's records. Blender keeps all of it when its glTF export has
+// "Custom Properties" (export_extras) on; it keeps the second texture
+// coordinates in any case.
+// - Every primitive's TEXCOORD_1 (Blender's UV map "UVMap.001") holds per
+//   vertex (polygon, corner) as floats of whole numbers, exact: the polygon's
+//   0-based number in its superblock's SuperblockMesh::Polygons (at most
+//   kMaxSbPolygons, far below 2^24) and the corner's 0-based number in that
+//   polygon's MeshPolygon::Corners (0 to 3); the corner's Point is the
+//   superblock's point. Every corner has a vertex of its own (see
+//   MeshGeometry), so no vertex stands for two corners.
+// - scenes[0].extras: "morvaneIdentity" (kIdentityVersion), "trackFile" and
+//   "colFile" (base names), "game" ("nfs2" or "nfs3ps"), and "trkFnv1a64"
+//   and "colFnv1a64": the 64-bit FNV-1a of every byte of each file
+//   (model/Fnv1a64.h) as 16 lowercase hexadecimal digits.
+// - An object node's extras: "superblock", "block" (0: the .COL file),
+//   "objectSection" and "record" (1-based: ObjectRecord::Section and
+//   ::Record), with the record's kind and shape.
+inline constexpr int32_t kIdentityVersion = 1;
+
 struct Primitive {
   int32_t Position = 0;
   int32_t TexCoord = 0;
+  int32_t Identity = 0;  // TEXCOORD_1: polygon and corner of each vertex
   int32_t Indices = 0;
   int32_t Material = 0;
 };
@@ -93,6 +114,8 @@ struct Mesh {
 struct ObjectExtras {
   int32_t Kind = 0;
   int32_t Block = 0;  // 0: the .COL file
+  int32_t ObjectSection = 0;  // 1-based, see ObjectRecord::Section
+  int32_t Record = 0;         // 1-based in its section
   ShapeOrigin Shape;
   std::vector<AnimationFrame> Frames;  // animated objects: every frame as read
 };
@@ -140,6 +163,8 @@ struct Document {
   std::string TrackFile;
   std::string ColFile;
   bool IsNfs3 = false;
+  uint64_t TrkFnv1a64 = 0;
+  uint64_t ColFnv1a64 = 0;
   double FrameSeconds = 0;
   std::vector<int32_t> SceneNodes;
   std::vector<Node> Nodes;

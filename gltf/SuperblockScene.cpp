@@ -1,19 +1,20 @@
 #include "gltf/SuperblockScene.h"
 
-#include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
+#include "model/Capacities.h"
 #include "model/Errors.h"
 
 namespace morvane {
 namespace {
 
 constexpr int32_t kTrackGeometry = -1;
+
+// A vertex's polygon number goes out as a float, exact below 2^24.
+static_assert(kMaxSbPolygons < (1 << 24));
 
 // Corners of the triangles of a polygon of three or four corners.
 constexpr std::array<std::array<int, 3>, 2> kTriangleCorners = {{{0, 1, 2}, {0, 2, 3}}};
@@ -46,35 +47,25 @@ const ShapeExtent& ExtentOf(const SuperblockResult& result, const ShapeReference
   return extent;
 }
 
-// The vertices of a triangle in ascending order: the same for both windings.
-using TriangleVertices = std::array<uint32_t, 3>;
-
-struct TriangleVerticesHash {
-  std::size_t operator()(const TriangleVertices& t) const {
-    return std::hash<uint64_t>()((static_cast<uint64_t>(t[0]) << 42) ^
-                                 (static_cast<uint64_t>(t[1]) << 21) ^ t[2]);
-  }
-};
-
 // Builds the meshes of a superblock from lists of its polygons: one
-// primitive per texture number over the mesh's shared vertices.
+// primitive per texture number, every corner of every polygon a vertex of
+// its own (see MeshGeometry).
 class MeshBuilder {
  public:
   MeshBuilder(const SuperblockMesh& mesh, const std::vector<int32_t>& primitiveKeyOfSurface)
-      : mesh_(mesh),
-        keyOfSurface_(primitiveKeyOfSurface),
-        vertexOfCorner_(mesh.Points.size() * 4, -1) {}
+      : mesh_(mesh), keyOfSurface_(primitiveKeyOfSurface) {}
 
   // `polygons` are 0-based polygon numbers; `shift` is taken off every point.
   MeshGeometry Build(const std::vector<int32_t>& polygons, const std::array<double, 3>& shift) {
     MeshGeometry out;
-    // vertexOfCorner_ holds, by point and texture coordinates, the last
-    // vertex made for them, numbered across every mesh this builder made:
-    // entries of earlier meshes lie below this one's first vertex, so the
-    // table is filled once per superblock.
-    firstOfMesh_ = vertexCount_;
     shift_ = shift;
     const std::vector<std::vector<int32_t>> byPrimitive = GroupByPrimitive(polygons, out);
+    std::size_t corners = 0;
+    for (int32_t q : polygons)
+      corners += static_cast<std::size_t>(mesh_.Polygons[static_cast<std::size_t>(q)].CornerCount);
+    out.Positions.reserve(corners * 3);
+    out.TexCoords.reserve(corners * 2);
+    out.Identities.reserve(corners * 2);
     for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
       FillPrimitive(out, out.Primitives[p], byPrimitive[p]);
     }
@@ -99,62 +90,26 @@ class MeshBuilder {
     return byPrimitive;
   }
 
+  // Each polygon's corners become its vertices, in corner order, and its
+  // triangles index them: no two triangles have the same set of vertices.
   void FillPrimitive(MeshGeometry& out, PrimitiveGeometry& primitive,
                      const std::vector<int32_t>& polygons) {
-    std::unordered_set<TriangleVertices, TriangleVerticesHash> seen;
-    seen.reserve(polygons.size() * 2);
     for (int32_t q : polygons) {
       const MeshPolygon& polygon = mesh_.Polygons[static_cast<std::size_t>(q)];
+      const auto first = static_cast<uint32_t>(out.VertexCount());
+      for (int32_t c = 0; c < polygon.CornerCount; ++c) AddCorner(out, q, c);
       const int triangles = polygon.CornerCount == 4 ? 2 : 1;
       for (int t = 0; t < triangles; ++t) {
-        std::array<const MeshCorner*, 3> corners{};
-        std::array<std::size_t, 3> slots{};
-        for (std::size_t i = 0; i < 3; ++i) {
-          corners[i] = &polygon.Corners[static_cast<std::size_t>(
-              kTriangleCorners[static_cast<std::size_t>(t)][i])];
-          slots[i] = SlotOf(*corners[i]);
-        }
-        const bool distinct = slots[0] != slots[1] && slots[1] != slots[2] && slots[0] != slots[2];
-        TriangleVertices vertices{};
-        if (distinct) {
-          for (std::size_t i = 0; i < 3; ++i)
-            vertices[i] = SharedVertex(out, *corners[i], slots[i]);
-          TriangleVertices sorted = vertices;
-          std::sort(sorted.begin(), sorted.end());
-          if (seen.insert(sorted).second) {
-            primitive.Indices.insert(primitive.Indices.end(), vertices.begin(), vertices.end());
-            continue;
-          }
-        }
-        for (const MeshCorner* corner : corners)
-          primitive.Indices.push_back(NewVertex(out, *corner));
+        for (int corner : kTriangleCorners[static_cast<std::size_t>(t)])
+          primitive.Indices.push_back(first + static_cast<uint32_t>(corner));
       }
     }
   }
 
-  // The place of the corner's point and texture coordinates in vertexOfCorner_.
-  std::size_t SlotOf(const MeshCorner& corner) const {
-    // The readers set every coordinate to 0 or 1 (model/SuperblockMesh.h).
-    if (corner.UV.U > 1 || corner.UV.V > 1) {
-      throw Error(Where(mesh_) + ": a corner's texture coordinates (" +
-                  std::to_string(corner.UV.U) + ", " + std::to_string(corner.UV.V) +
-                  ") are not 0 or 1");
-    }
-    return static_cast<std::size_t>(corner.Point) * 4 + corner.UV.U * 2u + corner.UV.V;
-  }
-
-  // The mesh's vertex of the corner's point and texture coordinates, made
-  // at their first use.
-  uint32_t SharedVertex(MeshGeometry& out, const MeshCorner& corner, std::size_t slot) {
-    int32_t& vertex = vertexOfCorner_[slot];
-    if (vertex < static_cast<int32_t>(firstOfMesh_)) {
-      vertex = static_cast<int32_t>(firstOfMesh_ + NewVertex(out, corner));
-    }
-    return static_cast<uint32_t>(vertex - static_cast<int32_t>(firstOfMesh_));
-  }
-
-  // A vertex of the corner's own, at the end of the mesh's vertices.
-  uint32_t NewVertex(MeshGeometry& out, const MeshCorner& corner) {
+  // The vertex of corner c of polygon q, at the end of the mesh's vertices.
+  void AddCorner(MeshGeometry& out, int32_t q, int32_t c) {
+    const MeshCorner& corner =
+        mesh_.Polygons[static_cast<std::size_t>(q)].Corners[static_cast<std::size_t>(c)];
     const Point3& point = mesh_.Points[static_cast<std::size_t>(corner.Point)];
     const std::array<double, 3> at =
         GltfAxes(point.X - shift_[0], point.Y - shift_[1], point.Z - shift_[2]);
@@ -162,15 +117,12 @@ class MeshBuilder {
     for (double value : at) out.Positions.push_back(static_cast<float>(value) + 0.0f);
     out.TexCoords.push_back(static_cast<float>(corner.UV.U));
     out.TexCoords.push_back(1.0f - static_cast<float>(corner.UV.V));
-    ++vertexCount_;
-    return static_cast<uint32_t>(out.VertexCount() - 1);
+    out.Identities.push_back(static_cast<float>(q));
+    out.Identities.push_back(static_cast<float>(c));
   }
 
   const SuperblockMesh& mesh_;
   const std::vector<int32_t>& keyOfSurface_;
-  std::vector<int32_t> vertexOfCorner_;
-  std::size_t vertexCount_ = 0;  // vertices made so far, over every mesh
-  std::size_t firstOfMesh_ = 0;  // the number of the current mesh's first vertex
   std::array<double, 3> shift_{};
 };
 

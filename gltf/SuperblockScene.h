@@ -24,15 +24,18 @@ struct PrimitiveGeometry {
   std::vector<uint32_t> Indices;  // three per triangle, front side counter-clockwise
 };
 
-// One vertex per distinct (point, u, v) of the mesh's corners, shared by
-// every primitive that uses it, and the primitives. A triangle whose
-// vertices repeat each other or another triangle's of its primitive (one
-// side of a double-sided pair, a polygon listed twice) has three vertices
-// of its own: importers such as Blender's keep only the first triangle of a
-// set of vertices, and so every triangle stays.
+// The vertices of a mesh and its primitives. Every corner of every polygon
+// has a vertex of its own, which no other polygon shares: the corners of a
+// polygon are consecutive vertices in corner order, and a quad's two
+// triangles share its corners 0 and 2. So no triangle has the same set of
+// vertices as another (importers such as Blender's drop all but the first
+// of such a set, one side of a double-sided pair, a polygon listed twice),
+// and each vertex names its corner in Identities (gltf/GltfDocument.h,
+// "Identity for the way back").
 struct MeshGeometry {
   std::vector<float> Positions;               // x, y, z per vertex
   std::vector<float> TexCoords;               // u, v per vertex
+  std::vector<float> Identities;              // polygon, corner per vertex
   std::vector<PrimitiveGeometry> Primitives;  // in first-use order of their texture numbers
 
   std::size_t VertexCount() const { return Positions.size() / 3; }

@@ -143,6 +143,7 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
     out.StartObject();
     out.Member("POSITION", p.Position);
     out.Member("TEXCOORD_0", p.TexCoord);
+    out.Member("TEXCOORD_1", p.Identity);
     out.EndObject();
     out.Member("indices", p.Indices);
     out.Member("material", p.Material);
@@ -169,6 +170,8 @@ void WriteFrameValues(JsonWriter& out, std::string_view key,
 void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
   out.Member("kind", o.Kind);
   out.Member("block", o.Block);
+  out.Member("objectSection", o.ObjectSection);
+  out.Member("record", o.Record);
   WriteShapeOrigin(out, o.Shape);
   if (o.Frames.empty()) return;
   // The meaning of A, B, C and V is not known: kept as read, frame by frame.
@@ -276,6 +279,28 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.EndObject();
 }
 
+// 16 lowercase hexadecimal digits.
+std::string HexDigits(uint64_t value) {
+  std::string digits(16, '0');
+  for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4) {
+    *at = "0123456789abcdef"[value & 0xF];
+  }
+  return digits;
+}
+
+// The track's identity for the way back (see GltfDocument.h).
+void WriteSceneExtras(JsonWriter& out, const Document& d) {
+  out.Key("extras");
+  out.StartObject();
+  out.Member("morvaneIdentity", kIdentityVersion);
+  out.Member("trackFile", d.TrackFile);
+  out.Member("colFile", d.ColFile);
+  out.Member("game", d.IsNfs3 ? "nfs3ps" : "nfs2");
+  out.Member("trkFnv1a64", HexDigits(d.TrkFnv1a64));
+  out.Member("colFnv1a64", HexDigits(d.ColFnv1a64));
+  out.EndObject();
+}
+
 void WriteScene(JsonWriter& out, const Document& d) {
   out.Member("scene", 0);
   out.Key("scenes");
@@ -283,6 +308,7 @@ void WriteScene(JsonWriter& out, const Document& d) {
   out.StartObject();
   out.Member("name", d.SceneName);
   if (!d.SceneNodes.empty()) out.Numbers("nodes", d.SceneNodes.data(), d.SceneNodes.size());
+  WriteSceneExtras(out, d);
   out.EndObject();
   out.EndArray();
 }

@@ -17,6 +17,11 @@ struct TrackInfo {
   std::filesystem::path OutputDir;
   bool IsNfs3 = false;
   int32_t SuperblockCount = 0;
+  // The 64-bit FNV-1a of every byte of each file (model/Fnv1a64.h), which
+  // the driver works out from the files it converts when an output wants
+  // them; 0 otherwise (and for bytes in memory).
+  uint64_t TrkFnv1a64 = 0;
+  uint64_t ColFnv1a64 = 0;
 };
 
 // A superblock once read: its mesh, and the shapes and objects whose
@@ -37,6 +42,10 @@ class OutputSink {
   virtual void BeginTrack(const TrackInfo& track) = 0;
   virtual void Superblock(const SuperblockResult& result) = 0;
   virtual void EndTrack() = 0;
+  // Whether the output uses TrackInfo's file hashes. Hashing reads both
+  // files once more and costs a fair part of a conversion, so the driver
+  // does it only for an output that says so.
+  virtual bool WantsFileHashes() const { return false; }
 };
 
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -19,6 +20,7 @@
 #include "gltf/SuperblockScene.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/Fnv1a64.h"
 #include "support/GlbChecker.h"
 #include "support/KeepForValidation.h"
 #include "support/MakePng.h"
@@ -184,8 +186,8 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   EXPECT_EQ(children, (std::vector<std::string>{"0001 object 1", "0001 object 2", "0001 object 3",
                                                 "0001 object 4"}));
 
-  // (X, Y, -Z) of each object's position; its superblock, kind, block and
-  // shape as read; its shape's mesh, which names its superblock and shape.
+  // (X, Y, -Z) of each object's position; its superblock, kind, block,
+  // object section, record and shape as read; its shape's mesh, which names its superblock and shape.
   const struct {
     const char* Name;
     std::vector<double> Translation;
@@ -195,17 +197,35 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   } objects[] = {
       {"0001 object 1",
        {0, 0, -10},
-       {{"superblock", 1}, {"kind", 1}, {"block", 0}, {"shapeSection", 1}, {"shape", 1}},
+       {{"superblock", 1},
+        {"kind", 1},
+        {"block", 0},
+        {"objectSection", 1},
+        {"record", 1},
+        {"shapeSection", 1},
+        {"shape", 1}},
        "0001 shape 1.1",
        {{"superblock", 1}, {"shapeSection", 1}, {"shape", 1}}},
       {"0001 object 3",
        {8, 0, -4},
-       {{"superblock", 1}, {"kind", 1}, {"block", 1}, {"shapeSection", 2}, {"shape", 1}},
+       {{"superblock", 1},
+        {"kind", 1},
+        {"block", 1},
+        {"objectSection", 1},
+        {"record", 1},
+        {"shapeSection", 2},
+        {"shape", 1}},
        "0001 shape 2.1",
        {{"superblock", 1}, {"shapeSection", 2}, {"shape", 1}}},
       {"0002 object 1",
        {8, 0, -4},
-       {{"superblock", 2}, {"kind", 1}, {"block", 1}, {"shapeSection", 1}, {"shape", 1}},
+       {{"superblock", 2},
+        {"kind", 1},
+        {"block", 1},
+        {"objectSection", 1},
+        {"record", 1},
+        {"shapeSection", 1},
+        {"shape", 1}},
        "0002 shape 1.1",
        {{"superblock", 2}, {"shapeSection", 1}, {"shape", 1}}},
   };
@@ -217,6 +237,100 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
     const json& mesh = gltf.at("meshes").at(node.at("mesh").get<int>());
     EXPECT_EQ(mesh.at("name"), o.Mesh);
     EXPECT_EQ(mesh.at("extras"), o.MeshExtras);
+  }
+}
+
+// Superblock 1 of the sample track with shared shapes: the .COL file's
+// gate and balloon (its one object section), block 1's two records of the
+// sign panel (the superblock's first object section) and block 2's moving
+// panel (its second); superblock 2 counts its sections afresh.
+TEST(GlbOutput, ObjectNodesNameTheObjectSectionAndRecordTheyCameFrom) {
+  const Converted c =
+      ConvertTrack(composer::SampleTrackWithSharedShapes(false), composer::SampleCol(false));
+  const struct {
+    const char* Name;
+    int Block;
+    int ObjectSection;
+    int Record;
+  } cases[] = {
+      {"0001 object 1", 0, 1, 1}, {"0001 object 2", 0, 1, 2}, {"0001 object 3", 1, 1, 1},
+      {"0001 object 4", 1, 1, 2}, {"0001 object 5", 2, 2, 1}, {"0002 object 1", 1, 1, 1},
+      {"0002 object 3", 2, 2, 1},
+  };
+  for (const auto& o : cases) {
+    SCOPED_TRACE(o.Name);
+    const json& extras = NodeNamed(c.File.Json, o.Name).at("extras");
+    EXPECT_EQ(extras.at("block"), o.Block);
+    EXPECT_EQ(extras.at("objectSection"), o.ObjectSection);
+    EXPECT_EQ(extras.at("record"), o.Record);
+  }
+}
+
+// The scene names the track's files and game, and holds the hash of every
+// byte of each file as it lies on disk.
+TEST(GlbOutput, SceneExtrasIdentifyTheTrackAndHashItsFiles) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3);
+    const Converted c = ConvertTrack(composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3));
+    const auto hexOf = [](const composer::Bytes& bytes) {
+      Fnv1a64 hash;
+      hash.Add(bytes);
+      char digits[17];
+      std::snprintf(digits, sizeof digits, "%016llx",
+                    static_cast<unsigned long long>(hash.Value()));
+      return std::string(digits);
+    };
+    EXPECT_EQ(c.File.Json.at("scenes").at(0).at("extras"),
+              (json{{"morvaneIdentity", 1},
+                    {"trackFile", isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK"},
+                    {"colFile", isNfs3 ? "ZTR00.COL" : "TR00.COL"},
+                    {"game", isNfs3 ? "nfs3ps" : "nfs2"},
+                    {"trkFnv1a64", hexOf(composer::ComposeTrk(composer::SampleTrack(isNfs3)))},
+                    {"colFnv1a64", hexOf(composer::ComposeCol(composer::SampleCol(isNfs3)))}}));
+  }
+}
+
+// The way back from every vertex of the sample tracks' meshes: its
+// (polygon, corner) names a corner of its mesh's superblock whose texture
+// coordinates the vertex has and, in a superblock's own mesh, whose point
+// is the vertex's position; every corner of every polygon is named once.
+TEST(GlbOutput, EveryCornerOfTheTrackIsNamedByExactlyOneVertex) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3);
+    const Converted c =
+        ConvertTrack(composer::SampleTrackWithSharedShapes(isNfs3), composer::SampleCol(isNfs3));
+    std::map<int, std::map<std::pair<int, int>, int>> named;  // by superblock
+    for (const json& mesh : c.File.Json.at("meshes")) {
+      SCOPED_TRACE(mesh.at("name").get<std::string>());
+      const int sb = mesh.at("extras").at("superblock");
+      const SuperblockMesh& from = c.Recording.Superblocks.at(static_cast<std::size_t>(sb - 1)).Mesh;
+      const json& attributes = mesh.at("primitives").at(0).at("attributes");
+      const std::vector<double> identities = c.File.AccessorValues(attributes.at("TEXCOORD_1"));
+      const std::vector<double> uv = c.File.AccessorValues(attributes.at("TEXCOORD_0"));
+      const std::vector<double> positions = c.File.AccessorValues(attributes.at("POSITION"));
+      for (std::size_t v = 0; v * 2 < identities.size(); ++v) {
+        const auto polygon = static_cast<int>(identities[v * 2]);
+        const auto corner = static_cast<int>(identities[v * 2 + 1]);
+        ++named[sb][{polygon, corner}];
+        const MeshPolygon& record = from.Polygons.at(static_cast<std::size_t>(polygon));
+        ASSERT_LT(corner, record.CornerCount);
+        const MeshCorner& at = record.Corners[static_cast<std::size_t>(corner)];
+        EXPECT_EQ(uv[v * 2], at.UV.U);
+        EXPECT_EQ(uv[v * 2 + 1], 1.0 - at.UV.V);
+        if (mesh.at("extras").contains("shape")) continue;
+        const Point3& point = from.Points.at(static_cast<std::size_t>(at.Point));
+        EXPECT_EQ(positions[v * 3], static_cast<float>(point.X));
+        EXPECT_EQ(positions[v * 3 + 1], static_cast<float>(point.Y));
+        EXPECT_EQ(positions[v * 3 + 2], static_cast<float>(0.0 - point.Z) + 0.0f);
+      }
+    }
+    for (const SuperblockResult& r : c.Recording.Superblocks) {
+      std::map<std::pair<int, int>, int> every;
+      for (std::size_t q = 0; q < r.Mesh.Polygons.size(); ++q) {
+        for (int k = 0; k < r.Mesh.Polygons[q].CornerCount; ++k) every[{static_cast<int>(q), k}] = 1;
+      }
+      EXPECT_EQ(named[r.Mesh.Superblock], every) << "superblock " << r.Mesh.Superblock;
+    }
   }
 }
 
@@ -284,10 +398,12 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
 }
 
 // A unit square (points 0-3, texture coordinates (0, 0), (1, 0), (1, 1),
-// (0, 1)) as a quad of texture 7, its back side (the same corners the other
-// way round), the quad again in texture 8, and a triangle of texture 7
-// whose first two corners are one point.
-TEST(GlbOutput, PrimitivesShareTheMeshVerticesAndRepeatedTrianglesGetTheirOwn) {
+// (0, 1)) as a quad of texture 7 (polygon 0), its back side (polygon 1: the
+// same corners the other way round), the quad again in texture 8 (polygon
+// 2), and a triangle of texture 7 whose first two corners are one point
+// (polygon 3). Every corner has a vertex of its own, which names its
+// polygon and corner.
+TEST(GlbOutput, EveryCornerOfEveryPolygonIsAVertexThatNamesItsPolygonAndCorner) {
   const std::vector<MeshCorner> square = {{0, {0, 0}}, {1, {1, 0}}, {2, {1, 1}}, {3, {0, 1}}};
   const std::vector<MeshCorner> back = {square[0], square[3], square[2], square[1]};
   const SuperblockResult result =
@@ -298,28 +414,37 @@ TEST(GlbOutput, PrimitivesShareTheMeshVerticesAndRepeatedTrianglesGetTheirOwn) {
   ASSERT_EQ(mesh.Primitives.size(), 2u);
   EXPECT_EQ(mesh.Primitives[0].Indices,
             (std::vector<uint32_t>{0, 1, 2, 0, 2, 3,  // the quad
-                                   4, 5, 6, 7, 8, 9,  // its back side, on vertices of its own
-                                   10, 11, 12}))      // the triangle, likewise
-      << "a triangle whose vertices repeat another's, or each other, has its own";
-  EXPECT_EQ(mesh.Primitives[1].Indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}))
-      << "the quad of texture 8 shares the vertices of texture 7's";
-  // (X, Y, -Z) and (u, 1 - v) of points 0, 1, 2, 3; 0, 3, 2; 0, 2, 1; 0, 0, 1.
-  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0,  1, 0, -1, 0, 0, -1,  //
-                                                0, 0, 0, 0, 0, -1, 1, 0, -1,            //
-                                                0, 0, 0, 1, 0, -1, 1, 0, 0,             //
-                                                0, 0, 0, 0, 0, 0,  1, 0, 0}));
+                                   4, 5, 6, 4, 6, 7,  // its back side
+                                   8, 9, 10}))        // the triangle
+      << "no triangle repeats another's set of vertices";
+  EXPECT_EQ(mesh.Primitives[1].Indices, (std::vector<uint32_t>{11, 12, 13, 11, 13, 14}))
+      << "the quad of texture 8 on vertices of its own";
+  // (polygon, corner) of each vertex, in primitive order.
+  EXPECT_EQ(mesh.Identities, (std::vector<float>{0, 0, 0, 1, 0, 2, 0, 3,  //
+                                                 1, 0, 1, 1, 1, 2, 1, 3,  //
+                                                 3, 0, 3, 1, 3, 2,        //
+                                                 2, 0, 2, 1, 2, 2, 2, 3}));
+  // (X, Y, -Z) and (u, 1 - v) of points 0, 1, 2, 3; 0, 3, 2, 1; 0, 0, 1;
+  // 0, 1, 2, 3.
+  EXPECT_EQ(mesh.Positions, (std::vector<float>{0, 0, 0, 1, 0, 0, 1, 0, -1, 0, 0, -1,  //
+                                                0, 0, 0, 0, 0, -1, 1, 0, -1, 1, 0, 0,  //
+                                                0, 0, 0, 0, 0, 0, 1, 0, 0,             //
+                                                0, 0, 0, 1, 0, 0, 1, 0, -1, 0, 0, -1}));
   EXPECT_EQ(mesh.TexCoords, (std::vector<float>{0, 1, 1, 1, 1, 0, 0, 0,  //
-                                                0, 1, 0, 0, 1, 0,        //
-                                                0, 1, 1, 0, 1, 1,        //
-                                                0, 1, 0, 1, 1, 1}));
+                                                0, 1, 0, 0, 1, 0, 1, 1,  //
+                                                0, 1, 0, 1, 1, 1,        //
+                                                0, 1, 1, 1, 1, 0, 0, 0}));
 
   const testing::GlbFile file = WriteSuperblockAlone(result, TestName());
-  EXPECT_EQ(file.Json.at("accessors").size(), 2u + 2u) << "positions, texture coordinates, "
-                                                          "and each primitive's indices";
-  EXPECT_EQ(MeshPositions(file, 0).size(), 13u * 3u);
+  EXPECT_EQ(file.Json.at("accessors").size(), 3u + 2u)
+      << "positions, texture coordinates, identities, and each primitive's indices";
+  EXPECT_EQ(MeshPositions(file, 0).size(), 15u * 3u);
   const json& primitives = file.Json.at("meshes").at(0).at("primitives");
   EXPECT_EQ(file.AccessorValues(primitives.at(1).at("indices")),
-            (std::vector<double>{0, 1, 2, 0, 2, 3}));
+            (std::vector<double>{11, 12, 13, 11, 13, 14}));
+  const std::vector<double> identities =
+      file.AccessorValues(primitives.at(0).at("attributes").at("TEXCOORD_1"));
+  EXPECT_EQ(identities, std::vector<double>(mesh.Identities.begin(), mesh.Identities.end()));
 }
 
 // Indices are unsigned shorts up to 65535 vertices in a mesh, unsigned ints
@@ -548,7 +673,11 @@ TEST(GlbOutput, TrackWithoutSuperblocksGivesAnEmptySceneAndNoBuffer) {
   composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk({}));
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   const Converted c = Convert(dir, false);
-  EXPECT_EQ(c.File.Json.at("scenes"), (json::array({{{"name", "TR00"}}})));
+  ASSERT_EQ(c.File.Json.at("scenes").size(), 1u);
+  const json& scene = c.File.Json.at("scenes").at(0);
+  EXPECT_EQ(scene.at("name"), "TR00");
+  EXPECT_FALSE(scene.contains("nodes"));
+  EXPECT_EQ(scene.at("extras").at("trackFile"), "TR00.TRK") << "the track's identity all the same";
   EXPECT_FALSE(c.File.Json.contains("nodes"));
   EXPECT_FALSE(c.File.Json.contains("buffers"));
   EXPECT_TRUE(c.File.Bin.empty());

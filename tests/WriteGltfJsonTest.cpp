@@ -31,6 +31,8 @@ Document SmallDocument() {
   d.SceneName = "TR00";
   d.TrackFile = "TR00.TRK";
   d.ColFile = "TR00.COL";
+  d.TrkFnv1a64 = 0x0123456789abcdef;
+  d.ColFnv1a64 = 0xf00d;
   d.FrameSeconds = 1.0 / 30;
   d.SceneNodes = {0};
   d.Nodes.push_back({"Superblock 0001", 0, std::nullopt, {1}, 1, std::nullopt});
@@ -46,9 +48,9 @@ Document SmallDocument() {
                      std::array<double, 3>{0.1, -0.0, 1e-7},
                      {},
                      1,
-                     ObjectExtras{5, 0, {1, 2}, {first, second}}});
-  d.Meshes.push_back({"Superblock 0001", {{0, 1, 2, 0}, {0, 1, 3, 1}}, 1, std::nullopt});
-  d.Meshes.push_back({"Shape 1.2", {{0, 1, 2, 1}}, 1, ShapeOrigin{1, 2}});
+                     ObjectExtras{5, 0, 2, 3, {1, 2}, {first, second}}});
+  d.Meshes.push_back({"Superblock 0001", {{0, 1, 4, 2, 0}, {0, 1, 4, 3, 1}}, 1, std::nullopt});
+  d.Meshes.push_back({"Shape 1.2", {{0, 1, 4, 2, 1}}, 1, ShapeOrigin{1, 2}});
   d.Materials.push_back({42, "Surf__042", {255, 128, 0}, 0, true});
   d.Materials.push_back({7, "Surf__007", {300, -1, 51}, -1, false});
   d.Unlit = true;
@@ -75,16 +77,18 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
       JsonOf(SmallDocument()),
       R"({"asset":{"version":"2.0","generator":"Morvane 1.0","extras":{"trackFile":"TR00.TRK",)"
       R"("colFile":"TR00.COL","game":"Need for Speed II","frameSeconds":0.03333333333333333}},)"
-      R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,"scenes":[{"name":"TR00","nodes":[0]}],)"
+      R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,"scenes":[{"name":"TR00","nodes":[0],)"
+      R"("extras":{"morvaneIdentity":1,"trackFile":"TR00.TRK","colFile":"TR00.COL","game":"nfs2",)"
+      R"("trkFnv1a64":"0123456789abcdef","colFnv1a64":"000000000000f00d"}}],)"
       R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1],"extras":{"superblock":1}},)"
       R"({"name":"Object 1","mesh":1,"translation":[0.1,-0.0,1e-7],"extras":{"superblock":1,)"
-      R"("kind":5,"block":0,"shapeSection":1,"shape":2,)"
+      R"("kind":5,"block":0,"objectSection":2,"record":3,"shapeSection":1,"shape":2,)"
       R"("frames":{"A":[1,0],"B":[-2,0],"C":[3,0],"V":[400,-1]}}}],)"
       R"("meshes":[{"name":"Superblock 0001","primitives":[)"
-      R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2,"material":0},)"
-      R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":3,"material":1}],)"
+      R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":2,"material":0},)"
+      R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":3,"material":1}],)"
       R"("extras":{"superblock":1}},)"
-      R"({"name":"Shape 1.2","primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},)"
+      R"({"name":"Shape 1.2","primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},)"
       R"("indices":2,"material":1}],"extras":{"superblock":1,"shapeSection":1,"shape":2}}],)"
       R"("materials":[{"name":"Surf__042","pbrMetallicRoughness":{)"
       R"("baseColorFactor":[1.0,0.5019607843137255,0.0,1.0],"metallicFactor":0.0,)"
@@ -119,7 +123,9 @@ TEST(WriteGltfJson, EmptyDocumentLeavesOutEveryEmptyArray) {
   EXPECT_EQ(JsonOf(d),
             R"({"asset":{"version":"2.0","generator":"","extras":{"trackFile":"","colFile":"",)"
             R"("game":"Need for Speed 3 PlayStation","frameSeconds":0.5}},)"
-            R"("scene":0,"scenes":[{"name":"TR00"}]})");
+            R"("scene":0,"scenes":[{"name":"TR00","extras":{"morvaneIdentity":1,"trackFile":"",)"
+            R"("colFile":"","game":"nfs3ps","trkFnv1a64":"0000000000000000",)"
+            R"("colFnv1a64":"0000000000000000"}}]})");
 }
 
 // JSON is UTF-8: each faulty byte sequence (a file name in another encoding,
@@ -148,7 +154,7 @@ TEST(WriteGltfJson, NamesBecomeValidJsonStrings) {
     Document d;
     d.SceneName = c.Name;
     const std::string json = JsonOf(d);
-    EXPECT_NE(json.find("\"scenes\":[{\"name\":" + c.Json + "}]"), std::string::npos)
+    EXPECT_NE(json.find("\"scenes\":[{\"name\":" + c.Json + ",\"extras\""), std::string::npos)
         << "name " << c.Name << " gives " << json;
   }
 }

@@ -6,7 +6,14 @@
 # look (an emission shader fed by the picture for the game's look, the
 # principled shader for the lit one; the image's interpolation for the
 # texture filter), and one action per animated object, keyed at the
-# documented frame time.
+# documented frame time. Then it exports each import again with "Custom
+# Properties" on (export_extras=True, every other setting Blender's default)
+# and checks that the identity for the way back came through: the scene's
+# extras, every node's extras (matched by name, as Blender reorders nodes)
+# and every mesh's second texture coordinates (TEXCOORD_1: polygon and
+# corner), read corner by corner through each primitive's indices, since
+# Blender splits and adds vertices but keeps the primitives, their triangles
+# and the corners of each triangle in order.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python ImportGlb.py -- EXPECTATIONS.json
 #
@@ -14,7 +21,10 @@
 # takes its library from the first python3 there, and only Debian's has
 # numpy.
 import json
+import os
+import struct
 import sys
+import tempfile
 
 import numpy
 
@@ -29,6 +39,12 @@ import bpy  # noqa: E402
 # The shader node that each look gives a material, fed by its picture.
 SHADER_OF_LOOK = {"game": {"EMISSION", "BACKGROUND"}, "lit": {"BSDF_PRINCIPLED"}}
 INTERPOLATION_OF_FILTER = {"linear": "Linear", "nearest": "Closest"}
+
+GLB_MAGIC = 0x46546C67
+JSON_CHUNK = 0x4E4F534A
+BIN_CHUNK = 0x004E4942
+COMPONENTS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4}
+FORMATS = {5121: "B", 5123: "H", 5125: "I", 5126: "f"}
 
 
 def fed_by_image(node, seen=None):
@@ -45,7 +61,78 @@ def fed_by_image(node, seen=None):
     return False
 
 
-def check(expected):
+def read_glb(path):
+    """The JSON and the binary chunk of a .glb file."""
+    data = open(path, "rb").read()
+    magic, _, _ = struct.unpack_from("<III", data, 0)
+    if magic != GLB_MAGIC:
+        raise ValueError(f"{path}: not a .glb file")
+    at, gltf, binary = 12, None, b""
+    while at < len(data):
+        length, kind = struct.unpack_from("<II", data, at)
+        body = data[at + 8:at + 8 + length]
+        if kind == JSON_CHUNK:
+            gltf = json.loads(body)
+        elif kind == BIN_CHUNK:
+            binary = body
+        at += 8 + length
+    return gltf, binary
+
+
+def accessor_values(gltf, binary, index):
+    """The elements of an accessor, each a tuple of its components."""
+    accessor = gltf["accessors"][index]
+    view = gltf["bufferViews"][accessor["bufferView"]]
+    fmt = FORMATS[accessor["componentType"]]
+    components = COMPONENTS[accessor["type"]]
+    size = struct.calcsize("<" + fmt)
+    stride = view.get("byteStride", size * components)
+    start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+    return [struct.unpack_from(f"<{components}{fmt}", binary, start + k * stride)
+            for k in range(accessor["count"])]
+
+
+def corner_identities(gltf, binary):
+    """By mesh name: per primitive, the TEXCOORD_1 of each triangle corner
+    (None where a primitive has none)."""
+    meshes = {}
+    for mesh in gltf.get("meshes", []):
+        primitives = []
+        for primitive in mesh["primitives"]:
+            if "TEXCOORD_1" not in primitive["attributes"]:
+                primitives.append(None)
+                continue
+            identities = accessor_values(gltf, binary, primitive["attributes"]["TEXCOORD_1"])
+            indices = accessor_values(gltf, binary, primitive["indices"])
+            primitives.append([identities[i[0]] for i in indices])
+        meshes[mesh["name"]] = primitives
+    return meshes
+
+
+def node_extras(gltf):
+    return {node["name"]: node.get("extras") for node in gltf.get("nodes", [])}
+
+
+def identity_faults(path, exported, compare):
+    """Exports the scene as imported from `path` to `exported` and compares
+    the identity of both files."""
+    result = bpy.ops.export_scene.gltf(filepath=exported, export_format="GLB",
+                                       export_extras=True)
+    if result != {"FINISHED"}:
+        compare("export", result, {"FINISHED"})
+        return
+    before, before_bin = read_glb(path)
+    after, after_bin = read_glb(exported)
+    compare("scene extras", after["scenes"][0].get("extras"), before["scenes"][0].get("extras"))
+    after_nodes = node_extras(after)
+    for name, extras in node_extras(before).items():
+        compare(f"extras of node {name}", after_nodes.get(name), extras)
+    after_meshes = corner_identities(after, after_bin)
+    for name, primitives in corner_identities(before, before_bin).items():
+        compare(f"TEXCOORD_1 of mesh {name}", after_meshes.get(name), primitives)
+
+
+def check(expected, folder):
     """The differences between the import of expected["file"] and expected."""
     bpy.ops.wm.read_factory_settings(use_empty=True)
     result = bpy.ops.import_scene.gltf(filepath=expected["file"])
@@ -55,7 +142,7 @@ def check(expected):
 
     def compare(what, actual, wanted):
         if actual != wanted:
-            faults.append(f"{what}: {actual}, expected {wanted}")
+            faults.append(f"{what}: {str(actual)[:300]}, expected {str(wanted)[:300]}")
 
     meshes = [o for o in bpy.context.scene.objects if o.type == "MESH"]
     compare("mesh objects", len(meshes), expected["meshObjects"])
@@ -104,18 +191,22 @@ def check(expected):
         offset = keys[0] if keys else 0
         wanted = [round(offset + k * frame, 3) for k in range(len(keys))]
         compare(f"{name}: key frames", keys, wanted)
+
+    identity_faults(expected["file"], os.path.join(folder, os.path.basename(expected["file"])),
+                    compare)
     return faults
 
 
 def main():
     expectations = json.load(open(sys.argv[sys.argv.index("--") + 1]))
     failed = 0
-    for expected in expectations:
-        faults = check(expected)
-        print(f"{expected['file']}: {'ok' if not faults else 'FAILED'}")
-        for fault in faults:
-            print(f"  {fault}")
-        failed += 1 if faults else 0
+    with tempfile.TemporaryDirectory() as folder:
+        for expected in expectations:
+            faults = check(expected, folder)
+            print(f"{expected['file']}: {'ok' if not faults else 'FAILED'}")
+            for fault in faults:
+                print(f"  {fault}")
+            failed += 1 if faults else 0
     print(f"{len(expectations) - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
 

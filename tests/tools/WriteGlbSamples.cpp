@@ -21,7 +21,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/ConvertTrack.h"
@@ -55,39 +54,17 @@ struct Totals {
 };
 
 // The vertices and faces that Blender makes of a list of polygons of one
-// mesh: every triangle is a face (a quad is two); per texture number, one
-// vertex per distinct point and texture coordinates of the triangles that
-// are the first of their set of corners, and three more for each other
-// triangle (one whose corners repeat each other or an earlier triangle's),
-// which the .glb gives vertices of its own so that Blender keeps it.
+// mesh: every corner of every polygon is a vertex of its own, and every
+// triangle a face (a quad is two), none dropped.
 std::pair<int64_t, int64_t> Count(const morvane::SuperblockMesh& mesh,
                                   const std::vector<std::size_t>& polygons) {
-  using Vertex = std::tuple<int32_t, int32_t, int, int>;
-  std::set<Vertex> vertices;
-  std::set<std::set<Vertex>> faces;
-  int64_t ownVertices = 0;
+  int64_t corners = 0;
   int64_t triangles = 0;
   for (std::size_t q : polygons) {
-    const morvane::MeshPolygon& polygon = mesh.Polygons[q];
-    const int32_t number = mesh.Surfaces[static_cast<std::size_t>(polygon.Surface)].TextureNumber;
-    std::vector<Vertex> corners;
-    for (int32_t k = 0; k < polygon.CornerCount; ++k) {
-      const morvane::MeshCorner& corner = polygon.Corners[static_cast<std::size_t>(k)];
-      corners.push_back({number, corner.Point, corner.UV.U, corner.UV.V});
-    }
-    for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-      if (triangle[2] >= polygon.CornerCount) continue;
-      ++triangles;
-      std::set<Vertex> face;
-      for (int k : triangle) face.insert(corners[static_cast<std::size_t>(k)]);
-      if (face.size() == 3 && faces.insert(face).second) {
-        vertices.insert(face.begin(), face.end());
-      } else {
-        ownVertices += 3;
-      }
-    }
+    corners += mesh.Polygons[q].CornerCount;
+    triangles += mesh.Polygons[q].CornerCount - 2;
   }
-  return {static_cast<int64_t>(vertices.size()) + ownVertices, triangles};
+  return {corners, triangles};
 }
 
 Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
