@@ -14,6 +14,7 @@
 #include "gltf/SuperblockScene.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
+#include "model/Fnv1a64.h"
 #include "model/ForwardReader.h"
 #include "model/LittleEndian.h"
 #include "model/SuperblockMesh.h"
@@ -621,8 +622,8 @@ class EditWriter {
       refuse_(where + " lost its animation (its translation keys)");
     }
     if (channel->Times.size() != mine->Times.size()) {
-      refuse_(where + " has " + std::to_string(channel->Times.size()) + " keys instead of its " +
-              std::to_string(mine->Times.size()) + " frames (keys added or deleted, or the "
+      refuse_(where + " has " + Count(channel->Times.size(), "key", "keys") + " instead of its " +
+              Count(mine->Times.size(), "frame", "frames") + " (keys added or deleted, or the "
               "animation resampled: " + kSamplingAdvice + ")");
     }
     if (channel->Values.size() != channel->Times.size() * 3) {
@@ -658,6 +659,12 @@ class EditWriter {
   std::map<BlockPart*, std::vector<std::array<int64_t, 2>>> movedInBlock_;
   std::set<std::string> animated_;
 };
+
+uint64_t HashOf(const Bytes& bytes) {
+  Fnv1a64 hash;
+  hash.Add(bytes);
+  return hash.Value();
+}
 
 // A name for the scratch .glb that no other run picks.
 std::filesystem::path ScratchName() {
@@ -704,6 +711,8 @@ OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
   info.OutputDir = scratchFolder;
   info.IsNfs3 = f.IsNfs3;
   info.SuperblockCount = original.Trk.Head.SuperblockCount;
+  info.TrkFnv1a64 = HashOf(f.Trk);
+  info.ColFnv1a64 = HashOf(f.Col);
   glb.BeginTrack(info);
   for (const SuperblockResult& result : original.Superblocks) glb.Superblock(result);
   glb.EndTrack();
