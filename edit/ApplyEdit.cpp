@@ -29,7 +29,6 @@ using nlohmann::json;
 // under 128 units of its reference point (a shape's: of its origin).
 constexpr int64_t kMostVertexOffset = std::numeric_limits<int16_t>::max();
 constexpr int64_t kLeastVertexOffset = std::numeric_limits<int16_t>::min();
-constexpr double kVertexSteps = kFixedPointOne / static_cast<double>(kVertexOffsetStep);
 // The block header's clipping rectangle: 4 corners of x, height, y (16.16).
 constexpr std::size_t kClippingAt = 16;
 constexpr std::size_t kClippingCorners = 4;
@@ -237,7 +236,8 @@ struct SuperblockEdits {
   std::map<int32_t, std::string> Materials;  // by polygon: the edited material
 };
 
-// The record offset `steps` away from `value` on one axis, refused beyond an s16.
+// The record offset `units` model units away from `value` on one axis,
+// rounded to the record's 1/256 steps; refused beyond an s16.
 int16_t MovedOffset(int16_t value, double units, const std::string& where, const Refusal& refuse) {
   const double moved = value + std::round(units * kVertexOffsetStep);
   if (!(moved >= kLeastVertexOffset && moved <= kMostVertexOffset)) {

@@ -14,8 +14,9 @@ namespace morvane::edit {
 // tells where a part came from, by name, with every triangle's vertices
 // resolved. The file is untrusted: every offset, count and stride of its
 // accessors is checked against the binary chunk before a byte is read, and
-// anything that cannot be read is a CorruptFileError naming the file, the
-// object ("accessors[3]") and what was expected; nothing else is thrown.
+// anything that cannot be read is one of the project's errors (mostly a
+// CorruptFileError) naming the file, the object ("accessors[3]") or the
+// byte offset, and what was expected.
 
 // One corner of a triangle: its position, its texture coordinates
 // (TEXCOORD_0) and its identity (TEXCOORD_1: the polygon and the corner it
