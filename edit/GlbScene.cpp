@@ -212,8 +212,8 @@ class GlbParser {
       Fail(where + ".attributes", "an object");
     }
     const std::string at = where + ".attributes";
-    const std::vector<float> positions = Floats(Index(*attributes, "POSITION", at), 3);
-    const std::vector<float> texCoords = Floats(Index(*attributes, "TEXCOORD_0", at), 2);
+    const std::vector<float>& positions = Floats(Index(*attributes, "POSITION", at), 3);
+    const std::vector<float>& texCoords = Floats(Index(*attributes, "TEXCOORD_0", at), 2);
     out.HasIdentity = attributes->contains("TEXCOORD_1");
     const std::size_t vertices = positions.size() / 3;
     const std::vector<float> identities =
@@ -229,6 +229,11 @@ class GlbParser {
       for (std::size_t v = 0; v < vertices; ++v) indices.push_back(static_cast<uint32_t>(v));
     }
     if (indices.size() % 3 != 0) Fail(where + ".indices", "three indices per triangle");
+    corners_ += indices.size();
+    if (corners_ > bin_.size()) {
+      Fail(where + ".indices", "no more triangle corners in the file than bytes in its binary "
+                               "chunk (index accessors shared by primitives)");
+    }
     for (const uint32_t index : indices) {
       if (index >= vertices) {
         Fail(where + ".indices", "indices below the vertex count " + std::to_string(vertices) +
@@ -330,8 +335,16 @@ class GlbParser {
   }
 
   // The elements of an accessor, read forward through the binary chunk.
+  // Each accessor is read once; together they read no more bytes than the
+  // chunk holds, as accessors that do not overlap do.
   template <typename Decode>
-  void ReadElements(const Layout& layout, const std::string& where, Decode decode) const {
+  void ReadElements(const Layout& layout, const std::string& where, Decode decode) {
+    read_ += static_cast<uint64_t>(layout.Count) * static_cast<uint64_t>(layout.ComponentSize) *
+             static_cast<uint64_t>(layout.Components);
+    if (read_ > bin_.size()) {
+      Fail(where, "accessors that do not overlap (together they read more than the binary "
+                  "chunk's " + std::to_string(bin_.size()) + " bytes)");
+    }
     ForwardReader in(fileName_ + " (binary chunk)", bin_);
     in.SetContext(where);
     const int32_t elementSize = layout.ComponentSize * layout.Components;
@@ -341,13 +354,22 @@ class GlbParser {
     }
   }
 
-  std::vector<float> Floats(int32_t accessor, int32_t components) const {
+  const std::vector<float>& Floats(int32_t accessor, int32_t components) {
+    const auto cached = floats_.find(accessor);
+    if (cached != floats_.end()) {
+      if (cached->second.Components != components) {
+        Fail("accessors[" + std::to_string(accessor) + "]",
+             std::to_string(components) + " float component(s) per element");
+      }
+      return cached->second.Values;
+    }
     const std::string where = "accessors[" + std::to_string(accessor) + "]";
     const Layout layout = AccessorLayout(accessor, where);
     if (layout.ComponentType != kFloat || layout.Components != components) {
       Fail(where, std::to_string(components) + " float component(s) per element");
     }
-    std::vector<float> values;
+    std::vector<float>& values = floats_[accessor].Values;
+    floats_[accessor].Components = components;
     values.reserve(static_cast<std::size_t>(layout.Count) * static_cast<std::size_t>(components));
     ReadElements(layout, where, [&](std::span<const uint8_t> element) {
       for (int32_t c = 0; c < components; ++c) {
@@ -357,7 +379,7 @@ class GlbParser {
     return values;
   }
 
-  std::vector<uint32_t> Indices(int32_t accessor) const {
+  std::vector<uint32_t> Indices(int32_t accessor) {
     const std::string where = "accessors[" + std::to_string(accessor) + "]";
     const Layout layout = AccessorLayout(accessor, where);
     const bool known = layout.ComponentType == kUnsignedByte ||
@@ -378,6 +400,13 @@ class GlbParser {
   std::span<const uint8_t> bin_;
   std::vector<std::string> materialNames_;
   std::vector<std::pair<int32_t, int32_t>> childIndices_;
+  struct FloatValues {
+    int32_t Components = 0;
+    std::vector<float> Values;
+  };
+  std::map<int32_t, FloatValues> floats_;  // accessors read so far
+  uint64_t read_ = 0;                      // bytes of accessor elements read
+  uint64_t corners_ = 0;                   // triangle corners so far
   int32_t nodeCount_ = 0;
   int32_t meshCount_ = 0;
   int32_t animationCount_ = 0;
