@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ApplyTrack.h"
 #include "app/ConvertBatch.h"
 #include "app/ProgressLine.h"
 #include "app/TrackAtlas.h"
@@ -51,9 +52,13 @@ constexpr const char* kExamples = R"(Examples:
       a track in a subfolder of the disc into the same subfolder of ~/tracks.
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
+  morvane-convert --apply TR00-mine.glb TR00.TRK
+      Writes the edits made in Blender to TR00.glb into TR00-edited/TR00.TRK and
+      TR00-edited/TR00.COL; TR00.TRK and TR00.COL stay as they are.
 
 Exit status:
-  0 when every track converted, 1 when any failed, 2 for a usage error.)";
+  0 when every track converted (--apply: the new files written), 1 when any
+  failed (--apply: the edit refused or a file failed), 2 for a usage error.)";
 
 const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
                                                           {"glb", OutputFormat::Glb},
@@ -79,6 +84,7 @@ struct CommandLine {
   ConvertOptions Options;
   unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
   bool Quiet = false;
+  std::string EditedGlb;  // --apply: the way back instead of a conversion
 };
 
 void AddOptions(CLI::App& app, CommandLine& line) {
@@ -134,6 +140,16 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "convert up to N tracks at once (default: the number of processors)")
       ->check(CLI::Range(1u, kMaxJobs))
       ->option_text("N");
+  CLI::Option* apply = app.add_option(
+      "--apply", line.EditedGlb,
+      "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new copies of "
+      "the one TRACK's .TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
+      "prints what changed");
+  apply->option_text("EDITED.glb");
+  for (const char* conversionOnly :
+       {"--format", "--look", "--filter", "--frame-time", "--no-textures", "--jobs"}) {
+    apply->excludes(app.get_option(conversionOnly));
+  }
   app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
   app.set_version_flag("--version", kVersion);
   app.footer(kExamples);
@@ -203,6 +219,34 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
+// Writes the edits of line.EditedGlb into the one track's new files and
+// prints what changed; a failure is one line on standard error.
+int ApplyEdit(const CLI::App& app, const CommandLine& line) {
+  if (line.Arguments.size() != 1) {
+    return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
+  }
+  std::vector<std::string> changes;
+  try {
+    const std::filesystem::path track = PathFromText(line.Arguments.front());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(track, error)) {
+      throw UsageError(line.Arguments.front() + ": not a track file");
+    }
+    const std::filesystem::path output =
+        line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
+    changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
+  } catch (const UsageError& error) {
+    return ReportUsageError(app, error.what());
+  } catch (const std::exception& error) {
+    std::cerr << kProgram << ": " << error.what() << '\n';
+    return kSomeFailed;
+  }
+  if (!line.Quiet) {
+    for (const std::string& change : changes) std::cout << change << '\n';
+  }
+  return kAllConverted;
+}
+
 // Parses the command line and converts its tracks; returns the exit status.
 int Run(std::vector<std::string> arguments) {
   CLI::App app{kDescription, kProgram};
@@ -217,6 +261,7 @@ int Run(std::vector<std::string> arguments) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportUsageError(app, error.what());
   }
+  if (!line.EditedGlb.empty()) return ApplyEdit(app, line);
 
   std::vector<TrackJob> jobs;
   std::filesystem::path outputRoot;

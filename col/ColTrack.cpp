@@ -27,11 +27,19 @@ void EnterTextureTable(const TextureTablePart& table, const SectionPart& section
 
 }  // namespace
 
+std::optional<std::size_t> KeptShapeSection(const ColDocument& document) {
+  if (document.SectionCount != kSectionCountKeepingShapes) return std::nullopt;
+  std::optional<std::size_t> kept;
+  for (std::size_t s = 0; s < document.Sections.size(); ++s) {
+    if (std::holds_alternative<ShapeSectionPart>(document.Sections[s].Body)) kept = s;
+  }
+  return kept;
+}
+
 ColTrack BuildColTrack(const ColDocument& document, const std::string& fileName,
                        const LogSink& log) {
   ColTrack track;
   SuperblockTables tables;
-  bool shapesEntered = false;
   int32_t s = 0;
   int32_t objectSections = 0;
   for (const SectionPart& section : document.Sections) {
@@ -40,13 +48,12 @@ ColTrack BuildColTrack(const ColDocument& document, const std::string& fileName,
       EnterTextureTable(*table, section, site, track.Textures);
     } else if (const auto* shapes = std::get_if<ShapeSectionPart>(&section.Body)) {
       tables = {};
-      shapesEntered = true;
       EnterShapeSection(*shapes, site, TexCoordRules::Col, track.Textures, tables);
     } else if (const auto* objects = std::get_if<ObjectSectionPart>(&section.Body)) {
       EnterObjectSection(*objects, site, ++objectSections, tables, log);
     }
   }
-  if (document.SectionCount == kSectionCountKeepingShapes && shapesEntered) {
+  if (KeptShapeSection(document)) {
     track.FirstSuperblock = std::move(tables);
   }
   return track;

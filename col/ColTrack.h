@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "col/ColDocument.h"
@@ -17,6 +19,11 @@ struct ColTrack {
   // else superblock 1 starts empty.
   SuperblockTables FirstSuperblock;
 };
+
+// The section of `document` (0-based in Sections) whose shapes superblock 1
+// starts with, with the object sections after it: the last shape section of
+// a file of exactly 4 sections; none otherwise.
+std::optional<std::size_t> KeptShapeSection(const ColDocument& document);
 
 // Enters the .COL file's sections in file order: the texture tables fill
 // the texture records, a shape section starts the .COL geometry afresh, and

@@ -1,13 +1,17 @@
 // Writes the seed corpora of the fuzz targets into FOLDER/col,
-// FOLDER/conversion and FOLDER/textures, composed from the project's own
-// tracks and texture archives.
+// FOLDER/conversion, FOLDER/textures and FOLDER/apply, composed from the
+// project's own tracks and texture archives (for apply: the sample track's
+// .glb as the converter writes it).
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/ConvertTrack.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
+#include "gltf/GlbOutput.h"
+#include "model/Fnv1a64.h"
 
 namespace composer = morvane::composer;
 
@@ -79,6 +83,29 @@ composer::Archive SeedArchive(bool isPlayStation, bool compressed) {
   return archive;
 }
 
+// The apply target's seed: the Need for Speed II sample track's .glb, which
+// the target's original track is.
+void WriteApplySeed(const std::filesystem::path& folder) {
+  const composer::Bytes col = composer::ComposeCol(composer::SampleCol(false));
+  const composer::Bytes trk = composer::ComposeTrk(composer::SampleTrack(false));
+  morvane::ForwardReader colIn("TR00.COL", col);
+  morvane::ForwardReader trkIn("TR00.TRK", trk);
+  const auto log = [](const std::string&) {};
+  morvane::TrackInfo track;
+  track.ColFileName = "TR00.COL";
+  track.OutputDir = folder;
+  // The identity of the files, which the target's original track has.
+  morvane::Fnv1a64 trkHash;
+  trkHash.Add(trk);
+  track.TrkFnv1a64 = trkHash.Value();
+  morvane::Fnv1a64 colHash;
+  colHash.Add(col);
+  track.ColFnv1a64 = colHash.Value();
+  morvane::GlbOutput glb(log, {}, "nfs2-sample");
+  morvane::OutputSink* const outputs[] = {&glb};
+  morvane::ConvertInputs(colIn, trkIn, track, log, outputs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +117,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder / "col");
   std::filesystem::create_directories(folder / "conversion");
   std::filesystem::create_directories(folder / "textures");
+  std::filesystem::create_directories(folder / "apply");
+  WriteApplySeed(folder / "apply");
   const composer::ColFile textureOnly{{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}};
   for (bool isNfs3 : {false, true}) {
     const std::string game = isNfs3 ? "nfs3" : "nfs2";

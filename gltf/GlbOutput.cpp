@@ -23,16 +23,13 @@
 namespace morvane {
 namespace {
 
-// The GLB container: a 12-byte header, then chunks of an 8-byte header and
-// a body padded to 4 bytes, the JSON chunk first (padded with spaces), then
-// the binary chunk (padded with zeros).
-constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
-constexpr uint32_t kGlbVersion = 2;
-constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
-constexpr uint32_t kBinChunkType = 0x004E4942;   // "BIN\0"
-constexpr int64_t kGlbHeaderSize = 12;
-constexpr int64_t kChunkHeaderSize = 8;
-constexpr int64_t kChunkAlignment = 4;
+using gltf::kBinChunkType;
+using gltf::kChunkAlignment;
+using gltf::kChunkHeaderSize;
+using gltf::kGlbHeaderSize;
+using gltf::kGlbMagic;
+using gltf::kGlbVersion;
+using gltf::kJsonChunkType;
 // Vertex data and every accessor start at a multiple of 4 bytes.
 constexpr int64_t kDataAlignment = 4;
 constexpr int64_t kPositionStride = 12;

@@ -28,6 +28,20 @@ inline constexpr int32_t kLinear = 9729;
 inline constexpr int32_t kNearestMipmapNearest = 9984;
 inline constexpr int32_t kLinearMipmapLinear = 9987;
 inline constexpr int32_t kRepeat = 10497;
+inline constexpr int32_t kUnsignedByte = 5121;
+inline constexpr int32_t kTriangles = 4;  // the primitive mode of triangle lists
+
+// The GLB container: a 12-byte header ("glTF", the version, the file's
+// length), then chunks of an 8-byte header (length, type) and a body padded
+// to 4 bytes, the JSON chunk first (padded with spaces), then the binary
+// chunk (padded with zeros).
+inline constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
+inline constexpr uint32_t kGlbVersion = 2;
+inline constexpr uint32_t kJsonChunkType = 0x4E4F534A;  // "JSON"
+inline constexpr uint32_t kBinChunkType = 0x004E4942;   // "BIN\0"
+inline constexpr int32_t kGlbHeaderSize = 12;
+inline constexpr int32_t kChunkHeaderSize = 8;
+inline constexpr int32_t kChunkAlignment = 4;
 
 struct Accessor {
   int64_t ByteOffset = 0;  // within its buffer view

@@ -81,4 +81,13 @@ class UsageError : public Error {
   using Error::Error;
 };
 
+// An edited track that cannot be written back as it is: a face added,
+// deleted or flipped, a node renamed, a point moved out of its record's
+// reach. The message names what changed and, where Blender can undo it,
+// how.
+class RefusedEditError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace morvane

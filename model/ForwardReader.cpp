@@ -148,4 +148,10 @@ void ForwardReader::SkipTo(int32_t target, const char* what) {
   offset_ = target;
 }
 
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, const char* what) {
+  ForwardReader in(path);
+  const std::span<const uint8_t> bytes = in.ReadRest(what);
+  return {bytes.begin(), bytes.end()};
+}
+
 }  // namespace morvane

@@ -94,4 +94,8 @@ class ForwardReader {
   std::vector<uint8_t> buffer_;
 };
 
+// Every byte of the file at `path`, read through a ForwardReader (`what`
+// names the bytes in its messages).
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, const char* what);
+
 }  // namespace morvane

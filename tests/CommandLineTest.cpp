@@ -384,6 +384,12 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"--filter cubic a", "morvane-convert: --filter: cubic not in {linear,nearest}\n"},
       {"--frame-time 0 a",
        "morvane-convert: --frame-time: Value 0 not in range 0.000001 to 3600.000000\n"},
+      {"--apply x.glb a/TR00.TRK b/TR00.TRK",
+       "morvane-convert: --apply takes one track: --apply EDITED.glb TRACK.TRK\n"},
+      {"--apply x.glb --format glb a/TR00.TRK", "morvane-convert: --format excludes --apply\n"},
+      {"-o a --apply x.glb a/TR00.TRK",
+       "morvane-convert: a: the track's own folder; the new files would overwrite TR00.TRK: "
+       "choose another with -o\n"},
       // Refused before either is converted.
       {"-o out a b",
        "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},
@@ -399,6 +405,36 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
   }
   EXPECT_FALSE(fs::exists(dir / "out"));
   EXPECT_FALSE(fs::exists(dir / "a/TR000"));
+}
+
+// The way back as a modder runs it: an unedited .glb gives the same files
+// beside the track and "no change"; a damaged one one line and nothing.
+TEST(CommandLine, ApplyPrintsWhatChangedOrOneFailureLine) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+  ASSERT_EQ(RunConvert(dir, "-q --format glb TR00.TRK", dir.Path()).status, 0);
+
+  const ProgramRun applied = RunConvert(dir, "--apply TR000/TR00.glb TR00.TRK", dir.Path());
+  EXPECT_EQ(applied.status, 0);
+  EXPECT_EQ(applied.out, "no change\n");
+  EXPECT_EQ(applied.err, "");
+  for (const char* name : {"TR00.TRK", "TR00.COL"}) {
+    EXPECT_EQ(ReadText(dir / "TR00-edited" / name), ReadText(dir / name)) << name;
+  }
+  const ProgramRun quiet = RunConvert(dir, "-q --apply TR000/TR00.glb TR00.TRK -o quiet", dir.Path());
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_TRUE(fs::exists(dir / "quiet/TR00.TRK"));
+
+  const std::string glb = ReadText(dir / "TR000/TR00.glb");
+  std::ofstream(dir / "cut.glb", std::ios::binary) << glb.substr(0, glb.size() / 2);
+  const ProgramRun cut = RunConvert(dir, "--apply cut.glb TR00.TRK -o cut", dir.Path());
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.out, "");
+  EXPECT_EQ(cut.err,
+            "morvane-convert: cut.glb: expected a binary glTF 2.0 file (\"glTF\", version 2, its "
+            "length) at byte 0\n");
+  EXPECT_FALSE(fs::exists(dir / "cut"));
 }
 
 TEST(CommandLine, TellsItsVersionAndHelpWithExamples) {

@@ -13,12 +13,6 @@ std::string BlockContext(int32_t sb, int32_t b) {
   return "superblock " + std::to_string(sb) + ", block " + std::to_string(b);
 }
 
-// A reference point the head does not list is the origin.
-FixedPosition RefPoint(const TrkHeadPart& head, int32_t number) {
-  if (number < 1 || static_cast<std::size_t>(number) > head.RefPoints.size()) return {};
-  return head.RefPoints[static_cast<std::size_t>(number - 1)];
-}
-
 // Reference points are in 1/65536 of the model unit, vertex offsets in 1/256.
 double PlaceCoordinate(int32_t offset, double reference) {
   return (offset * static_cast<double>(kVertexOffsetStep) + reference) / kFixedPointOne;
@@ -31,8 +25,8 @@ Point3 PlaceVertex(const VertexRecord& vertex, const FixedPosition& from) {
 
 void EnterVertices(const BlockPart& block, const TrkHeadPart& head, SuperblockTables& tables) {
   const auto group1 = static_cast<std::size_t>(block.Header.NextRefVertexCount);
-  const FixedPosition next = RefPoint(head, block.NextRefPoint);
-  const FixedPosition own = RefPoint(head, block.OwnRefPoint);
+  const FixedPosition next = BlockRefPoint(head, block.NextRefPoint);
+  const FixedPosition own = BlockRefPoint(head, block.OwnRefPoint);
   std::size_t i = 0;
   for (const VertexRecord& vertex : block.Vertices) {
     tables.Vertices.push_back(PlaceVertex(vertex, i++ < group1 ? next : own));
@@ -69,6 +63,11 @@ void EnterExtraSections(const BlockPart& block, int32_t sb, int32_t b, const Tra
 }
 
 }  // namespace
+
+FixedPosition BlockRefPoint(const TrkHeadPart& head, int32_t number) {
+  if (number < 1 || static_cast<std::size_t>(number) > head.RefPoints.size()) return {};
+  return head.RefPoints[static_cast<std::size_t>(number - 1)];
+}
 
 void EnterSuperblock(const SuperblockPart& part, const TrackContext& track,
                      SuperblockTables& tables, const LogSink& log) {

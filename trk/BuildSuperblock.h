@@ -18,6 +18,10 @@ struct TrackContext {
   const std::string& TrkFileName;
 };
 
+// Reference point `number` (from 1) of the head; one it does not list is
+// the origin.
+FixedPosition BlockRefPoint(const TrkHeadPart& head, int32_t number);
+
 // Enters superblock `part` into `tables` (empty, or for superblock 1 the
 // .COL geometry it keeps), block by block in file order: the vertices placed
 // from their reference points, the polygons, then the extra sections, whose

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// The way back, as the command line runs it: a track's .glb edited in
+// Blender, written into new copies of the track's .TRK and .COL files.
+struct ApplyJob {
+  std::filesystem::path EditedGlb;
+  std::filesystem::path TrkFile;
+  std::filesystem::path ColFile;  // found as a conversion finds it
+  bool IsNfs3 = false;
+  // Where the new files go, under the original files' names: the folder
+  // given, or "<track>-edited" beside the track ("TR00-edited/").
+  std::filesystem::path OutputDir;
+};
+
+// The job of applying `editedGlb` to `trkFile`. An output folder that is the
+// track's own folder would overwrite the originals: a UsageError.
+ApplyJob ResolveApplyJob(const std::filesystem::path& editedGlb,
+                         const std::filesystem::path& trkFile,
+                         const std::filesystem::path& outputDir = {});
+
+// Reads the three files, matches the edit against the track, and writes
+// the new .TRK and .COL files into the job's output folder (made when
+// missing), each through OutputFile, both only once the edit is accepted.
+// Returns one line per kind of change per superblock, or "no change". A
+// refused edit is a RefusedEditError, a damaged file the reader's error;
+// nothing is written then.
+std::vector<std::string> ApplyEditedGlb(const ApplyJob& job);
+
+}  // namespace morvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace morvane::edit {
+
+// A .glb as the way back reads it: only what an edit can change or what
+// tells where a part came from, by name, with every triangle's vertices
+// resolved. The file is untrusted: every offset, count and stride of its
+// accessors is checked against the binary chunk before a byte is read, and
+// anything that cannot be read is one of the project's errors (mostly a
+// CorruptFileError) naming the file, the object ("accessors[3]") or the
+// byte offset, and what was expected.
+
+// One corner of a triangle: its position, its texture coordinates
+// (TEXCOORD_0) and its identity (TEXCOORD_1: the polygon and the corner it
+// came from, see gltf/SuperblockScene.h).
+struct SceneVertex {
+  std::array<float, 3> Position{};
+  std::array<float, 2> TexCoord{};
+  std::array<float, 2> Identity{};
+};
+
+struct ScenePrimitive {
+  std::string Material;              // the material's name; empty for none
+  bool HasIdentity = false;          // whether it has TEXCOORD_1
+  std::vector<SceneVertex> Corners;  // three per triangle, in index order
+};
+
+struct SceneMesh {
+  std::string Name;
+  std::vector<ScenePrimitive> Primitives;
+};
+
+struct SceneNode {
+  std::string Name;
+  int32_t Mesh = -1;  // into GlbScene::Meshes
+  std::optional<std::array<double, 3>> Translation;
+  // A rotation, scale or matrix other than the identity.
+  bool Transformed = false;
+  std::vector<std::string> Children;  // their names
+  nlohmann::json Extras;              // null when the node has none
+};
+
+// One channel of any animation of the file, with its keys.
+struct SceneChannel {
+  std::string Node;
+  std::string Path;  // "translation", "rotation", "scale", "weights"
+  std::vector<float> Times;
+  std::vector<float> Values;  // Components() per key
+};
+
+struct GlbScene {
+  nlohmann::json SceneExtras;  // of the first scene; null when it has none
+  std::vector<std::string> SceneNodes;  // the top nodes' names
+  std::vector<SceneNode> Nodes;
+  std::vector<SceneMesh> Meshes;
+  std::vector<SceneChannel> Channels;
+};
+
+// Reads a whole .glb held in `bytes`; `fileName` names it in messages.
+GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName);
+
+}  // namespace morvane::edit

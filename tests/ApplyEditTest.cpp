@@ -1,0 +1,465 @@
+// The way back on composed tracks: a track converted to .glb and applied
+// unedited gives back its files byte for byte; an edit made in the .glb's
+// JSON and binary chunk (as Blender writes them) lands in exactly the
+// records it names and nowhere else; an edit that cannot be written back is
+// refused with its reason and nothing is written.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ApplyTrack.h"
+#include "app/ConvertTrack.h"
+#include "col/ColDocument.h"
+#include "composer/TrackComposer.h"
+#include "edit/ApplyEdit.h"
+#include "model/Errors.h"
+#include "model/ForwardReader.h"
+#include "model/LittleEndian.h"
+#include "support/GlbChecker.h"
+#include "support/MessageOf.h"
+#include "support/RecordingOutput.h"
+#include "support/TempDir.h"
+#include "trk/TrkDocument.h"
+
+namespace morvane {
+namespace {
+
+using composer::Bytes;
+using nlohmann::json;
+
+struct ComposedTrack {
+  std::string Name;
+  composer::Track Trk;
+  composer::ColFile Col;
+};
+
+std::vector<ComposedTrack> ComposedTracks() {
+  std::vector<ComposedTrack> tracks;
+  for (const bool isNfs3 : {false, true}) {
+    const std::string game = isNfs3 ? "PlayStation " : "NFS II ";
+    const composer::ColFile sampleCol = composer::SampleCol(isNfs3);
+    tracks.push_back({game + "sample track", composer::SampleTrack(isNfs3), sampleCol});
+    tracks.push_back({game + "sample track with shared shapes",
+                      composer::SampleTrackWithSharedShapes(isNfs3), sampleCol});
+    tracks.push_back({game + "generated track",
+                      composer::GeneratedTrack(isNfs3, {3, 8, 150, 150, false, true}), sampleCol});
+    tracks.push_back({game + "generated track of distinct textures",
+                      composer::GeneratedTrack(isNfs3, {2, 4, 200, 200, true, false}),
+                      composer::GeneratedCol(isNfs3)});
+    // The .COL layouts: shapes kept for superblock 1 (the sample's four
+    // sections), the generated one, and none at all.
+    tracks.push_back({game + "sample track, generated .COL", composer::SampleTrack(isNfs3),
+                      composer::GeneratedCol(isNfs3)});
+    tracks.push_back({game + "sample track, empty .COL", composer::SampleTrack(isNfs3), {}});
+  }
+  return tracks;
+}
+
+// A track written into a folder of its own and converted to .glb, with what
+// the conversion handed out.
+struct Converted {
+  testing::TempDir Dir;
+  bool IsNfs3 = false;
+  std::filesystem::path Trk;
+  std::filesystem::path Col;
+  std::filesystem::path Glb;
+  testing::RecordingOutput Recording;
+};
+
+void Convert(const ComposedTrack& track, Converted& out) {
+  out.IsNfs3 = track.Trk.IsNfs3;
+  out.Trk = out.Dir / (out.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK");
+  out.Col = out.Dir / (out.IsNfs3 ? "ZTR00.COL" : "TR00.COL");
+  composer::WriteFile(out.Trk, composer::ComposeTrk(track.Trk));
+  composer::WriteFile(out.Col, composer::ComposeCol(track.Col));
+  ConvertOptions options;
+  options.Formats = {OutputFormat::Glb};
+  options.Textures = false;
+  const TrackJob job = ResolveTrackJob(out.Trk);
+  const TrackOutputs outputs = MakeOutputs(options, [](const std::string&) {}, job);
+  std::vector<OutputSink*> sinks = {outputs.Sinks.front().get(), &out.Recording};
+  ConvertTrack(job, [](const std::string&) {}, sinks);
+  out.Glb = job.OutputDir / job.GlbFileName;
+}
+
+Bytes FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path, "a test file"); }
+
+// A .glb of this JSON and binary chunk.
+Bytes ComposeGlb(const json& document, const Bytes& bin) {
+  std::string text = document.dump();
+  while (text.size() % 4 != 0) text.push_back(' ');
+  Bytes padded = bin;
+  while (padded.size() % 4 != 0) padded.push_back(0);
+  Bytes out;
+  AppendU32(out, 0x46546C67);
+  AppendU32(out, 2);
+  AppendU32(out, static_cast<uint32_t>(12 + 8 + text.size() + (padded.empty() ? 0 : 8 + padded.size())));
+  AppendU32(out, static_cast<uint32_t>(text.size()));
+  AppendU32(out, 0x4E4F534A);
+  out.insert(out.end(), text.begin(), text.end());
+  if (!padded.empty()) {
+    AppendU32(out, static_cast<uint32_t>(padded.size()));
+    AppendU32(out, 0x004E4942);
+    out.insert(out.end(), padded.begin(), padded.end());
+  }
+  return out;
+}
+
+// The converted .glb taken apart, to be edited as Blender would and written
+// back as the edited file.
+struct GlbEdit {
+  testing::GlbFile File;
+
+  // The byte of component c of element e of an accessor.
+  std::size_t At(int accessor, std::size_t e, std::size_t c) const {
+    const json& a = File.Json["accessors"][accessor];
+    const json& view = File.Json["bufferViews"][a["bufferView"].get<int>()];
+    const std::size_t size = a["componentType"] == 5126 || a["componentType"] == 5125 ? 4
+                             : a["componentType"] == 5123                             ? 2
+                                                                                      : 1;
+    const std::size_t components = a["type"] == "VEC3" ? 3 : a["type"] == "VEC2" ? 2 : 1;
+    const std::size_t stride = view.value("byteStride", size * components);
+    return view.value("byteOffset", 0u) + a.value("byteOffset", 0u) + e * stride + c * size;
+  }
+  float Float(int accessor, std::size_t e, std::size_t c) const {
+    const std::size_t at = At(accessor, e, c);
+    return std::bit_cast<float>(static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8 |
+                                                      File.Bin[at + 2] << 16 | File.Bin[at + 3] << 24));
+  }
+  void SetFloat(int accessor, std::size_t e, std::size_t c, float value) {
+    StoreLittleEndian(std::span(File.Bin).subspan(At(accessor, e, c), 4), std::bit_cast<uint32_t>(value));
+  }
+  uint32_t Index(int accessor, std::size_t e) const {
+    const std::size_t at = At(accessor, e, 0);
+    return File.Json["accessors"][accessor]["componentType"] == 5123
+               ? static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8)
+               : static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8 | File.Bin[at + 2] << 16 |
+                                       File.Bin[at + 3] << 24);
+  }
+  void SetIndex(int accessor, std::size_t e, uint32_t value) {
+    const std::size_t size = File.Json["accessors"][accessor]["componentType"] == 5123 ? 2 : 4;
+    StoreLittleEndian(std::span(File.Bin).subspan(At(accessor, e, 0), size), value);
+  }
+
+  json& Node(const std::string& name) {
+    for (json& node : File.Json["nodes"]) {
+      if (node["name"] == name) return node;
+    }
+    throw std::runtime_error("no node " + name);
+  }
+  json& Mesh(const std::string& name) {
+    for (json& mesh : File.Json["meshes"]) {
+      if (mesh["name"] == name) return mesh;
+    }
+    throw std::runtime_error("no mesh " + name);
+  }
+
+  // Moves every vertex of the mesh whose identity names a corner of `point`
+  // (0-based in the superblock's mesh) by `by`, in glTF's axes.
+  void MovePoint(const SuperblockMesh& superblock, const std::string& mesh, int32_t point,
+                 std::array<float, 3> by, std::size_t copies = SIZE_MAX) {
+    const json& attributes = Mesh(mesh)["primitives"][0]["attributes"];
+    const int positions = attributes["POSITION"];
+    const int identities = attributes["TEXCOORD_1"];
+    const std::size_t count = File.Json["accessors"][positions]["count"];
+    std::size_t moved = 0;
+    for (std::size_t v = 0; v < count && moved < copies; ++v) {
+      const auto q = static_cast<std::size_t>(Float(identities, v, 0));
+      const auto c = static_cast<std::size_t>(Float(identities, v, 1));
+      if (superblock.Polygons[q].Corners[c].Point != point) continue;
+      for (std::size_t k = 0; k < 3; ++k) SetFloat(positions, v, k, Float(positions, v, k) + by[k]);
+      ++moved;
+    }
+  }
+
+  // The first point of the superblock's mesh that the named mesh shows at
+  // least `corners` times (each corner of a polygon is a vertex of its own).
+  int32_t PointWithCorners(const SuperblockMesh& superblock, const std::string& mesh,
+                           std::size_t corners) {
+    const json& attributes = Mesh(mesh)["primitives"][0]["attributes"];
+    const int identities = attributes["TEXCOORD_1"];
+    const std::size_t count = File.Json["accessors"][identities]["count"];
+    std::map<int32_t, std::set<std::pair<std::size_t, std::size_t>>> cornersOf;
+    for (std::size_t v = 0; v < count; ++v) {
+      const auto q = static_cast<std::size_t>(Float(identities, v, 0));
+      const auto c = static_cast<std::size_t>(Float(identities, v, 1));
+      auto& of = cornersOf[superblock.Polygons[q].Corners[c].Point];
+      of.emplace(q, c);
+      if (of.size() >= corners) return superblock.Polygons[q].Corners[c].Point;
+    }
+    throw std::runtime_error("no point of " + std::to_string(corners) + " corners in " + mesh);
+  }
+
+  Bytes Written() const { return ComposeGlb(File.Json, File.Bin); }
+};
+
+GlbEdit Open(const Converted& converted) { return {testing::CheckGlbFile(converted.Glb)}; }
+
+// Applies the edited bytes to the converted track, into `out`.
+std::vector<std::string> Apply(const Converted& converted, const Bytes& edited,
+                               const std::filesystem::path& out) {
+  const std::filesystem::path glb = converted.Dir / "edited.glb";
+  composer::WriteFile(glb, edited);
+  return ApplyEditedGlb(ResolveApplyJob(glb, converted.Trk, out));
+}
+
+TEST(ApplyEdit, AnUneditedGlbGivesBackBothFilesByteForByte) {
+  for (const ComposedTrack& track : ComposedTracks()) {
+    SCOPED_TRACE(track.Name);
+    Converted converted;
+    Convert(track, converted);
+    const std::vector<std::string> changes =
+        ApplyEditedGlb(ResolveApplyJob(converted.Glb, converted.Trk));
+    EXPECT_EQ(changes, std::vector<std::string>{"no change"});
+    const std::filesystem::path out =
+        converted.Dir / (converted.IsNfs3 ? "ZZZTR00-edited" : "TR00-edited");
+    EXPECT_EQ(FileBytes(out / converted.Trk.filename()), FileBytes(converted.Trk));
+    EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+  }
+}
+
+// The offsets of the bytes where two files differ.
+std::vector<std::size_t> Differences(const Bytes& a, const Bytes& b) {
+  EXPECT_EQ(a.size(), b.size());
+  std::vector<std::size_t> at;
+  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+    if (a[k] != b[k]) at.push_back(k);
+  }
+  return at;
+}
+
+TrkDocument ReadTrk(const Bytes& bytes, bool isNfs3) {
+  ForwardReader in("TR00.TRK", bytes);
+  return ReadTrkDocument(in, isNfs3);
+}
+
+TEST(ApplyEdit, AMovedPointLandsInItsOneVertexRecordAndTheBlockClipping) {
+  for (const bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "PlayStation" : "NFS II");
+    Converted converted;
+    Convert({"", composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3)}, converted);
+    const SuperblockMesh& mesh = converted.Recording.Superblocks.at(1).Mesh;
+    GlbEdit edit = Open(converted);
+    edit.MovePoint(mesh, "0002", edit.PointWithCorners(mesh, "0002", 1), {1.5f, -0.25f, 2.0f});
+    const testing::TempDir out;
+    EXPECT_EQ(Apply(converted, edit.Written(), out.Path()),
+              std::vector<std::string>{"superblock 2: 1 vertex moved"});
+
+    const Bytes before = FileBytes(converted.Trk);
+    const Bytes after = FileBytes(out / converted.Trk.filename());
+    const TrkDocument was = ReadTrk(before, isNfs3);
+    const TrkDocument now = ReadTrk(after, isNfs3);
+    // Exactly one vertex record moved, by the steps of 1/256 unit, Z turned back.
+    std::vector<std::pair<const BlockPart*, std::size_t>> moved;
+    for (std::size_t b = 0; b < was.Superblocks[1].Blocks.size(); ++b) {
+      const BlockPart& old = was.Superblocks[1].Blocks[b];
+      const BlockPart& changed = now.Superblocks[1].Blocks[b];
+      for (std::size_t v = 0; v < old.Vertices.size(); ++v) {
+        if (old.Vertices[v] == changed.Vertices[v]) continue;
+        moved.emplace_back(&old, v);
+        EXPECT_EQ(changed.Vertices[v].X - old.Vertices[v].X, 384);
+        EXPECT_EQ(changed.Vertices[v].Y - old.Vertices[v].Y, -64);
+        EXPECT_EQ(changed.Vertices[v].Z - old.Vertices[v].Z, -512);
+      }
+    }
+    ASSERT_EQ(moved.size(), 1u);
+    const BlockPart& block = *moved.front().first;
+    const std::size_t record = static_cast<std::size_t>(block.Offset) + kTrkBlockHeaderSize +
+                               moved.front().second * static_cast<std::size_t>(VertexRecordSize(isNfs3));
+    const std::size_t clipping = static_cast<std::size_t>(block.Offset) + 16;
+    for (const std::size_t k : Differences(before, after)) {
+      EXPECT_TRUE((k >= record && k < record + 6) || (k >= clipping && k < clipping + 48))
+          << "byte " << k << " changed";
+    }
+  }
+}
+
+TEST(ApplyEdit, AMovedObjectAndARetexturedPrimitiveLandInTheirRecords) {
+  Converted converted;
+  Convert({"", composer::SampleTrack(false), composer::SampleCol(false)}, converted);
+  GlbEdit edit = Open(converted);
+  // The first object node of superblock 2 that is not animated.
+  std::string object;
+  for (const json& node : edit.File.Json["nodes"]) {
+    const std::string name = node["name"];
+    if (name.starts_with("0002 object") && node["extras"]["kind"] != 3) {
+      object = name;
+      break;
+    }
+  }
+  ASSERT_FALSE(object.empty());
+  json& node = edit.Node(object);
+  node["translation"][0] = node["translation"][0].get<double>() + 3.0;
+  node["translation"][2] = node["translation"][2].get<double>() - 1.0;
+  // Every polygon of the first primitive of superblock 1 gets the material
+  // of another.
+  json& primitives = edit.Mesh("0001")["primitives"];
+  ASSERT_GE(primitives.size(), 2u);
+  primitives[0]["material"] = primitives[1]["material"];
+  std::set<int32_t> retextured;
+  const int identities = primitives[0]["attributes"]["TEXCOORD_1"];
+  const int indices = primitives[0]["indices"];
+  for (std::size_t k = 0; k < edit.File.Json["accessors"][indices]["count"].get<std::size_t>(); ++k) {
+    retextured.insert(static_cast<int32_t>(edit.Float(identities, edit.Index(indices, k), 0)));
+  }
+  const std::string material = edit.File.Json["materials"][primitives[1]["material"].get<int>()]["name"];
+  const int textureNumber = std::stoi(material.substr(6));
+
+  const testing::TempDir out;
+  const std::vector<std::string> changes = Apply(converted, edit.Written(), out.Path());
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[1], "superblock 2: object " + object.substr(12) + " moved");
+
+  // Converted again, the new track shows the object 3 units along x and 1
+  // along the records' z, and the polygons in the new texture.
+  Converted again;
+  std::filesystem::copy_file(out / "TR00.TRK", again.Dir / "TR00.TRK");
+  std::filesystem::copy_file(out / "TR00.COL", again.Dir / "TR00.COL");
+  ConvertTrack(ResolveTrackJob(again.Dir / "TR00.TRK"), [](const std::string&) {},
+               std::vector<OutputSink*>{&again.Recording});
+  const std::size_t o = std::stoul(object.substr(12)) - 1;
+  const FixedPosition was = converted.Recording.Superblocks[1].Scenery.Objects[o].Position;
+  const FixedPosition now = again.Recording.Superblocks[1].Scenery.Objects[o].Position;
+  EXPECT_EQ(now.X - was.X, 3 * kFixedPointOne);
+  EXPECT_EQ(now.Y, was.Y);
+  EXPECT_EQ(now.Z - was.Z, kFixedPointOne);
+  const SuperblockMesh& first = again.Recording.Superblocks[0].Mesh;
+  const SuperblockMesh& firstWas = converted.Recording.Superblocks[0].Mesh;
+  EXPECT_EQ(changes[0], "superblock 1: " + std::to_string(retextured.size()) +
+                            (retextured.size() == 1 ? " polygon" : " polygons") + " re-textured");
+  for (std::size_t q = 0; q < first.Polygons.size(); ++q) {
+    const int32_t number = first.Surfaces[first.Polygons[q].Surface].TextureNumber;
+    const int32_t old = firstWas.Surfaces[firstWas.Polygons[q].Surface].TextureNumber;
+    EXPECT_EQ(number, retextured.contains(static_cast<int32_t>(q)) ? textureNumber : old)
+        << "polygon " << q;
+  }
+  // Superblocks other than the two edited are as they were.
+  for (std::size_t sb = 2; sb < again.Recording.Superblocks.size(); ++sb) {
+    EXPECT_EQ(again.Recording.Superblocks[sb].Mesh.Points.size(),
+              converted.Recording.Superblocks[sb].Mesh.Points.size());
+  }
+}
+
+struct Refused {
+  std::string Name;
+  std::function<void(GlbEdit&, const Converted&)> Edit;
+  std::string Message;  // a part of the refusal's message
+};
+
+std::vector<Refused> RefusedEdits() {
+  return {
+      {"a deleted face",
+       [](GlbEdit& e, const Converted&) {
+         json& accessor = e.File.Json["accessors"][e.Mesh("0001")["primitives"][0]["indices"].get<int>()];
+         accessor["count"] = accessor["count"].get<int>() - 3;
+       },
+       "lost a triangle"},
+      {"an added vertex",
+       [](GlbEdit& e, const Converted&) {
+         const int identities = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_1"];
+         e.SetFloat(identities, 0, 0, 900000.0f);
+       },
+       "faces or vertices added"},
+      {"a flipped face",
+       [](GlbEdit& e, const Converted&) {
+         const int indices = e.Mesh("0001")["primitives"][0]["indices"];
+         const uint32_t second = e.Index(indices, 1);
+         e.SetIndex(indices, 1, e.Index(indices, 2));
+         e.SetIndex(indices, 2, second);
+       },
+       "was flipped"},
+      {"a renamed node", [](GlbEdit& e, const Converted&) { e.Node("0002")["name"] = "0002.001"; },
+       "node \"0002.001\" is not one of the track's"},
+      {"a rotated object",
+       [](GlbEdit& e, const Converted&) {
+         for (json& node : e.File.Json["nodes"]) {
+           if (node.contains("translation")) {
+             node["rotation"] = {0, 0.7071, 0, 0.7071};
+             break;
+           }
+         }
+       },
+       "is rotated or scaled"},
+      {"a vertex moved out of its record's reach",
+       [](GlbEdit& e, const Converted& c) {
+         const SuperblockMesh& mesh = c.Recording.Superblocks[0].Mesh;
+         e.MovePoint(mesh, "0001", e.PointWithCorners(mesh, "0001", 1), {200.0f, 0, 0});
+       },
+       "units from its reference point; a vertex record holds -128 to 127.996 units"},
+      {"one copy of a point moved",
+       [](GlbEdit& e, const Converted& c) {
+         const SuperblockMesh& mesh = c.Recording.Superblocks[0].Mesh;
+         e.MovePoint(mesh, "0001", e.PointWithCorners(mesh, "0001", 2), {1.0f, 0, 0}, 1);
+       },
+       "its copies were moved to different places"},
+      {"an unknown material",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["materials"][e.Mesh("0001")["primitives"][0]["material"].get<int>()]["name"] =
+             "Material.001";
+       },
+       "was given material \"Material.001\", which is not a texture of the track"},
+      {"changed texture coordinates",
+       [](GlbEdit& e, const Converted&) {
+         const int uv = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_0"];
+         e.SetFloat(uv, 0, 0, 0.5f);
+       },
+       "texture coordinates"},
+      {"no custom properties",
+       [](GlbEdit& e, const Converted&) {
+         for (json& node : e.File.Json["nodes"]) node.erase("extras");
+         for (json& scene : e.File.Json["scenes"]) scene.erase("extras");
+       },
+       "export_extras=True"},
+      {"another track's file",
+       [](GlbEdit& e, const Converted&) { e.File.Json["scenes"][0]["extras"]["trkFnv1a64"] = "0123456789abcdef"; },
+       "made from another track"},
+      {"keys off the frame grid",
+       [](GlbEdit& e, const Converted&) {
+         const int times = e.File.Json["animations"][0]["samplers"][0]["input"];
+         e.SetFloat(times, 1, 0, e.Float(times, 1, 0) + 0.01f);
+       },
+       "export_force_sampling=False"},
+      {"a damaged binary chunk",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["accessors"][0]["count"] = 100000000;
+       },
+       "accessors[0]: expected elements inside its buffer view"},
+  };
+}
+
+TEST(ApplyEdit, RefusedEditsSayWhatChangedAndWriteNothing) {
+  Converted converted;
+  Convert({"", composer::SampleTrack(false), composer::SampleCol(false)}, converted);
+  int k = 0;
+  for (const Refused& refused : RefusedEdits()) {
+    SCOPED_TRACE(refused.Name);
+    GlbEdit edit = Open(converted);
+    refused.Edit(edit, converted);
+    const std::filesystem::path out = converted.Dir / ("out" + std::to_string(++k));
+    const std::string message = testing::MessageOf<Error>([&] { Apply(converted, edit.Written(), out); });
+    EXPECT_NE(message.find(refused.Message), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+// Every prefix of an edited file is refused as damaged, never read beyond.
+TEST(ApplyEdit, EveryPrefixOfTheFileIsAClearError) {
+  Converted converted;
+  Convert({"", composer::SampleTrack(true), composer::SampleCol(true)}, converted);
+  const Bytes whole = FileBytes(converted.Glb);
+  for (std::size_t size = 0; size < whole.size(); size += std::max<std::size_t>(1, size / 8)) {
+    const Bytes prefix(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+    EXPECT_THROW(edit::ReadGlbScene(prefix, "cut.glb"), Error) << size << " bytes";
+  }
+}
+
+}  // namespace
+}  // namespace morvane
