@@ -79,7 +79,9 @@ struct BufferView {
 // - scenes[0].extras: "morvaneIdentity" (kIdentityVersion), "trackFile" and
 //   "colFile" (base names), "game" ("nfs2" or "nfs3ps"), and "trkFnv1a64"
 //   and "colFnv1a64": the 64-bit FNV-1a of every byte of each file
-//   (model/Fnv1a64.h) as 16 lowercase hexadecimal digits.
+//   (model/Fnv1a64.h) as 16 lowercase hexadecimal digits, and
+//   "frameSeconds", the frame time of the animation's keys (Blender drops
+//   the asset's extras, which hold it too).
 // - An object node's extras: "superblock", "block" (0: the .COL file),
 //   "objectSection" and "record" (1-based: ObjectRecord::Section and
 //   ::Record), with the record's kind and shape.

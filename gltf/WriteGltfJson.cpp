@@ -298,6 +298,7 @@ void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.Member("game", d.IsNfs3 ? "nfs3ps" : "nfs2");
   out.Member("trkFnv1a64", HexDigits(d.TrkFnv1a64));
   out.Member("colFnv1a64", HexDigits(d.ColFnv1a64));
+  out.Member("frameSeconds", d.FrameSeconds);
   out.EndObject();
 }
 

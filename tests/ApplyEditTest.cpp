@@ -74,7 +74,8 @@ struct Converted {
   testing::RecordingOutput Recording;
 };
 
-void Convert(const ComposedTrack& track, Converted& out) {
+void Convert(const ComposedTrack& track, Converted& out,
+             double frameSeconds = kDefaultFrameSeconds) {
   out.IsNfs3 = track.Trk.IsNfs3;
   out.Trk = out.Dir / (out.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK");
   out.Col = out.Dir / (out.IsNfs3 ? "ZTR00.COL" : "TR00.COL");
@@ -83,6 +84,7 @@ void Convert(const ComposedTrack& track, Converted& out) {
   ConvertOptions options;
   options.Formats = {OutputFormat::Glb};
   options.Textures = false;
+  options.FrameSeconds = frameSeconds;
   const TrackJob job = ResolveTrackJob(out.Trk);
   const TrackOutputs outputs = MakeOutputs(options, [](const std::string&) {}, job);
   std::vector<OutputSink*> sinks = {outputs.Sinks.front().get(), &out.Recording};
@@ -223,6 +225,22 @@ TEST(ApplyEdit, AnUneditedGlbGivesBackBothFilesByteForByte) {
         converted.Dir / (converted.IsNfs3 ? "ZZZTR00-edited" : "TR00-edited");
     EXPECT_EQ(FileBytes(out / converted.Trk.filename()), FileBytes(converted.Trk));
     EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+  }
+}
+
+// The keys of animated objects are matched at the frame time the file was
+// converted with, which the scene's extras carry through Blender.
+TEST(ApplyEdit, AnUneditedGlbOfAnotherFrameTimeIsNoChange) {
+  for (const bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "nfs3" : "nfs2");
+    Converted converted;
+    Convert({"", composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3)}, converted, 0.5);
+    GlbEdit edit = Open(converted);
+    ASSERT_FALSE(edit.File.Json["animations"].empty());
+    edit.File.Json.erase("asset");  // as Blender drops the asset's extras
+    edit.File.Json["asset"] = {{"version", "2.0"}};
+    EXPECT_EQ(Apply(converted, edit.Written(), converted.Dir / "out"),
+              std::vector<std::string>{"no change"});
   }
 }
 

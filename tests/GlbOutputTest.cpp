@@ -287,7 +287,8 @@ TEST(GlbOutput, SceneExtrasIdentifyTheTrackAndHashItsFiles) {
                     {"colFile", isNfs3 ? "ZTR00.COL" : "TR00.COL"},
                     {"game", isNfs3 ? "nfs3ps" : "nfs2"},
                     {"trkFnv1a64", hexOf(composer::ComposeTrk(composer::SampleTrack(isNfs3)))},
-                    {"colFnv1a64", hexOf(composer::ComposeCol(composer::SampleCol(isNfs3)))}}));
+                    {"colFnv1a64", hexOf(composer::ComposeCol(composer::SampleCol(isNfs3)))},
+                    {"frameSeconds", kDefaultFrameSeconds}}));
   }
 }
 

@@ -79,7 +79,8 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
       R"("colFile":"TR00.COL","game":"Need for Speed II","frameSeconds":0.03333333333333333}},)"
       R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,"scenes":[{"name":"TR00","nodes":[0],)"
       R"("extras":{"morvaneIdentity":1,"trackFile":"TR00.TRK","colFile":"TR00.COL","game":"nfs2",)"
-      R"("trkFnv1a64":"0123456789abcdef","colFnv1a64":"000000000000f00d"}}],)"
+      R"("trkFnv1a64":"0123456789abcdef","colFnv1a64":"000000000000f00d",)"
+      R"("frameSeconds":0.03333333333333333}}],)"
       R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1],"extras":{"superblock":1}},)"
       R"({"name":"Object 1","mesh":1,"translation":[0.1,-0.0,1e-7],"extras":{"superblock":1,)"
       R"("kind":5,"block":0,"objectSection":2,"record":3,"shapeSection":1,"shape":2,)"
@@ -125,7 +126,7 @@ TEST(WriteGltfJson, EmptyDocumentLeavesOutEveryEmptyArray) {
             R"("game":"Need for Speed 3 PlayStation","frameSeconds":0.5}},)"
             R"("scene":0,"scenes":[{"name":"TR00","extras":{"morvaneIdentity":1,"trackFile":"",)"
             R"("colFile":"","game":"nfs3ps","trkFnv1a64":"0000000000000000",)"
-            R"("colFnv1a64":"0000000000000000"}}]})");
+            R"("colFnv1a64":"0000000000000000","frameSeconds":0.5}}]})");
 }
 
 // JSON is UTF-8: each faulty byte sequence (a file name in another encoding,
