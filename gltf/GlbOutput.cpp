@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <span>
@@ -53,10 +54,17 @@ void PutF32(std::vector<uint8_t>& bytes, float value) {
 
 // A mesh's vertex data and indices are written into buffers sized once, as
 // appending them value by value costs more than the rest of the mesh.
+// The file's floats are little-endian IEEE 754, as a little-endian host
+// holds them in memory: there the values are copied whole, which costs a
+// fraction of storing them byte by byte.
 std::vector<uint8_t> F32Bytes(const std::vector<float>& values) {
   std::vector<uint8_t> bytes(values.size() * 4);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    StoreLittleEndian(std::span(bytes).subspan(i * 4, 4), std::bit_cast<uint32_t>(values[i]));
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!values.empty()) std::memcpy(bytes.data(), values.data(), bytes.size());
+  } else {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      StoreLittleEndian(std::span(bytes).subspan(i * 4, 4), std::bit_cast<uint32_t>(values[i]));
+    }
   }
   return bytes;
 }
