@@ -52,21 +52,27 @@ void PutF32(std::vector<uint8_t>& bytes, float value) {
   AppendU32(bytes, std::bit_cast<uint32_t>(value));
 }
 
-// A mesh's vertex data and indices are written into buffers sized once, as
-// appending them value by value costs more than the rest of the mesh.
 // The file's floats are little-endian IEEE 754, as a little-endian host
-// holds them in memory: there the values are copied whole, which costs a
-// fraction of storing them byte by byte.
-std::vector<uint8_t> F32Bytes(const std::vector<float>& values) {
-  std::vector<uint8_t> bytes(values.size() * 4);
+// holds them in memory: there a mesh's vertex data goes to the file as it
+// is held, which costs a fraction of storing it value by value. `converted`
+// holds the bytes on other hosts.
+std::span<const uint8_t> F32Bytes(const std::vector<float>& values,
+                                  std::vector<uint8_t>& converted) {
   if constexpr (std::endian::native == std::endian::little) {
-    if (!values.empty()) std::memcpy(bytes.data(), values.data(), bytes.size());
+    return {reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(float)};
   } else {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      StoreLittleEndian(std::span(bytes).subspan(i * 4, 4), std::bit_cast<uint32_t>(values[i]));
-    }
+    converted.clear();
+    for (float value : values) PutF32(converted, value);
+    return converted;
   }
-  return bytes;
+}
+
+// Fills `field` with `indices`, Size bytes (2 or 4) each.
+template <std::size_t Size>
+void StoreIndices(std::span<uint8_t> field, const std::vector<uint32_t>& indices) {
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    StoreLittleEndian(field.subspan(i * Size, Size), indices[i]);
+  }
 }
 
 // The primitives' indices one after another, each list starting on the data
@@ -83,10 +89,11 @@ std::vector<uint8_t> IndexBytes(const std::vector<PrimitiveGeometry>& primitives
   }
   std::vector<uint8_t> bytes(size);
   for (std::size_t k = 0; k < primitives.size(); ++k) {
-    auto field = std::span(bytes).subspan(static_cast<std::size_t>(offsets[k]));
-    for (uint32_t index : primitives[k].Indices) {
-      StoreLittleEndian(field.first(indexSize), index);
-      field = field.subspan(indexSize);
+    const auto field = std::span(bytes).subspan(static_cast<std::size_t>(offsets[k]));
+    if (indexSize == 2) {
+      StoreIndices<2>(field, primitives[k].Indices);
+    } else {
+      StoreIndices<4>(field, primitives[k].Indices);
     }
   }
   return bytes;
@@ -139,7 +146,7 @@ struct GlbOutput::Track {
   std::unordered_map<int32_t, int32_t> MaterialOfNumber;
   std::map<std::size_t, int32_t> TimesOfFrameCount;  // the shared input accessor of each key count
 
-  int32_t AddBufferView(const std::vector<uint8_t>& bytes, int64_t stride, int32_t target) {
+  int32_t AddBufferView(std::span<const uint8_t> bytes, int64_t stride, int32_t target) {
     const int64_t at = Bin.Append(bytes, kDataAlignment);
     Doc.BufferViews.push_back(
         {at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
@@ -174,16 +181,17 @@ struct GlbOutput::Track {
     if (geometry.Primitives.empty()) return -1;
     const auto vertices = static_cast<int32_t>(geometry.VertexCount());
     const bool shortIndices = vertices <= kMostShortIndexedVertices;
-    const std::vector<uint8_t> positions = F32Bytes(geometry.Positions);
-    const std::vector<uint8_t> texCoords = F32Bytes(geometry.TexCoords);
-    const std::vector<uint8_t> identities = F32Bytes(geometry.Identities);
+    std::vector<uint8_t> converted;
+    const int32_t positionView = AddBufferView(F32Bytes(geometry.Positions, converted),
+                                               kPositionStride, gltf::kArrayBuffer);
+    const int32_t texCoordView = AddBufferView(F32Bytes(geometry.TexCoords, converted),
+                                               kTexCoordStride, gltf::kArrayBuffer);
+    const int32_t identityView = AddBufferView(F32Bytes(geometry.Identities, converted),
+                                               kTexCoordStride, gltf::kArrayBuffer);
     std::vector<int64_t> indexOffsets;
-    const std::vector<uint8_t> indices =
-        IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets);
-    const int32_t positionView = AddBufferView(positions, kPositionStride, gltf::kArrayBuffer);
-    const int32_t texCoordView = AddBufferView(texCoords, kTexCoordStride, gltf::kArrayBuffer);
-    const int32_t identityView = AddBufferView(identities, kTexCoordStride, gltf::kArrayBuffer);
-    const int32_t indexView = AddBufferView(indices, 0, gltf::kElementArrayBuffer);
+    const int32_t indexView =
+        AddBufferView(IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets), 0,
+                      gltf::kElementArrayBuffer);
     const int32_t position =
         AddAccessor({0, positionView, vertices, gltf::kFloat, 3}, BoundsOf(geometry.Positions, 3));
     const int32_t texCoord = AddAccessor({0, texCoordView, vertices, gltf::kFloat, 2});

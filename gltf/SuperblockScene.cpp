@@ -21,80 +21,119 @@ constexpr std::array<std::array<int, 3>, 2> kTriangleCorners = {{{0, 1, 2}, {0, 
 
 // Builds the meshes of a superblock from lists of its polygons: one
 // primitive per texture number, every corner of every polygon a vertex of
-// its own (see MeshGeometry).
+// its own (see MeshGeometry). Every list is sized once and filled in place:
+// a realistic track has hundreds of thousands of corners.
 class MeshBuilder {
  public:
   MeshBuilder(const SuperblockMesh& mesh, const std::vector<int32_t>& primitiveKeyOfSurface)
-      : mesh_(mesh), keyOfSurface_(primitiveKeyOfSurface) {}
+      : mesh_(mesh),
+        keyOfSurface_(primitiveKeyOfSurface),
+        primitiveOfKey_(primitiveKeyOfSurface.size(), kNoPrimitive) {}
 
   // `polygons` are 0-based polygon numbers; `shift` is taken off every point.
   MeshGeometry Build(const std::vector<int32_t>& polygons, const std::array<double, 3>& shift) {
     MeshGeometry out;
     shift_ = shift;
-    const std::vector<std::vector<int32_t>> byPrimitive = GroupByPrimitive(polygons, out);
+    const Grouped grouped = GroupByPrimitive(polygons, out);
     std::size_t corners = 0;
-    for (int32_t q : polygons)
-      corners += static_cast<std::size_t>(mesh_.Polygons[static_cast<std::size_t>(q)].CornerCount);
-    out.Positions.reserve(corners * 3);
-    out.TexCoords.reserve(corners * 2);
-    out.Identities.reserve(corners * 2);
+    for (int32_t q : polygons) corners += static_cast<std::size_t>(PolygonAt(q).CornerCount);
+    out.Positions.resize(corners * 3);
+    out.TexCoords.resize(corners * 2);
+    out.Identities.resize(corners * 2);
+    std::size_t vertex = 0;
+    auto next = grouped.Polygons.begin();
     for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
-      FillPrimitive(out, out.Primitives[p], byPrimitive[p]);
+      const auto end = next + static_cast<std::ptrdiff_t>(grouped.PolygonCount[p]);
+      for (; next != end; ++next) vertex = AddPolygon(out, out.Primitives[p], *next, vertex);
     }
     return out;
   }
 
  private:
-  std::vector<std::vector<int32_t>> GroupByPrimitive(const std::vector<int32_t>& polygons,
-                                                     MeshGeometry& out) {
-    std::unordered_map<int32_t, std::size_t> primitiveOfKey;
-    std::vector<std::vector<int32_t>> byPrimitive;
-    for (int32_t q : polygons) {
-      const int32_t surface = mesh_.Polygons[static_cast<std::size_t>(q)].Surface;
-      const auto [at, isNew] = primitiveOfKey.try_emplace(
-          keyOfSurface_[static_cast<std::size_t>(surface)], byPrimitive.size());
-      if (isNew) {
-        byPrimitive.emplace_back();
-        out.Primitives.emplace_back().Surface = surface;
-      }
-      byPrimitive[at->second].push_back(q);
-    }
-    return byPrimitive;
+  static constexpr int32_t kNoPrimitive = -1;
+
+  const MeshPolygon& PolygonAt(int32_t q) const {
+    return mesh_.Polygons[static_cast<std::size_t>(q)];
   }
 
-  // Each polygon's corners become its vertices, in corner order, and its
+  // A mesh's polygons in primitive order, each primitive's in list order,
+  // and how many each primitive has.
+  struct Grouped {
+    std::vector<int32_t> Polygons;
+    std::vector<std::size_t> PolygonCount;
+  };
+
+  // Makes the primitives in first-use order of their texture numbers, each
+  // with room for its indices, and groups the polygons by primitive (a
+  // counting sort).
+  Grouped GroupByPrimitive(const std::vector<int32_t>& polygons, MeshGeometry& out) {
+    std::vector<int32_t> primitiveOfPolygon(polygons.size());
+    Grouped grouped;
+    std::vector<std::size_t>& polygonCount = grouped.PolygonCount;
+    std::vector<std::size_t> triangleCount;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+      const MeshPolygon& polygon = PolygonAt(polygons[i]);
+      int32_t& primitive =
+          primitiveOfKey_[static_cast<std::size_t>(keyOfSurface_[static_cast<std::size_t>(polygon.Surface)])];
+      if (primitive == kNoPrimitive) {
+        primitive = static_cast<int32_t>(out.Primitives.size());
+        out.Primitives.emplace_back().Surface = polygon.Surface;
+        polygonCount.push_back(0);
+        triangleCount.push_back(0);
+      }
+      primitiveOfPolygon[i] = primitive;
+      ++polygonCount[static_cast<std::size_t>(primitive)];
+      triangleCount[static_cast<std::size_t>(primitive)] += polygon.CornerCount == 4 ? 2 : 1;
+    }
+    std::vector<std::size_t> at(out.Primitives.size());
+    for (std::size_t p = 1; p < at.size(); ++p) at[p] = at[p - 1] + polygonCount[p - 1];
+    grouped.Polygons.resize(polygons.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+      grouped.Polygons[at[static_cast<std::size_t>(primitiveOfPolygon[i])]++] = polygons[i];
+    }
+    for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
+      out.Primitives[p].Indices.reserve(triangleCount[p] * 3);
+      primitiveOfKey_[static_cast<std::size_t>(
+          keyOfSurface_[static_cast<std::size_t>(out.Primitives[p].Surface)])] = kNoPrimitive;
+    }
+    return grouped;
+  }
+
+  // Polygon q's corners become vertices `first` on, in corner order, and its
   // triangles index them: no two triangles have the same set of vertices.
-  void FillPrimitive(MeshGeometry& out, PrimitiveGeometry& primitive,
-                     const std::vector<int32_t>& polygons) {
-    for (int32_t q : polygons) {
-      const MeshPolygon& polygon = mesh_.Polygons[static_cast<std::size_t>(q)];
-      const auto first = static_cast<uint32_t>(out.VertexCount());
-      for (int32_t c = 0; c < polygon.CornerCount; ++c) AddCorner(out, q, c);
-      const int triangles = polygon.CornerCount == 4 ? 2 : 1;
-      for (int t = 0; t < triangles; ++t) {
-        for (int corner : kTriangleCorners[static_cast<std::size_t>(t)])
-          primitive.Indices.push_back(first + static_cast<uint32_t>(corner));
-      }
+  // Returns the next free vertex.
+  std::size_t AddPolygon(MeshGeometry& out, PrimitiveGeometry& primitive, int32_t q,
+                         std::size_t first) {
+    const MeshPolygon& polygon = PolygonAt(q);
+    for (int32_t c = 0; c < polygon.CornerCount; ++c) {
+      AddCorner(out, first + static_cast<std::size_t>(c), q, c);
     }
+    const int triangles = polygon.CornerCount == 4 ? 2 : 1;
+    for (int t = 0; t < triangles; ++t) {
+      for (int corner : kTriangleCorners[static_cast<std::size_t>(t)])
+        primitive.Indices.push_back(static_cast<uint32_t>(first) + static_cast<uint32_t>(corner));
+    }
+    return first + static_cast<std::size_t>(polygon.CornerCount);
   }
 
-  // The vertex of corner c of polygon q, at the end of the mesh's vertices.
-  void AddCorner(MeshGeometry& out, int32_t q, int32_t c) {
-    const MeshCorner& corner =
-        mesh_.Polygons[static_cast<std::size_t>(q)].Corners[static_cast<std::size_t>(c)];
+  // Vertex v: corner c of polygon q.
+  void AddCorner(MeshGeometry& out, std::size_t v, int32_t q, int32_t c) {
+    const MeshCorner& corner = PolygonAt(q).Corners[static_cast<std::size_t>(c)];
     const Point3& point = mesh_.Points[static_cast<std::size_t>(corner.Point)];
     const std::array<double, 3> at =
         GltfAxes(point.X - shift_[0], point.Y - shift_[1], point.Z - shift_[2]);
+    float* position = &out.Positions[v * 3];
     // Adding 0 turns the -0 of a negated zero into 0.
-    for (double value : at) out.Positions.push_back(static_cast<float>(value) + 0.0f);
-    out.TexCoords.push_back(static_cast<float>(corner.UV.U));
-    out.TexCoords.push_back(1.0f - static_cast<float>(corner.UV.V));
-    out.Identities.push_back(static_cast<float>(q));
-    out.Identities.push_back(static_cast<float>(c));
+    for (std::size_t k = 0; k < 3; ++k) position[k] = static_cast<float>(at[k]) + 0.0f;
+    out.TexCoords[v * 2] = static_cast<float>(corner.UV.U);
+    out.TexCoords[v * 2 + 1] = 1.0f - static_cast<float>(corner.UV.V);
+    out.Identities[v * 2] = static_cast<float>(q);
+    out.Identities[v * 2 + 1] = static_cast<float>(c);
   }
 
   const SuperblockMesh& mesh_;
   const std::vector<int32_t>& keyOfSurface_;
+  std::vector<int32_t> primitiveOfKey_;  // by primitive key, between Builds all kNoPrimitive
   std::array<double, 3> shift_{};
 };
 
