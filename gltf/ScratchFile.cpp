@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "model/Errors.h"
 #include "model/FileAccess.h"
@@ -16,16 +17,11 @@ constexpr std::size_t kCopyPieceSize = 1 << 18;
 
 }  // namespace
 
-ScratchFile::ScratchFile(std::filesystem::path path) : path_(std::move(path)) {
-  file_ = OpenFile(path_, "w+b");
-  if (file_ == nullptr) ThrowSystemError("create");
-  // The open file keeps its bytes without a name; should the name stay
-  // (a system that cannot remove open files), the destructor removes it.
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
-}
+ScratchFile::ScratchFile(std::filesystem::path path, int64_t memoryLimit)
+    : path_(std::move(path)), memoryLimit_(memoryLimit) {}
 
 ScratchFile::~ScratchFile() {
+  if (file_ == nullptr) return;
   std::fclose(file_);
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);
@@ -34,25 +30,53 @@ ScratchFile::~ScratchFile() {
 void ScratchFile::Align(int64_t alignment) {
   static constexpr std::array<uint8_t, 16> kZeros{};
   const int64_t padding = (alignment - size_ % alignment) % alignment;
-  if (padding == 0) return;
-  if (std::fwrite(kZeros.data(), 1, static_cast<std::size_t>(padding), file_) !=
-      static_cast<std::size_t>(padding)) {
-    ThrowSystemError("write");
-  }
-  size_ += padding;
+  Put(std::span(kZeros).first(static_cast<std::size_t>(padding)));
 }
 
 int64_t ScratchFile::Append(std::span<const uint8_t> bytes, int64_t alignment) {
   Align(alignment);
   const int64_t at = size_;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-    ThrowSystemError("write");
-  }
-  size_ += static_cast<int64_t>(bytes.size());
+  Put(bytes);
   return at;
 }
 
+void ScratchFile::Put(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return;
+  if (file_ == nullptr && size_ + static_cast<int64_t>(bytes.size()) > memoryLimit_) Spill();
+  if (file_ == nullptr) {
+    // Room for every byte that may stay in memory, made at once and left
+    // uninitialized: untouched memory costs nothing, and growing would copy
+    // the bytes again.
+    if (memory_ == nullptr) {
+      memory_ = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(memoryLimit_));
+    }
+    std::memcpy(memory_.get() + size_, bytes.data(), bytes.size());
+  } else if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    ThrowSystemError("write");
+  }
+  size_ += static_cast<int64_t>(bytes.size());
+}
+
+// Moves the bytes so far into the temporary file, where every later byte goes.
+void ScratchFile::Spill() {
+  file_ = OpenFile(path_, "w+b");
+  if (file_ == nullptr) ThrowSystemError("create");
+  // The open file keeps its bytes without a name; should the name stay
+  // (a system that cannot remove open files), the destructor removes it.
+  std::error_code ignored;
+  std::filesystem::remove(path_, ignored);
+  const auto inMemory = static_cast<std::size_t>(size_);
+  if (inMemory > 0 && std::fwrite(memory_.get(), 1, inMemory, file_) != inMemory) {
+    ThrowSystemError("write");
+  }
+  memory_.reset();
+}
+
 void ScratchFile::CopyTo(OutputFile& out) {
+  if (file_ == nullptr) {
+    if (size_ > 0) out.Write(std::span(memory_.get(), static_cast<std::size_t>(size_)));
+    return;
+  }
   if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) ThrowSystemError("read back");
   std::vector<uint8_t> piece(kCopyPieceSize);
   int64_t left = size_;

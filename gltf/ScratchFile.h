@@ -3,20 +3,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <span>
 
 #include "model/OutputFile.h"
 
 namespace morvane {
 
-// A temporary file that collects bytes to be copied into an output file
-// later, so that they need not stay in memory meanwhile. It is created under
-// the name given and loses that name at once: its bytes live until it is
-// destroyed, and nothing is left behind whatever happens. Failures are
-// InputOutputErrors naming the file and the system's reason.
+// Bytes collected to be copied into an output file later. They stay in
+// memory up to `memoryLimit` bytes, which a track of a real game's size does
+// not pass, and beyond that all go to a temporary file, so that a track of
+// any size needs little memory. The file is created under the name given
+// and loses that name at once: its bytes live until it is destroyed, and
+// nothing is left behind whatever happens. Failures are InputOutputErrors
+// naming the file and the system's reason.
 class ScratchFile {
  public:
-  explicit ScratchFile(std::filesystem::path path);
+  static constexpr int64_t kDefaultMemoryLimit = int64_t{16} << 20;
+
+  explicit ScratchFile(std::filesystem::path path, int64_t memoryLimit = kDefaultMemoryLimit);
   ~ScratchFile();
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
@@ -30,13 +35,20 @@ class ScratchFile {
 
   int64_t Size() const { return size_; }
 
+  // Whether the bytes went to the temporary file.
+  bool Spilled() const { return file_ != nullptr; }
+
   // Writes every byte collected so far to `out`.
   void CopyTo(OutputFile& out);
 
  private:
+  void Put(std::span<const uint8_t> bytes);
+  void Spill();
   [[noreturn]] void ThrowSystemError(const char* action) const;
 
   std::filesystem::path path_;
+  int64_t memoryLimit_;
+  std::unique_ptr<uint8_t[]> memory_;  // memoryLimit_ bytes, the first size_ in use
   std::FILE* file_ = nullptr;
   int64_t size_ = 0;
 };
