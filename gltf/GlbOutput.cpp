@@ -182,10 +182,10 @@ struct GlbOutput::Track {
     const auto vertices = static_cast<int32_t>(geometry.VertexCount());
     const bool shortIndices = vertices <= kMostShortIndexedVertices;
     std::vector<uint8_t> converted;
-    const int32_t positionView = AddBufferView(F32Bytes(geometry.Positions, converted),
-                                               kPositionStride, gltf::kArrayBuffer);
-    const int32_t texCoordView = AddBufferView(F32Bytes(geometry.TexCoords, converted),
-                                               kTexCoordStride, gltf::kArrayBuffer);
+    const int32_t positionView =
+        AddBufferView(F32Bytes(geometry.Positions, converted), kPositionStride, gltf::kArrayBuffer);
+    const int32_t texCoordView =
+        AddBufferView(F32Bytes(geometry.TexCoords, converted), kTexCoordStride, gltf::kArrayBuffer);
     const int32_t identityView = AddBufferView(F32Bytes(geometry.Identities, converted),
                                                kTexCoordStride, gltf::kArrayBuffer);
     std::vector<int64_t> indexOffsets;

@@ -56,6 +56,12 @@ class MeshBuilder {
     return mesh_.Polygons[static_cast<std::size_t>(q)];
   }
 
+  // The primitive of the current Build that holds a surface's texture number.
+  int32_t& PrimitiveOfSurface(int32_t surface) {
+    return primitiveOfKey_[static_cast<std::size_t>(
+        keyOfSurface_[static_cast<std::size_t>(surface)])];
+  }
+
   // A mesh's polygons in primitive order, each primitive's in list order,
   // and how many each primitive has.
   struct Grouped {
@@ -73,8 +79,7 @@ class MeshBuilder {
     std::vector<std::size_t> triangleCount;
     for (std::size_t i = 0; i < polygons.size(); ++i) {
       const MeshPolygon& polygon = PolygonAt(polygons[i]);
-      int32_t& primitive =
-          primitiveOfKey_[static_cast<std::size_t>(keyOfSurface_[static_cast<std::size_t>(polygon.Surface)])];
+      int32_t& primitive = PrimitiveOfSurface(polygon.Surface);
       if (primitive == kNoPrimitive) {
         primitive = static_cast<int32_t>(out.Primitives.size());
         out.Primitives.emplace_back().Surface = polygon.Surface;
@@ -93,8 +98,7 @@ class MeshBuilder {
     }
     for (std::size_t p = 0; p < out.Primitives.size(); ++p) {
       out.Primitives[p].Indices.reserve(triangleCount[p] * 3);
-      primitiveOfKey_[static_cast<std::size_t>(
-          keyOfSurface_[static_cast<std::size_t>(out.Primitives[p].Surface)])] = kNoPrimitive;
+      PrimitiveOfSurface(out.Primitives[p].Surface) = kNoPrimitive;
     }
     return grouped;
   }

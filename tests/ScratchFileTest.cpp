@@ -51,8 +51,8 @@ TEST_P(ScratchFileTest, CopiesWhatWasAppendedWithItsPadding) {
     out.Commit();
   }
   EXPECT_EQ(ReadFileBytes(dir / "out.bin"),
-            (std::vector<uint8_t>{1, 2, 3, 0, 4, 5, 6, 7, 8, 0, 9, 0, 1, 2, 3, 0, 4, 5, 6, 7, 8, 0, 9,
-                                  0, 9}));
+            (std::vector<uint8_t>{1, 2, 3, 0, 4, 5, 6, 7, 8, 0, 9, 0, 1,
+                                  2, 3, 0, 4, 5, 6, 7, 8, 0, 9, 0, 9}));
   EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir.Path()), {}),
             std::vector<std::filesystem::path>{dir / "out.bin"});
 }
