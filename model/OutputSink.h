@@ -24,12 +24,14 @@ struct TrackInfo {
   uint64_t ColFnv1a64 = 0;
 };
 
-// A superblock once read: its mesh, and the shapes and objects whose
-// geometry the mesh holds (for superblock 1 these may include the .COL
-// file's, which come first).
+// A superblock once read: its mesh, the shapes and objects whose geometry
+// the mesh holds (for superblock 1 these may include the .COL file's, which
+// come first), and the record that each point, polygon and object came
+// from, by which the way back writes an edit into the track's documents.
 struct SuperblockResult {
   SuperblockMesh Mesh;
   SceneryRecord Scenery;
+  SuperblockOrigins Origins;
 };
 
 // An output of a conversion. The driver hands every output the same
