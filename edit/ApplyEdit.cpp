@@ -666,12 +666,6 @@ uint64_t HashOf(const Bytes& bytes) {
   return hash.Value();
 }
 
-// A name for the scratch .glb that no other run picks.
-std::filesystem::path ScratchName() {
-  std::random_device random;
-  return "morvane-original-" + std::to_string(random()) + "-" + std::to_string(random()) + ".glb";
-}
-
 }  // namespace
 
 double FrameSecondsOf(const GlbScene& edited) {
@@ -693,39 +687,27 @@ OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
   original.Trk = ReadTrkDocument(trkIn, f.IsNfs3);
 
   const LogSink quiet = [](const std::string&) {};
-  ColTrack col = BuildColTrack(original.Col, f.ColName, quiet);
-  original.Textures = col.Textures;
-  const TrackContext context{original.Trk.Head, original.Textures, f.IsNfs3, f.TrkName};
-  for (const SuperblockPart& part : original.Trk.Superblocks) {
-    original.Superblocks.push_back(BuildSuperblock(
-        part, context, part.Number == 1 ? col.FirstSuperblock : SuperblockTables{}, quiet));
-  }
+  BuiltTrack built = BuildTrack({original.Trk, original.Col}, f.TrkName, f.ColName, quiet);
+  original.Textures = std::move(built.Textures);
+  original.Superblocks = std::move(built.Superblocks);
 
+  // The .glb that a conversion makes of the track, in memory.
+  Bytes bytes;
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
-  const std::filesystem::path name = ScratchName();
-  GlbOutput glb(quiet, options, name);
+  options.Destination = [&bytes](const TrackInfo&) { return std::make_unique<MemorySink>(bytes); };
+  GlbOutput glb(quiet, options);
   TrackInfo info;
   info.TrkFileName = f.TrkName;
   info.ColFileName = f.ColName;
-  info.OutputDir = scratchFolder;
-  info.IsNfs3 = f.IsNfs3;
+  info.Game = Game(f.IsNfs3);
+  info.Names.Folder = scratchFolder;  // for scratch bytes beyond what memory holds
+  info.Names.Glb = GlbFileName(f.TrkName);
   info.SuperblockCount = original.Trk.Head.SuperblockCount;
-  info.TrkFnv1a64 = HashOf(f.Trk);
-  info.ColFnv1a64 = HashOf(f.Col);
   glb.BeginTrack(info);
   for (const SuperblockResult& result : original.Superblocks) glb.Superblock(result);
+  glb.FilesHashed({HashOf(f.Trk), HashOf(f.Col)});
   glb.EndTrack();
-
-  const std::filesystem::path path = scratchFolder / name;
-  const struct RemoveScratch {
-    const std::filesystem::path& Path;
-    ~RemoveScratch() {
-      std::error_code ignored;
-      std::filesystem::remove(Path, ignored);
-    }
-  } remove{path};
-  const Bytes bytes = ReadWholeFile(path, "the converter's .glb of the track");
   original.Scene = ReadGlbScene(bytes, f.TrkName + " (as converted)");
   return original;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Game.h"
 #include "model/Scenery.h"
 #include "model/TrackRecords.h"
 
@@ -164,7 +165,7 @@ struct Document {
   std::string SceneName;
   std::string TrackFile;
   std::string ColFile;
-  bool IsNfs3 = false;
+  morvane::Game Game;
   uint64_t TrkFnv1a64 = 0;
   uint64_t ColFnv1a64 = 0;
   double FrameSeconds = 0;

@@ -273,7 +273,7 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.StartObject();
   out.Member("trackFile", d.TrackFile);
   out.Member("colFile", d.ColFile);
-  out.Member("game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+  out.Member("game", d.Game.Name());
   out.Member("frameSeconds", d.FrameSeconds);
   out.EndObject();
   out.EndObject();
@@ -295,7 +295,7 @@ void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.Member("morvaneIdentity", kIdentityVersion);
   out.Member("trackFile", d.TrackFile);
   out.Member("colFile", d.ColFile);
-  out.Member("game", d.IsNfs3 ? "nfs3ps" : "nfs2");
+  out.Member("game", d.Game.IdentityName());
   out.Member("trkFnv1a64", HexDigits(d.TrkFnv1a64));
   out.Member("colFnv1a64", HexDigits(d.ColFnv1a64));
   out.Member("frameSeconds", d.FrameSeconds);

@@ -89,7 +89,7 @@ void Convert(const ComposedTrack& track, Converted& out,
   const TrackOutputs outputs = MakeOutputs(options, [](const std::string&) {}, job);
   std::vector<OutputSink*> sinks = {outputs.Sinks.front().get(), &out.Recording};
   ConvertTrack(job, [](const std::string&) {}, sinks);
-  out.Glb = job.OutputDir / job.GlbFileName;
+  out.Glb = job.Names.Folder / job.Names.Glb;
 }
 
 Bytes FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path, "a test file"); }
