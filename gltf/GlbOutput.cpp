@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "gltf/GlbVocabulary.h"
 #include "gltf/GltfDocument.h"
 #include "gltf/ScratchFile.h"
 #include "gltf/SuperblockScene.h"
@@ -282,18 +283,15 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   gltf::Document& doc = t.Doc;
   const SuperblockScene scene = BuildSuperblockScene(result);
   const int32_t sb = result.Mesh.Superblock;
-  const std::string name = SuperblockName(sb);
+  const std::string name = gltf::SuperblockNodeName(sb);
 
   const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
     const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
-    shapeMeshes.push_back(t.AddMesh({name + " shape " + std::to_string(origin.ShapeSection) + "." +
-                                         std::to_string(origin.Shape),
-                                     {},
-                                     sb,
-                                     origin},
-                                    shape.Mesh, result.Mesh));
+    shapeMeshes.push_back(
+        t.AddMesh({gltf::ShapeMeshName(sb, origin.ShapeSection, origin.Shape), {}, sb, origin},
+                  shape.Mesh, result.Mesh));
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
@@ -307,7 +305,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   for (const ObjectInstance& instance : scene.Objects) {
     const ObjectRecord& object = result.Scenery.Objects[static_cast<std::size_t>(instance.Object)];
     const auto node = static_cast<int32_t>(doc.Nodes.size());
-    const std::string objectName = name + " object " + std::to_string(instance.Object + 1);
+    const std::string objectName = gltf::ObjectNodeName(sb, instance.Object + 1);
     const bool animated = object.Kind == kAnimatedObject && !object.Frames.empty();
     doc.Nodes.push_back(
         {objectName,
