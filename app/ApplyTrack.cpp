@@ -47,10 +47,9 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
   files.Trk = ReadWholeFile(job.TrkFile, "the track");
   files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
   const Bytes glb = ReadWholeFile(job.EditedGlb, "the edited .glb");
-  const edit::GlbScene edited = edit::ReadGlbScene(glb, PathText(job.EditedGlb));
-  const edit::OriginalTrack original =
-      edit::ReadOriginalTrack(std::move(files), edit::FrameSecondsOf(edited), fs::temp_directory_path());
-  const edit::EditedTrack result = edit::ApplyEdits(original, edited, PathText(job.EditedGlb));
+  edit::OriginalTrack original = edit::ReadOriginalTrack(std::move(files));
+  const edit::EditedTrack result =
+      edit::ApplyEditedFile(original, glb, PathText(job.EditedGlb), fs::temp_directory_path());
 
   std::error_code ignored;
   fs::create_directories(job.OutputDir, ignored);

@@ -25,4 +25,18 @@ ObjectPart& ObjectAt(TrackDocuments& documents, int32_t sb, const RecordOrigin& 
 // Block `block` (from 0) of superblock `sb` (from 1).
 BlockPart& BlockAt(TrkDocument& trk, int32_t sb, int32_t block);
 
+// The same records, read only.
+inline const VertexRecord& VertexAt(const TrackDocuments& documents, int32_t sb,
+                                    const RecordOrigin& origin) {
+  return VertexAt(const_cast<TrackDocuments&>(documents), sb, origin);
+}
+inline const PolygonRecord& PolygonAt(const TrackDocuments& documents, int32_t sb,
+                                      const RecordOrigin& origin) {
+  return PolygonAt(const_cast<TrackDocuments&>(documents), sb, origin);
+}
+inline const ObjectPart& ObjectAt(const TrackDocuments& documents, int32_t sb,
+                                  const RecordOrigin& origin) {
+  return ObjectAt(const_cast<TrackDocuments&>(documents), sb, origin);
+}
+
 }  // namespace morvane
