@@ -112,7 +112,9 @@ struct Mesh {
 };
 
 // What an object's node keeps of its record in `extras`, after its
-// superblock.
+// superblock. Every extras value is a number or a string, which every
+// reader keeps (Assimp's exporters stop at an array or object in them): an
+// animated object's "frames" is the JSON text {"A":[...],"B":[...],...}.
 struct ObjectExtras {
   int32_t Kind = 0;
   int32_t Block = 0;          // 0: the .COL file

@@ -157,14 +157,23 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
   out.EndObject();
 }
 
-// One member of the animation frames: the named value of every frame.
-template <typename Value>
-void WriteFrameValues(JsonWriter& out, std::string_view key,
-                      const std::vector<AnimationFrame>& frames, const Value& value) {
-  out.Key(key);
-  out.StartArray();
-  for (const AnimationFrame& f : frames) out.Int(value(f));
-  out.EndArray();
+// The frames' A, B, C and V as the JSON text of an object of four arrays,
+// {"A":[...],"B":[...],"C":[...],"V":[...]}, one element per frame. Extras
+// values are kept flat: Assimp's exporters stop at any array or object in
+// them (its scene copy takes no nested metadata), a string passes through
+// every exporter and Blender's custom properties alike.
+std::string FrameValuesText(const std::vector<AnimationFrame>& frames) {
+  nlohmann::json values = {{"A", nlohmann::json::array()},
+                           {"B", nlohmann::json::array()},
+                           {"C", nlohmann::json::array()},
+                           {"V", nlohmann::json::array()}};
+  for (const AnimationFrame& f : frames) {
+    values["A"].push_back(f.A);
+    values["B"].push_back(f.B);
+    values["C"].push_back(f.C);
+    values["V"].push_back(f.V);
+  }
+  return values.dump();
 }
 
 void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
@@ -173,15 +182,8 @@ void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
   out.Member("objectSection", o.ObjectSection);
   out.Member("record", o.Record);
   WriteShapeOrigin(out, o.Shape);
-  if (o.Frames.empty()) return;
   // The meaning of A, B, C and V is not known: kept as read, frame by frame.
-  out.Key("frames");
-  out.StartObject();
-  WriteFrameValues(out, "A", o.Frames, [](const AnimationFrame& f) { return f.A; });
-  WriteFrameValues(out, "B", o.Frames, [](const AnimationFrame& f) { return f.B; });
-  WriteFrameValues(out, "C", o.Frames, [](const AnimationFrame& f) { return f.C; });
-  WriteFrameValues(out, "V", o.Frames, [](const AnimationFrame& f) { return f.V; });
-  out.EndObject();
+  if (!o.Frames.empty()) out.Member("frames", FrameValuesText(o.Frames));
 }
 
 void WriteNode(JsonWriter& out, const Node& n) {

@@ -551,8 +551,9 @@ TEST(GlbOutput, AnimatedObjectsAreChannelsOfTheTracksAnimationKeyedAtTheFrameTim
     const json& node = NodeNamed(gltf, "0001 object 4");
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), (std::vector<double>{-8, 1, 0}))
         << "the first frame";
-    EXPECT_EQ(node.at("extras").at("frames"),
-              (json{{"A", {0, 0, 0}}, {"B", {0, 0, 0}}, {"C", {0, 0, 0}}, {"V", {1, 2, 3}}}));
+    EXPECT_EQ(json::parse(node.at("extras").at("frames").get<std::string>()),
+              (json{{"A", {0, 0, 0}}, {"B", {0, 0, 0}}, {"C", {0, 0, 0}}, {"V", {1, 2, 3}}}))
+        << "the frames' values as JSON text";
     EXPECT_FALSE(NodeNamed(gltf, "0001 object 1").at("extras").contains("frames"));
   }
 }

@@ -84,7 +84,7 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
       R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1],"extras":{"superblock":1}},)"
       R"({"name":"Object 1","mesh":1,"translation":[0.1,-0.0,1e-7],"extras":{"superblock":1,)"
       R"("kind":5,"block":0,"objectSection":2,"record":3,"shapeSection":1,"shape":2,)"
-      R"("frames":{"A":[1,0],"B":[-2,0],"C":[3,0],"V":[400,-1]}}}],)"
+      R"("frames":"{\"A\":[1,0],\"B\":[-2,0],\"C\":[3,0],\"V\":[400,-1]}"}}],)"
       R"("meshes":[{"name":"Superblock 0001","primitives":[)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":2,"material":0},)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":3,"material":1}],)"
