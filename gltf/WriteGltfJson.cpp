@@ -200,7 +200,26 @@ void WriteNode(JsonWriter& out, const Node& n) {
   out.EndObject();
 }
 
-double Unit(int32_t channel) { return std::clamp(channel, 0, 255) / 255.0; }
+int32_t Byte(int32_t channel) { return std::clamp(channel, 0, 255); }
+
+double Unit(int32_t channel) { return Byte(channel) / 255.0; }
+
+// 16 lowercase hexadecimal digits.
+std::string HexDigits(uint64_t value) {
+  std::string digits(16, '0');
+  for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4) {
+    *at = "0123456789abcdef"[value & 0xF];
+  }
+  return digits;
+}
+
+// "#rrggbb", in lowercase hexadecimal digits.
+std::string ColourText(const Colour& rgb) {
+  const uint64_t value = static_cast<uint64_t>(Byte(rgb.Red)) << 16 |
+                         static_cast<uint64_t>(Byte(rgb.Green)) << 8 |
+                         static_cast<uint64_t>(Byte(rgb.Blue));
+  return "#" + HexDigits(value).substr(10);
+}
 
 constexpr const char* kUnlit = "KHR_materials_unlit";
 
@@ -209,8 +228,12 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   out.Member("name", m.Name);
   out.Key("pbrMetallicRoughness");
   out.StartObject();
-  const std::array<double, 4> baseColour = {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue),
-                                            1.0};
+  // glTF multiplies the picture by the factor: a picture shows as it is
+  // (white), and the record's colour stands in where there is no picture.
+  const std::array<double, 4> baseColour =
+      m.Texture >= 0
+          ? std::array<double, 4>{1.0, 1.0, 1.0, 1.0}
+          : std::array<double, 4>{Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue), 1.0};
   out.Numbers("baseColorFactor", baseColour.data(), baseColour.size());
   out.Member("metallicFactor", 0.0);
   out.Member("roughnessFactor", 1.0);
@@ -232,6 +255,7 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   out.Key("extras");
   out.StartObject();
   out.Member("textureNumber", m.TextureNumber);
+  out.Member("recordColour", ColourText(m.Rgb));
   out.EndObject();
   if (m.Mask) out.Member("alphaMode", "MASK");
   out.EndObject();
@@ -279,15 +303,6 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.Member("frameSeconds", d.FrameSeconds);
   out.EndObject();
   out.EndObject();
-}
-
-// 16 lowercase hexadecimal digits.
-std::string HexDigits(uint64_t value) {
-  std::string digits(16, '0');
-  for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4) {
-    *at = "0123456789abcdef"[value & 0xF];
-  }
-  return digits;
 }
 
 // The track's identity for the way back (see GltfDocument.h).
