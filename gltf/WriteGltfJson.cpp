@@ -204,14 +204,8 @@ int32_t Byte(int32_t channel) { return std::clamp(channel, 0, 255); }
 
 double Unit(int32_t channel) { return Byte(channel) / 255.0; }
 
-// 16 lowercase hexadecimal digits.
-std::string HexDigits(uint64_t value) {
-  std::string digits(16, '0');
-  for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4) {
-    *at = "0123456789abcdef"[value & 0xF];
-  }
-  return digits;
-}
+// 16 lowercase hexadecimal digits (defined with the scene's extras).
+std::string HexDigits(uint64_t value);
 
 // "#rrggbb", in lowercase hexadecimal digits.
 std::string ColourText(const Colour& rgb) {
@@ -303,6 +297,15 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.Member("frameSeconds", d.FrameSeconds);
   out.EndObject();
   out.EndObject();
+}
+
+// 16 lowercase hexadecimal digits.
+std::string HexDigits(uint64_t value) {
+  std::string digits(16, '0');
+  for (auto at = digits.rbegin(); at != digits.rend(); ++at, value >>= 4) {
+    *at = "0123456789abcdef"[value & 0xF];
+  }
+  return digits;
 }
 
 // The track's identity for the way back (see GltfDocument.h).
