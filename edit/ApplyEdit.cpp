@@ -17,8 +17,8 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
 EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> edited,
                             const std::string& editedName,
                             const std::filesystem::path& scratchFolder) {
-  const GlbScene scene = ReadGlbScene(edited, editedName);
-  MakeOriginalScene(original, FrameSecondsOf(scene), scratchFolder);
+  const GlbScene scene = ReadGlbScene(edited, editedName, EditLimits(original));
+  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), scratchFolder);
   return ApplyEdits(original, scene, editedName);
 }
 

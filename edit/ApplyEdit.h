@@ -12,7 +12,8 @@ namespace morvane::edit {
 
 // The way back: a track's .glb, edited in Blender, written into copies of
 // the track's .TRK and .COL documents. Its rooms, in the order they work:
-// - GlbScene: reads the edited file, which is untrusted;
+// - GlbScene: reads the edited file, which is untrusted, within what an
+//   edit of the track can need (EditLimits);
 // - OriginalTrack: builds the track with the conversion's builder and makes
 //   its .glb scene in memory, read by the same reader;
 // - SceneChecks: whose track the edited scene is, and its nodes;
@@ -30,8 +31,8 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
                        const std::string& editedName);
 
 // The whole way back from the edited file's bytes (named `editedName` in
-// messages): read, matched against the original's scene made with the
-// edited file's frame time, and applied.
+// messages): read within EditLimits, matched against the original's scene
+// made with the edited file's frame time, and applied.
 EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> edited,
                             const std::string& editedName,
                             const std::filesystem::path& scratchFolder);

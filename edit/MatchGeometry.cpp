@@ -145,9 +145,9 @@ class GeometryMatcher {
     if (sb == faces_.SuperblockOfMesh.end()) return;  // the node checks refused it
     for (const ScenePrimitive& primitive : mesh.Primitives) {
       if (!primitive.HasIdentity) {
-        refuse_("mesh \"" + mesh.Name +
-                "\" lost its second UV map (UVMap.001, TEXCOORD_1), "
-                "which tells each corner's polygon");
+        refuse_("mesh " + Quoted(mesh.Name) +
+                " lost its second UV map (UVMap.001, TEXCOORD_1), which tells each corner's "
+                "polygon");
       }
       for (std::size_t t = 0; t + 3 <= primitive.Corners.size(); t += 3) {
         Triangle(mesh.Name, sb->second, primitive, t);
@@ -195,12 +195,12 @@ class GeometryMatcher {
                          polygons[static_cast<std::size_t>(identity->Polygon)]
                                  .Corners[static_cast<std::size_t>(identity->Corner)] != nullptr;
       if (!known) {
-        refuse_("mesh \"" + mesh +
-                "\" has a triangle with a vertex that no polygon of superblock " +
+        refuse_("mesh " + Quoted(mesh) +
+                " has a triangle with a vertex that no polygon of superblock " +
                 std::to_string(sb + 1) + " has (faces or vertices added, or UVMap.001 edited)");
       }
       if (q >= 0 && identity->Polygon != q) {
-        refuse_("mesh \"" + mesh + "\" has a triangle joining " + PolygonText(sb, q) + " and " +
+        refuse_("mesh " + Quoted(mesh) + " has a triangle joining " + PolygonText(sb, q) + " and " +
                 PolygonText(sb, identity->Polygon) + " (faces added or remade)");
       }
       q = identity->Polygon;
@@ -208,8 +208,8 @@ class GeometryMatcher {
     }
     const PolygonFaces& polygon = polygons[static_cast<std::size_t>(q)];
     if (polygon.Mesh != mesh) {
-      refuse_(PolygonText(sb, q) + " moved from mesh \"" + polygon.Mesh + "\" to \"" + mesh +
-              "\" (meshes split or joined)");
+      refuse_(PolygonText(sb, q) + " moved from mesh " + Quoted(polygon.Mesh) + " to " +
+              Quoted(mesh) + " (meshes split or joined)");
     }
     MatchTriangle(sb, q, polygon, corners);
     NoteMaterial(sb, q, primitive.Material);
@@ -235,8 +235,8 @@ class GeometryMatcher {
     std::map<int32_t, std::string>& materials = edits_[sb].Materials;
     const auto [at, isNew] = materials.try_emplace(q, material);
     if (!isNew && at->second != material) {
-      refuse_("the two triangles of " + PolygonText(sb, q) + " have different materials (\"" +
-              at->second + "\", \"" + material + "\"); give both the same");
+      refuse_("the two triangles of " + PolygonText(sb, q) + " have different materials (" +
+              Quoted(at->second) + ", " + Quoted(material) + "); give both the same");
     }
   }
 

@@ -33,6 +33,24 @@ OriginalTrack ReadOriginalTrack(TrackBytes files) {
   return original;
 }
 
+GlbLimits EditLimits(const OriginalTrack& original) {
+  // A polygon is at most two triangles. The converter's JSON takes a few
+  // bytes per byte of a small track's files and about one of a large
+  // track's; Blender's a little more.
+  constexpr int64_t kCornersPerPolygon = 6;
+  constexpr int64_t kJsonBytesPerTrackByte = 16;
+  constexpr int64_t kJsonBytesOfAnyTrack = int64_t{1} << 20;
+  GlbLimits limits;
+  limits.Corners = 0;
+  for (const SuperblockResult& superblock : original.Superblocks) {
+    limits.Corners += kCornersPerPolygon * static_cast<int64_t>(superblock.Mesh.Polygons.size());
+  }
+  const auto trackBytes =
+      static_cast<int64_t>(original.Files.Trk.size() + original.Files.Col.size());
+  limits.JsonBytes = kJsonBytesOfAnyTrack + kJsonBytesPerTrackByte * trackBytes;
+  return limits;
+}
+
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
                        const std::filesystem::path& scratchFolder) {
   if (original.SceneFrameSeconds == frameSeconds) return;

@@ -42,6 +42,12 @@ struct OriginalTrack {
 // the track's files are the readers'.
 OriginalTrack ReadOriginalTrack(TrackBytes files);
 
+// What an edited .glb of `original` may hold: no more triangle corners than
+// its polygons have, and a JSON chunk of at most a generous multiple of its
+// files' sizes, so that reading a hostile file takes memory in proportion
+// to the track.
+GlbLimits EditLimits(const OriginalTrack& original);
+
 // Makes original.Scene with `frameSeconds`, unless it was made with that
 // frame time already: the .glb that a conversion makes, by the glTF output
 // into memory, read back by the reader of edited files. Bytes beyond what

@@ -19,4 +19,7 @@ class Refusal {
   std::string file_;
 };
 
+// A name from the edited file, in quotes, as a message shows it.
+inline std::string Quoted(const std::string& name) { return "\"" + UntrustedText(name) + "\""; }
+
 }  // namespace morvane::edit

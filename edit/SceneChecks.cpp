@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "gltf/GlbOutput.h"
@@ -24,7 +25,8 @@ NodesOfNames NodesByName(const GlbScene& scene, const Refusal& refuse) {
   NodesOfNames nodes;
   for (const SceneNode& node : scene.Nodes) {
     if (!nodes.emplace(node.Name, &node).second) {
-      refuse("two nodes are named \"" + node.Name + "\" (a copy made with Shift+D and renamed?)");
+      refuse("two nodes are named " + Quoted(node.Name) +
+             " (a copy made with Shift+D and renamed?)");
     }
   }
   return nodes;
@@ -34,13 +36,21 @@ std::string MeshName(const GlbScene& scene, const SceneNode& node) {
   return node.Mesh < 0 ? std::string() : scene.Meshes[static_cast<std::size_t>(node.Mesh)].Name;
 }
 
-double FrameSecondsOf(const GlbScene& edited) {
+double FrameSecondsOf(const GlbScene& edited, const std::string& editedName) {
   const json& extras = edited.SceneExtras;
   const std::string key(gltf::kFrameSecondsKey);
-  if (extras.is_object() && extras.contains(key) && extras[key].is_number()) {
-    return extras[key].get<double>();
+  if (!extras.is_object() || !extras.contains(key)) return kDefaultFrameSeconds;
+  const json& value = extras[key];
+  if (!value.is_number() || !(value.get<double>() >= kMinFrameSeconds) ||
+      !(value.get<double>() <= kMaxFrameSeconds)) {
+    std::ostringstream range;
+    range << kMinFrameSeconds << " to " << kMaxFrameSeconds;
+    throw CorruptFileError(editedName + ": scenes[0].extras." + key +
+                               ": expected the frame time of the track's animation, from " +
+                               range.str() + " seconds, not " + UntrustedText(value.dump()),
+                           ErrorPlace(editedName, "JSON chunk"));
   }
-  return kDefaultFrameSeconds;
+  return value.get<double>();
 }
 
 void CheckIdentity(const OriginalTrack& original, const GlbScene& edited, const Refusal& refuse) {
@@ -60,8 +70,8 @@ void CheckIdentity(const OriginalTrack& original, const GlbScene& edited, const 
     const auto found = theirs.find(key);
     if (found == theirs.end() || *found != value) {
       refuse("made from another track: its " + key + " is " +
-             (found == theirs.end() ? std::string("missing") : found->dump()) + ", " +
-             original.Files.TrkName + "'s is " + value.dump());
+             (found == theirs.end() ? std::string("missing") : UntrustedText(found->dump())) +
+             ", " + UntrustedText(original.Files.TrkName) + "'s is " + value.dump());
     }
   }
 }
@@ -71,31 +81,32 @@ void CheckNodes(const GlbScene& mine, const GlbScene& theirs, const Refusal& ref
   const NodesOfNames edited = NodesByName(theirs, refuse);
   for (const auto& [name, node] : edited) {
     if (!originals.contains(name)) {
-      refuse("node \"" + name + "\" is not one of the track's (added, copied or renamed)");
+      refuse("node " + Quoted(name) + " is not one of the track's (added, copied or renamed)");
     }
   }
   for (const auto& [name, node] : originals) {
     const auto found = edited.find(name);
-    if (found == edited.end()) refuse("node \"" + name + "\" is missing (deleted or renamed)");
+    if (found == edited.end()) refuse("node " + Quoted(name) + " is missing (deleted or renamed)");
     const SceneNode& other = *found->second;
     if (MeshName(mine, *node) != MeshName(theirs, other)) {
-      refuse("node \"" + name + "\" shows mesh \"" + MeshName(theirs, other) + "\" instead of \"" +
-             MeshName(mine, *node) + "\" (a mesh split, joined, renamed or made single-user)");
+      refuse("node " + Quoted(name) + " shows mesh " + Quoted(MeshName(theirs, other)) +
+             " instead of " + Quoted(MeshName(mine, *node)) +
+             " (a mesh split, joined, renamed or made single-user)");
     }
     if (Sorted(node->Children) != Sorted(other.Children)) {
-      refuse("the children of node \"" + name + "\" changed (parented anew)");
+      refuse("the children of node " + Quoted(name) + " changed (parented anew)");
     }
     if (other.Transformed) {
-      refuse("node \"" + name +
-             "\" is rotated or scaled; only moves are written back "
-             "(clear them with Alt+R and Alt+S)");
+      refuse("node " + Quoted(name) +
+             " is rotated or scaled; only moves are written back (clear them with Alt+R and "
+             "Alt+S)");
     }
     if (node->Extras.is_object()) {
       for (const auto& [key, value] : node->Extras.items()) {
         if (!other.Extras.is_object() || !other.Extras.contains(key) ||
             other.Extras[key] != value) {
-          refuse("the custom property \"" + key + "\" of node \"" + name +
-                 "\" changed or is missing; " + kExtrasAdvice);
+          refuse("the custom property " + Quoted(key) + " of node " + Quoted(name) +
+                 " changed or is missing; " + kExtrasAdvice);
         }
       }
     }
@@ -106,7 +117,8 @@ void CheckNodes(const GlbScene& mine, const GlbScene& theirs, const Refusal& ref
   for (const std::string& name : mine.SceneNodes) {
     const std::optional<std::array<double, 3>>& at = edited.at(name)->Translation;
     if (at && *at != std::array<double, 3>{}) {
-      refuse("superblock node \"" + name + "\" was moved; move its vertices in Edit Mode instead");
+      refuse("superblock node " + Quoted(name) +
+             " was moved; move its vertices in Edit Mode instead");
     }
   }
 }

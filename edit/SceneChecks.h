@@ -23,9 +23,10 @@ NodesOfNames NodesByName(const GlbScene& scene, const Refusal& refuse);
 // The name of the mesh a node shows; empty for none.
 std::string MeshName(const GlbScene& scene, const SceneNode& node);
 
-// The frame time that made `edited`: its scene's frame time when the extras
-// hold it, else the converter's default.
-double FrameSecondsOf(const GlbScene& edited);
+// The frame time that made `edited` (named `editedName` in messages): its
+// scene's frame time when the extras hold it, else the converter's default.
+// A value that is no frame time the converter writes is a CorruptFileError.
+double FrameSecondsOf(const GlbScene& edited, const std::string& editedName);
 
 // The scene's identity against the original's: every member of the
 // original scene's extras must come back equal.

@@ -115,6 +115,15 @@ std::array<int64_t, 2> BlockVertexPlace(const BlockPart& block, int32_t index,
           int64_t{vertex.Z} * kVertexOffsetStep + from.Z};
 }
 
+// The channels of every animated node, in file order.
+using ChannelsOfNodes = std::map<std::string, std::vector<const SceneChannel*>>;
+
+ChannelsOfNodes ChannelsByNode(const GlbScene& scene) {
+  ChannelsOfNodes channels;
+  for (const SceneChannel& channel : scene.Channels) channels[channel.Node].push_back(&channel);
+  return channels;
+}
+
 class EditWriter {
  public:
   EditWriter(const OriginalTrack& original, const GlbScene& edited, const Refusal& refuse)
@@ -122,7 +131,9 @@ class EditWriter {
         edited_(edited),
         refuse_(refuse),
         documents_(original.Documents),
-        editedNodes_(NodesByName(edited, refuse)) {}
+        editedNodes_(NodesByName(edited, refuse)),
+        editedChannels_(ChannelsByNode(edited)),
+        originalChannels_(ChannelsByNode(original.Scene)) {}
 
   EditedTrack Write(const std::vector<SuperblockEdits>& edits) {
     EditedTrack out;
@@ -185,10 +196,9 @@ class EditWriter {
       const std::optional<int32_t> texture =
           number ? TextureRecordOf(original_.Textures, *number, record.Texture) : std::nullopt;
       if (!texture) {
-        refuse_(PolygonText(sb, q) + " was given material \"" + material +
-                "\", which is not a "
-                "texture of the track (materials are named Surf__ and a texture number of the "
-                "track's texture table)");
+        refuse_(PolygonText(sb, q) + " was given material " + Quoted(material) +
+                ", which is not a texture of the track (materials are named Surf__ and a "
+                "texture number of the track's texture table)");
       }
       record.Texture = static_cast<uint16_t>(*texture);
     }
@@ -232,38 +242,37 @@ class EditWriter {
   // The animated object's translation keys into its frames; the number of
   // frames that moved.
   std::size_t WriteKeys(const std::string& node, const std::string& where, ObjectPart& part) {
-    const SceneChannel* channel = nullptr;
-    for (const SceneChannel& c : edited_.Channels) {
-      if (c.Node != node) continue;
-      if (c.Path != "translation") {
-        refuse_(where + " has " + c.Path + " keys; only translation keys are written back");
-      }
-      channel = &c;
-    }
     animated_.insert(node);
-    const SceneChannel* mine = nullptr;
-    for (const SceneChannel& c : original_.Scene.Channels) {
-      if (c.Node == node) mine = &c;
-    }
-    if (channel == nullptr || mine == nullptr) {
+    const auto edited = editedChannels_.find(node);
+    const auto mine = originalChannels_.find(node);
+    if (edited == editedChannels_.end() || mine == originalChannels_.end()) {
       refuse_(where + " lost its animation (its translation keys)");
     }
-    if (channel->Times.size() != mine->Times.size()) {
-      refuse_(where + " has " + Count(channel->Times.size(), "key", "keys") + " instead of its " +
-              Count(mine->Times.size(), "frame", "frames") +
-              " (keys added or deleted, or the "
-              "animation resampled: " +
-              kSamplingAdvice + ")");
+    for (const SceneChannel* c : edited->second) {
+      if (c->Path != "translation") {
+        refuse_(where + " has " + UntrustedText(c->Path) +
+                " keys; only translation keys are written back");
+      }
     }
-    if (channel->Values.size() != channel->Times.size() * 3) {
+    if (edited->second.size() > 1) {
+      refuse_(where + " has " + std::to_string(edited->second.size()) +
+              " animations of its translation; keep one (the others' actions deleted)");
+    }
+    const std::vector<float>& times = *edited->second.front()->Times;
+    const std::vector<float>& values = *edited->second.front()->Values;
+    const std::vector<float>& frameTimes = *mine->second.front()->Times;
+    if (times.size() != frameTimes.size()) {
+      refuse_(where + " has " + Count(times.size(), "key", "keys") + " instead of its " +
+              Count(frameTimes.size(), "frame", "frames") +
+              " (keys added or deleted, or the animation resampled: " + kSamplingAdvice + ")");
+    }
+    if (values.size() != times.size() * 3) {
       refuse_(where + " has translation keys without three values each");
     }
-    if (channel->Times != mine->Times)
-      refuse_(where + " has keys off its frame times; " + kSamplingAdvice);
+    if (times != frameTimes) refuse_(where + " has keys off its frame times; " + kSamplingAdvice);
     std::size_t moved = 0;
-    for (std::size_t k = 0; k < part.Frames.size() && k < mine->Times.size(); ++k) {
-      const std::array<double, 3> at = {channel->Values[k * 3], channel->Values[k * 3 + 1],
-                                        channel->Values[k * 3 + 2]};
+    for (std::size_t k = 0; k < part.Frames.size() && k < frameTimes.size(); ++k) {
+      const std::array<double, 3> at = {values[k * 3], values[k * 3 + 1], values[k * 3 + 2]};
       const std::optional<FixedPosition> to =
           MovedPosition(at, part.Frames[k].At, where + ", frame " + std::to_string(k + 1), refuse_);
       if (!to) continue;
@@ -274,11 +283,10 @@ class EditWriter {
   }
 
   void CheckChannelsBelongToAnimations() const {
-    for (const SceneChannel& channel : edited_.Channels) {
-      if (!animated_.contains(channel.Node)) {
-        refuse_("node \"" + channel.Node + "\" was given " + channel.Path +
-                " keys; only the keys "
-                "of the track's animated objects are written back");
+    for (const auto& [node, channels] : editedChannels_) {
+      if (!animated_.contains(node)) {
+        refuse_("node " + Quoted(node) + " was given " + UntrustedText(channels.front()->Path) +
+                " keys; only the keys of the track's animated objects are written back");
       }
     }
   }
@@ -288,6 +296,8 @@ class EditWriter {
   const Refusal& refuse_;
   TrackDocuments documents_;  // the copy the edits go into
   NodesOfNames editedNodes_;
+  ChannelsOfNodes editedChannels_;
+  ChannelsOfNodes originalChannels_;
   std::map<BlockOfRecord, std::vector<std::array<int64_t, 2>>> movedInBlock_;
   std::set<std::string> animated_;
 };
