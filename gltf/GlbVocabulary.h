@@ -39,31 +39,31 @@ namespace morvane::gltf {
 inline constexpr int32_t kIdentityVersion = 1;
 
 // The vertex attributes of every primitive.
-inline constexpr std::string_view kPositionAttribute = "POSITION";
-inline constexpr std::string_view kTexCoordAttribute = "TEXCOORD_0";
-inline constexpr std::string_view kIdentityAttribute = "TEXCOORD_1";
+inline constexpr char kPositionAttribute[] = "POSITION";
+inline constexpr char kTexCoordAttribute[] = "TEXCOORD_0";
+inline constexpr char kIdentityAttribute[] = "TEXCOORD_1";
 
 // The scene's extras.
-inline constexpr std::string_view kIdentityKey = "morvaneIdentity";
-inline constexpr std::string_view kTrackFileKey = "trackFile";
-inline constexpr std::string_view kColFileKey = "colFile";
-inline constexpr std::string_view kGameKey = "game";
-inline constexpr std::string_view kTrkHashKey = "trkFnv1a64";
-inline constexpr std::string_view kColHashKey = "colFnv1a64";
-inline constexpr std::string_view kFrameSecondsKey = "frameSeconds";
+inline constexpr char kIdentityKey[] = "morvaneIdentity";
+inline constexpr char kTrackFileKey[] = "trackFile";
+inline constexpr char kColFileKey[] = "colFile";
+inline constexpr char kGameKey[] = "game";
+inline constexpr char kTrkHashKey[] = "trkFnv1a64";
+inline constexpr char kColHashKey[] = "colFnv1a64";
+inline constexpr char kFrameSecondsKey[] = "frameSeconds";
 
 // The extras of nodes and meshes: their superblock, and an object's record
 // and shape.
-inline constexpr std::string_view kSuperblockKey = "superblock";
-inline constexpr std::string_view kKindKey = "kind";
-inline constexpr std::string_view kBlockKey = "block";
-inline constexpr std::string_view kObjectSectionKey = "objectSection";
-inline constexpr std::string_view kRecordKey = "record";
-inline constexpr std::string_view kShapeSectionKey = "shapeSection";
-inline constexpr std::string_view kShapeKey = "shape";
+inline constexpr char kSuperblockKey[] = "superblock";
+inline constexpr char kKindKey[] = "kind";
+inline constexpr char kBlockKey[] = "block";
+inline constexpr char kObjectSectionKey[] = "objectSection";
+inline constexpr char kRecordKey[] = "record";
+inline constexpr char kShapeSectionKey[] = "shapeSection";
+inline constexpr char kShapeKey[] = "shape";
 
 // A material's extras.
-inline constexpr std::string_view kTextureNumberKey = "textureNumber";
+inline constexpr char kTextureNumberKey[] = "textureNumber";
 
 // "0002": the node and the mesh of superblock sb's track geometry.
 std::string SuperblockNodeName(int32_t sb);
