@@ -7,7 +7,7 @@
 #include <set>
 
 #include "edit/SceneChecks.h"
-#include "model/SuperblockMesh.h"
+#include "gltf/GlbVocabulary.h"
 
 namespace morvane::edit {
 namespace {
@@ -63,7 +63,7 @@ void FindSuperblockMeshes(const OriginalTrack& original, OriginalFaces& faces) {
   const NodesOfNames nodes = NodesByName(scene, Refusal("the converter's own .glb"));
   for (std::size_t sb = 0; sb < original.Superblocks.size(); ++sb) {
     faces.Polygons.emplace_back(original.Superblocks[sb].Mesh.Polygons.size());
-    const auto top = nodes.find(SuperblockName(static_cast<int32_t>(sb + 1)));
+    const auto top = nodes.find(gltf::SuperblockNodeName(static_cast<int32_t>(sb + 1)));
     if (top == nodes.end()) continue;
     faces.SuperblockOfMesh[MeshName(scene, *top->second)] = sb;
     for (const std::string& child : top->second->Children) {
