@@ -128,7 +128,6 @@ class EditWriter {
  public:
   EditWriter(const OriginalTrack& original, const GlbScene& edited, const Refusal& refuse)
       : original_(original),
-        edited_(edited),
         refuse_(refuse),
         documents_(original.Documents),
         editedNodes_(NodesByName(edited, refuse)),
@@ -292,7 +291,6 @@ class EditWriter {
   }
 
   const OriginalTrack& original_;
-  const GlbScene& edited_;
   const Refusal& refuse_;
   TrackDocuments documents_;  // the copy the edits go into
   NodesOfNames editedNodes_;
