@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -65,8 +66,8 @@ void ReadSuperblocks(TrkReader& reader, const TrackContext& track, const ColTrac
     ReadSuperblock item;
     const LogSink log = [&item](const std::string& line) { item.Log.push_back(line); };
     try {
-      item.Result = ReadSuperblockResult(reader, track,
-                                         sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log);
+      item.Result = std::make_shared<const SuperblockResult>(ReadSuperblockResult(
+          reader, track, sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log));
     } catch (...) {
       item.Error = std::current_exception();
     }
@@ -96,7 +97,7 @@ void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColT
   while (std::optional<ReadSuperblock> item = queue.Pop()) {
     for (const std::string& line : item->Log) log(line);
     if (item->Error) std::rethrow_exception(item->Error);
-    for (OutputSink* output : outputs) output->Superblock(*item->Result);
+    for (OutputSink* output : outputs) output->KeepSuperblock(item->Result);
   }
 }
 
@@ -169,14 +170,12 @@ ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
   };
 }
 
-// The .glb's file and the viewer page that embeds the same bytes.
-GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
+// The viewer page, which embeds the glTF output's copy of the track made
+// for looking at.
+GlbDestination ViewerPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
-    auto both = std::make_unique<TeeSink>();
-    both->Add(GlbFile(track));
-    both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
-                                               facts->Facts(), log));
-    return std::unique_ptr<ByteSink>(std::move(both));
+    return std::unique_ptr<ByteSink>(std::make_unique<ViewerPageSink>(
+        track.Names.Folder / track.Names.Page, facts->Facts(), log));
   };
 }
 
@@ -204,8 +203,8 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
   if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
-  // The viewer page shows the .glb, so it comes with one: the glTF output
-  // hands it the .glb's bytes as it writes them.
+  // The viewer page shows the track's scene, so the .glb comes with it: the
+  // glTF output hands the page its copy made for looking at.
   const bool page = options.Wants(OutputFormat::Html);
   if (page) made.Facts = std::make_shared<TrackFactsCounter>();
   if (options.Wants(OutputFormat::Glb) || page) {
@@ -213,8 +212,9 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
     glb.Filter = options.Filter;
+    glb.Threads = options.GlbThreads;
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
-    if (page) glb.Destination = GlbFileAndPage(made.Facts, log);
+    if (page) glb.ViewerCopy = ViewerPage(made.Facts, log);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb));
   }
   if (page) made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ namespace morvane {
 // the lines written before it.
 struct ReadSuperblock {
   std::vector<std::string> Log;
-  std::optional<SuperblockResult> Result;
+  // Handed over to the outputs, which may keep it (OutputSink::KeepSuperblock).
+  std::shared_ptr<const SuperblockResult> Result;
   std::exception_ptr Error;
 };
 

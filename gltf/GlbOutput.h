@@ -30,6 +30,10 @@ enum class MaterialLook { Game, Lit };
 // texels and mipmaps, Nearest shows whole texels (the nearest mipmap's).
 enum class TextureFilter { Linear, Nearest };
 
+// The glTF output's worker threads by default: as many as the machine has
+// cores beyond the reading thread and the calling one, at least 1, at most 4.
+unsigned DefaultGlbThreads();
+
 // Where the .glb's bytes go once the track is complete.
 using GlbDestination = std::function<std::unique_ptr<ByteSink>(const TrackInfo& track)>;
 
@@ -45,9 +49,18 @@ struct GlbOptions {
   ImageSource Images;
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
-  // The .glb's file by default; the viewer page embeds the same bytes, and
-  // the way back reads them from memory.
+  // The .glb's file by default; the way back reads its bytes from memory.
   GlbDestination Destination = GlbFile;
+  // Where a copy of the track's scene made for looking at goes (the viewer
+  // page's), when there is one: the same nodes, names, extras, materials,
+  // pictures and animation, its geometry without the identity, vertices
+  // shared, positions quantised finer than the track files' unit and
+  // compressed (see gltf/CompactPart.cpp).
+  GlbDestination ViewerCopy = nullptr;
+  // The threads that make the superblocks' parts of the documents while the
+  // conversion goes on; with none, the calling thread makes each as its
+  // superblock comes. The files are the same, byte for byte, either way.
+  unsigned Threads = DefaultGlbThreads();
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
@@ -64,10 +77,15 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
 // move together only when they share one. Materials are one per texture
-// number over the whole track. The binary chunk is collected as superblocks
-// arrive (in memory, in a temporary file beside the .glb beyond
-// ScratchFile's limit); EndTrack collects the JSON likewise, then writes
-// the .glb to its destination: its header, then both chunks.
+// number over the whole track.
+//
+// Each superblock's part of the document (its nodes, meshes, buffers and
+// JSON text; and of the viewer's copy, when asked for) is made on worker
+// threads while the conversion reads on (PartPipeline), a few superblocks
+// at a time; the parts are linked and kept in superblock order: their
+// binary data and JSON text are collected (in memory, in a temporary file
+// beside the .glb beyond ScratchFile's limit). EndTrack adds the pictures
+// and writes the .glb to its destination: its header, then both chunks.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.
@@ -75,7 +93,9 @@ class GlbOutput final : public OutputSink {
   ~GlbOutput() override;
 
   void BeginTrack(const TrackInfo& track) override;
+  // A copy of the superblock is kept for the worker threads.
   void Superblock(const SuperblockResult& result) override;
+  void KeepSuperblock(std::shared_ptr<const SuperblockResult> result) override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
   void FilesHashed(const FileHashes& hashes) override;

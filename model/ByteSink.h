@@ -9,8 +9,8 @@ namespace morvane {
 
 // Where the bytes of an output's product go, front to back: a file
 // (model/OutputFile) for a conversion, memory for the way back, which reads
-// the original's .glb without writing it, or several at once (the .glb's
-// file and the viewer page that embeds it).
+// the original's .glb without writing it, or a page that embeds them (the
+// viewer page).
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
@@ -31,21 +31,6 @@ class MemorySink final : public ByteSink {
 
  private:
   std::vector<uint8_t>& into_;
-};
-
-// The same bytes to every sink added, which commit in the order added.
-class TeeSink final : public ByteSink {
- public:
-  void Add(std::unique_ptr<ByteSink> sink) { sinks_.push_back(std::move(sink)); }
-  void Write(std::span<const uint8_t> bytes) override {
-    for (const auto& sink : sinks_) sink->Write(bytes);
-  }
-  void Commit() override {
-    for (const auto& sink : sinks_) sink->Commit();
-  }
-
- private:
-  std::vector<std::unique_ptr<ByteSink>> sinks_;
 };
 
 }  // namespace morvane

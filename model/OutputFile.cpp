@@ -31,6 +31,15 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::span<const uint8_t> bytes) {
+  // A whole buffer's worth goes straight out after what waits, not copied
+  // into the buffer first.
+  if (bytes.size() >= kBufferSize) {
+    Flush();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+      ThrowSystemError("write");
+    flushed_ += static_cast<int64_t>(bytes.size());
+    return;
+  }
   while (!bytes.empty()) {
     const std::size_t count = std::min(bytes.size(), kBufferSize);
     std::memcpy(Claim(count), bytes.data(), count);

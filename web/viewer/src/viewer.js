@@ -1,7 +1,10 @@
 // The viewer page's script. The converter writes it inline into every
 // <track>.html, after two non-executed script elements: the track's facts as
-// JSON and its .glb as base64. Opened from the disk, a page may load neither
-// module scripts nor files, so everything it shows comes from those two.
+// JSON and, as base64, its scene as a .glb made for looking at (compressed
+// and quantised: EXT_meshopt_compression, KHR_mesh_quantization, which
+// three.js's meshoptimizer decoder reads). Opened from the disk, a page may
+// load neither module scripts nor files, so everything it shows comes from
+// those two.
 import {
   AnimationMixer,
   Box3,
@@ -17,6 +20,7 @@ import {
 } from 'three';
 import { GLTFLoader } from 'three/examples/jsm/loaders/GLTFLoader.js';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
+import { MeshoptDecoder } from 'three/examples/jsm/libs/meshopt_decoder.module.js';
 
 const kFactsId = 'morvane-track-facts';
 const kGlbId = 'morvane-track-glb';
@@ -274,13 +278,23 @@ function Fail(error) {
   console.error(error);
 }
 
+// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it.
+function LoadGlb(bytes) {
+  return new Promise((done, failed) => {
+    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder).parse(bytes, '', done, failed);
+  });
+}
+
 function Start() {
   AddStyle();
   try {
     const facts = JSON.parse(document.getElementById(kFactsId).textContent);
     const glb = EmbeddedBytes(kGlbId);
     const viewer = new Viewer(document.body, facts);
-    new GLTFLoader().parse(glb.buffer, '', (gltf) => viewer.Show(gltf), Fail);
+    // What the page shows and how it loads a .glb, for the page's tests and
+    // a curious reader's console.
+    window.morvaneViewer = { viewer, LoadGlb };
+    LoadGlb(glb.buffer).then((gltf) => viewer.Show(gltf), Fail);
   } catch (error) {
     Fail(error);
   }

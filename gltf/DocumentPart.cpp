@@ -1,0 +1,246 @@
+#include "gltf/DocumentPart.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <span>
+
+#include "gltf/PartBytes.h"
+#include "model/LittleEndian.h"
+
+namespace morvane {
+namespace {
+
+constexpr int64_t kPositionStride = 12;
+constexpr int64_t kTexCoordStride = 8;
+
+// Fills `field` with `indices`, Size bytes (2 or 4) each.
+template <std::size_t Size>
+void StoreIndices(std::span<uint8_t> field, const std::vector<uint32_t>& indices) {
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    StoreLittleEndian(field.subspan(i * Size, Size), indices[i]);
+  }
+}
+
+// The primitives' indices one after another, each list starting on the data
+// alignment, `indexSize` bytes (2 or 4) each; `offsets` gets where each
+// list starts.
+std::vector<uint8_t> IndexBytes(const std::vector<PrimitiveGeometry>& primitives,
+                                std::size_t indexSize, std::vector<int64_t>& offsets) {
+  const auto alignment = static_cast<std::size_t>(kDataAlignment);
+  std::size_t size = 0;
+  for (const PrimitiveGeometry& p : primitives) {
+    size += (alignment - size % alignment) % alignment;
+    offsets.push_back(static_cast<int64_t>(size));
+    size += p.Indices.size() * indexSize;
+  }
+  std::vector<uint8_t> bytes(size);
+  for (std::size_t k = 0; k < primitives.size(); ++k) {
+    const auto field = std::span(bytes).subspan(static_cast<std::size_t>(offsets[k]));
+    if (indexSize == 2) {
+      StoreIndices<2>(field, primitives[k].Indices);
+    } else {
+      StoreIndices<4>(field, primitives[k].Indices);
+    }
+  }
+  return bytes;
+}
+
+// The .glb's records and bytes of one mesh.
+void AddFullMesh(DocumentPart& part, const SceneMesh& mesh) {
+  const MeshGeometry& geometry = mesh.Geometry;
+  const auto vertices = static_cast<int32_t>(geometry.VertexCount());
+  const bool shortIndices = vertices <= kMostShortIndexedVertices;
+  std::vector<uint8_t> converted;
+  const int32_t positionView = AddBufferView(part, F32Bytes(geometry.Positions, converted),
+                                             kPositionStride, gltf::kArrayBuffer);
+  const int32_t texCoordView = AddBufferView(part, F32Bytes(geometry.TexCoords, converted),
+                                             kTexCoordStride, gltf::kArrayBuffer);
+  const int32_t identityView = AddBufferView(part, F32Bytes(geometry.Identities, converted),
+                                             kTexCoordStride, gltf::kArrayBuffer);
+  std::vector<int64_t> indexOffsets;
+  const int32_t indexView =
+      AddBufferView(part, IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets), 0,
+                    gltf::kElementArrayBuffer);
+  const int32_t position = AddAccessor(part, {0, positionView, vertices, gltf::kFloat, 3},
+                                       BoundsOf(geometry.Positions, 3));
+  const int32_t texCoord = AddAccessor(part, {0, texCoordView, vertices, gltf::kFloat, 2});
+  const int32_t identity = AddAccessor(part, {0, identityView, vertices, gltf::kFloat, 2});
+
+  gltf::Mesh out{mesh.Name, {}, mesh.Superblock, mesh.Shape};
+  for (std::size_t i = 0; i < geometry.Primitives.size(); ++i) {
+    const PrimitiveGeometry& p = geometry.Primitives[i];
+    gltf::Primitive primitive;
+    primitive.Position = position;
+    primitive.TexCoord = texCoord;
+    primitive.Identity = identity;
+    primitive.Indices =
+        AddAccessor(part, {indexOffsets[i], indexView, static_cast<int32_t>(p.Indices.size()),
+                           shortIndices ? gltf::kUnsignedShort : gltf::kUnsignedInt, 1});
+    primitive.Material = UseMaterial(part, mesh.Materials[i]);
+    out.Primitives.push_back(primitive);
+  }
+  part.Records.Meshes.push_back(std::move(out));
+}
+
+int64_t AlignedUp(int64_t size) {
+  return (size + kDataAlignment - 1) / kDataAlignment * kDataAlignment;
+}
+
+}  // namespace
+
+int32_t AddBufferView(DocumentPart& part, std::span<const uint8_t> bytes, int64_t stride,
+                      int32_t target) {
+  PadTo(part.Bin, kDataAlignment);
+  const auto at = static_cast<int64_t>(part.Bin.size());
+  part.Bin.insert(part.Bin.end(), bytes.begin(), bytes.end());
+  part.Records.BufferViews.push_back(
+      {at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
+  return static_cast<int32_t>(part.Records.BufferViews.size() - 1);
+}
+
+int32_t AddAccessor(DocumentPart& part, gltf::Accessor accessor,
+                    const std::optional<gltf::MinMax>& bounds) {
+  gltf::Document& r = part.Records;
+  if (bounds) {
+    r.Bounds.push_back(*bounds);
+    accessor.Bounds = static_cast<int32_t>(r.Bounds.size() - 1);
+  }
+  r.Accessors.push_back(accessor);
+  return static_cast<int32_t>(r.Accessors.size() - 1);
+}
+
+int32_t UseMaterial(DocumentPart& part, const gltf::Material& material) {
+  std::vector<gltf::Material>& used = part.Records.Materials;
+  const auto found = std::find_if(used.begin(), used.end(), [&](const gltf::Material& m) {
+    return m.TextureNumber == material.TextureNumber;
+  });
+  if (found != used.end()) return static_cast<int32_t>(found - used.begin());
+  used.push_back(material);
+  return static_cast<int32_t>(used.size() - 1);
+}
+
+void PadTo(std::vector<uint8_t>& bytes, int64_t alignment) {
+  while (static_cast<int64_t>(bytes.size()) % alignment != 0) bytes.push_back(0);
+}
+
+gltf::MinMax BoundsOf(std::span<const float> values, std::size_t components) {
+  gltf::MinMax bounds;
+  bounds.Min.fill(std::numeric_limits<float>::infinity());
+  bounds.Max.fill(-std::numeric_limits<float>::infinity());
+  for (std::size_t i = 0; i + components <= values.size(); i += components) {
+    for (std::size_t c = 0; c < components; ++c) {
+      bounds.Min[c] = std::min(bounds.Min[c], values[i + c]);
+      bounds.Max[c] = std::max(bounds.Max[c], values[i + c]);
+    }
+  }
+  return bounds;
+}
+
+void PutF32(std::vector<uint8_t>& bytes, float value) {
+  AppendU32(bytes, std::bit_cast<uint32_t>(value));
+}
+
+std::span<const uint8_t> F32Bytes(const std::vector<float>& values,
+                                  std::vector<uint8_t>& converted) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return {reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(float)};
+  } else {
+    converted.clear();
+    for (float value : values) PutF32(converted, value);
+    return converted;
+  }
+}
+
+DocumentPart FullDocumentPart(const ScenePart& scene) {
+  DocumentPart part;
+  for (const SceneMesh& mesh : scene.Meshes) AddFullMesh(part, mesh);
+  part.Records.Nodes = scene.Nodes;
+  part.Records.SceneNodes = scene.Roots;
+  return part;
+}
+
+int32_t DocumentLinker::MaterialFor(const gltf::Material& use) {
+  const auto [at, isNew] =
+      materialOfNumber_.try_emplace(use.TextureNumber, static_cast<int32_t>(materials_.size()));
+  if (isNew) materials_.push_back(use);
+  return at->second;
+}
+
+// The keys of the part's animated nodes share one buffer view, after the
+// part's other views; its records are the document's from the start.
+void DocumentLinker::AddAnimation(DocumentPart& part, const std::vector<AnimatedNode>& animated) {
+  gltf::Document& r = part.Records;
+  std::vector<uint8_t> keys;
+  const auto keyView = counts_.BufferViews + static_cast<int32_t>(r.BufferViews.size());
+  const auto nextAccessor = [&] {
+    return counts_.Accessors + static_cast<int32_t>(r.Accessors.size());
+  };
+  for (const AnimatedNode& node : animated) {
+    // Frame k (from 0) at k frame times: the node's translation at its first frame.
+    const std::size_t frames = node.Keys.size() / 3;
+    auto [times, isNew] = timesOfFrameCount_.try_emplace(frames, 0);
+    if (isNew) {
+      std::vector<float> values;
+      for (std::size_t k = 0; k < frames; ++k)
+        values.push_back(static_cast<float>(k * frameSeconds_));
+      PadTo(keys, kDataAlignment);
+      const auto offset = static_cast<int64_t>(keys.size());
+      for (float value : values) PutF32(keys, value);
+      times->second = nextAccessor();
+      AddAccessor(part, {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1},
+                  BoundsOf(values, 1));
+    }
+    const auto offset = static_cast<int64_t>(keys.size());
+    for (float value : node.Keys) PutF32(keys, value);
+    const int32_t output = nextAccessor();
+    AddAccessor(part, {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
+    r.Channels.push_back({counts_.Nodes + node.Node, times->second, output});
+  }
+  if (keys.empty()) return;
+  AddBufferView(part, keys, 0, 0);
+  // Its offset is the part's; the other views' are the document's already.
+  r.BufferViews.back().ByteOffset += AlignedUp(counts_.BinLength);
+}
+
+int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>& animated) {
+  gltf::Document& r = part.Records;
+  const int64_t binAt = AlignedUp(counts_.BinLength);
+  const int64_t fallbackAt = AlignedUp(counts_.FallbackLength);
+  std::vector<int32_t> material;
+  for (const gltf::Material& use : r.Materials) material.push_back(MaterialFor(use));
+
+  for (gltf::Node& node : r.Nodes) {
+    if (node.Mesh >= 0) node.Mesh += counts_.Meshes;
+    for (int32_t& child : node.Children) child += counts_.Nodes;
+  }
+  for (const int32_t root : r.SceneNodes) sceneNodes_.push_back(counts_.Nodes + root);
+  for (gltf::Mesh& mesh : r.Meshes) {
+    for (gltf::Primitive& p : mesh.Primitives) {
+      p.Position += counts_.Accessors;
+      p.TexCoord += counts_.Accessors;
+      if (p.Identity >= 0) p.Identity += counts_.Accessors;
+      p.Indices += counts_.Accessors;
+      p.Material = material[static_cast<std::size_t>(p.Material)];
+    }
+  }
+  for (gltf::Accessor& accessor : r.Accessors) accessor.BufferView += counts_.BufferViews;
+  for (gltf::BufferView& view : r.BufferViews) {
+    view.ByteOffset += view.Buffer == 0 ? binAt : fallbackAt;
+    if (view.Compressed) view.Compressed->ByteOffset += binAt;
+  }
+  AddAnimation(part, animated);
+
+  compressed_ = compressed_ || r.Compressed;
+  quantised_ = quantised_ || r.Quantised;
+  counts_.Nodes += static_cast<int32_t>(r.Nodes.size());
+  counts_.Meshes += static_cast<int32_t>(r.Meshes.size());
+  counts_.Accessors += static_cast<int32_t>(r.Accessors.size());
+  counts_.BufferViews += static_cast<int32_t>(r.BufferViews.size());
+  counts_.Channels += static_cast<int32_t>(r.Channels.size());
+  if (!part.Bin.empty()) counts_.BinLength = binAt + static_cast<int64_t>(part.Bin.size());
+  if (part.FallbackLength > 0) counts_.FallbackLength = fallbackAt + part.FallbackLength;
+  return binAt;
+}
+
+}  // namespace morvane
