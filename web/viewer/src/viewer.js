@@ -6,6 +6,7 @@
 // load neither module scripts nor files, so everything it shows comes from
 // those two.
 import {
+  AnimationClip,
   AnimationMixer,
   Box3,
   Color,
@@ -145,6 +146,31 @@ function DescribePick(hit) {
   return lines.join('\n');
 }
 
+// A mixer per animated node, rooted at the node, playing its tracks: a
+// mixer rooted at the track would search the whole scene for each track's
+// node, thousands of nodes for each of hundreds of tracks.
+function NodeMixers(track, clips) {
+  const nodes = new Map();
+  track.traverse((node) => { if (node.name) nodes.set(node.name, node); });
+  const mixers = [];
+  for (const clip of clips) {
+    const tracksOf = new Map();
+    for (const keyed of clip.tracks) {
+      const name = keyed.name.slice(0, keyed.name.lastIndexOf('.'));
+      if (!tracksOf.has(name)) tracksOf.set(name, []);
+      tracksOf.get(name).push(keyed);
+    }
+    for (const [name, tracks] of tracksOf) {
+      const node = nodes.get(name);
+      if (!node) continue;
+      const mixer = new AnimationMixer(node);
+      mixer.clipAction(new AnimationClip(clip.name, clip.duration, tracks)).play();
+      mixers.push(mixer);
+    }
+  }
+  return mixers;
+}
+
 class Viewer {
   constructor(root, facts) {
     this.facts = facts;
@@ -156,7 +182,7 @@ class Viewer {
     this.renderer.domElement.id = 'morvane-view';
     this.controls = new OrbitControls(this.camera, this.renderer.domElement);
     this.timer = new Timer();
-    this.mixer = null;
+    this.mixers = [];
     this.playing = true;
     this.track = null;
     this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
@@ -180,8 +206,7 @@ class Viewer {
     this.track = gltf.scene;
     this.scene.add(this.track);
     if (gltf.animations.length > 0) {
-      this.mixer = new AnimationMixer(this.track);
-      for (const clip of gltf.animations) this.mixer.clipAction(clip).play();
+      this.mixers = NodeMixers(this.track, gltf.animations);
     }
     this.PlaceCamera();
     this.renderer.setAnimationLoop(() => this.Frame());
@@ -263,7 +288,8 @@ class Viewer {
 
   Frame() {
     this.timer.update();
-    if (this.mixer && this.playing) this.mixer.update(this.timer.getDelta());
+    const delta = this.timer.getDelta();
+    if (this.playing) for (const mixer of this.mixers) mixer.update(delta);
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
