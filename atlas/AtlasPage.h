@@ -36,7 +36,8 @@ struct AtlasCard {
 // other tracks stay. Sorted by track.
 std::vector<AtlasCard> MergeCards(std::vector<AtlasCard> kept, std::span<const AtlasCard> converted);
 
-// The cards of an atlas.json file; none when there is no such file. A file
+// The cards of an atlas.json file; none when there is no such file or a
+// link is at its name. A file
 // that is not the atlas's JSON is a CorruptFileError naming it and, for
 // text that is no JSON, the byte offset.
 std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file);

@@ -137,7 +137,7 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
 
 // The track being written: the document so far and its binary chunk.
 struct GlbOutput::Track {
-  explicit Track(const std::filesystem::path& scratch) : Bin(scratch) {}
+  explicit Track(const std::filesystem::path& path) : Bin(path) {}
 
   std::filesystem::path Path;
   gltf::Document Doc;
@@ -229,10 +229,8 @@ GlbOutput::~GlbOutput() = default;
 void GlbOutput::BeginTrack(const TrackInfo& info) {
   const std::filesystem::path path =
       info.OutputDir / (fileName_.empty() ? GlbFileName(info.TrkFileName) : fileName_);
-  std::filesystem::path scratch = path;
-  scratch += ".bin.part";
   track_.reset();
-  track_ = std::make_unique<Track>(scratch);
+  track_ = std::make_unique<Track>(path);
   track_->Path = path;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
@@ -341,9 +339,7 @@ void GlbOutput::EndTrack() {
   }
   doc.BufferLength = t.Bin.Size();
 
-  std::filesystem::path jsonPath = t.Path;
-  jsonPath += ".json.part";
-  ScratchFile json(jsonPath);
+  ScratchFile json(t.Path);
   ScratchSink sink(json);
   gltf::WriteGltfJson(doc, sink);
   const int64_t jsonChunk = Padded(json.Size());

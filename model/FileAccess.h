@@ -11,6 +11,23 @@ namespace morvane {
 // Null with errno set when the system refuses.
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
+// Every file that the converter writes or keeps for itself starts as one of
+// these two: new, made for this run alone, never an existing file and never
+// through a link at its name (open's O_CREAT | O_EXCL | O_NOFOLLOW; Windows'
+// CREATE_NEW, which does not follow a link at the name either). Both are
+// null with errno set when the system refuses.
+
+// A new file for writing beside `path`, named "<path's name>.<16 hex
+// digits>.part", the digits from the system's random source, so that two
+// runs into one folder never share one; `created` gets its name.
+std::FILE* CreateFileBeside(const std::filesystem::path& path, std::filesystem::path& created);
+
+// A new file for writing and reading back, without a name, in `folder`:
+// unnamed from the start where the system can (Linux's O_TMPFILE), else made
+// as CreateFileBeside makes one and its name removed at once, or on Windows
+// as soon as it is closed, by the system also when the program is killed.
+std::FILE* CreateUnnamedFile(const std::filesystem::path& folder);
+
 // The path as UTF-8 text, for messages and the log.
 std::string PathText(const std::filesystem::path& path);
 

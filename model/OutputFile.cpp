@@ -14,9 +14,7 @@ namespace morvane {
 
 OutputFile::OutputFile(std::filesystem::path path)
     : path_(std::move(path)), buffer_(new uint8_t[kBufferSize]) {
-  temporaryPath_ = path_;
-  temporaryPath_ += ".part";
-  file_ = OpenFile(temporaryPath_, "wb");
+  file_ = CreateFileBeside(path_, temporaryPath_);
   if (file_ == nullptr) ThrowSystemError("create");
   // The buffer here is the only one; full buffers go straight out.
   std::setvbuf(file_, nullptr, _IONBF, 0);

@@ -13,11 +13,14 @@ namespace morvane {
 
 // Every output file is written through this type: front to back, through a
 // buffer of its own, counting the bytes it has been given. The bytes go to a
-// temporary file beside the final name; Commit renames it over the final
-// name once the file is complete, so a failure never leaves a half-written
-// file and never destroys a complete one from an earlier run. Destroyed
-// without Commit, it removes the temporary file. Failures are
-// InputOutputErrors naming the final file and the system's reason.
+// new file of this run alone beside the final name (CreateFileBeside);
+// Commit renames it over the final name once the file is complete, so a
+// failure never leaves a half-written file and never destroys a complete one
+// from an earlier run, and a link at the final name is replaced, never
+// written through. Destroyed without Commit, it removes its temporary file;
+// a killed program leaves it, as "<final name>.<16 hex digits>.part".
+// Failures are InputOutputErrors naming the final file and the system's
+// reason.
 class OutputFile {
  public:
   explicit OutputFile(std::filesystem::path path);

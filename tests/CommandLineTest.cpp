@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -542,6 +543,110 @@ TEST(CommandLine, TheAtlasHasACardPerTrackAndKeepsOthersOnReRuns) {
   EXPECT_EQ(maps, (std::vector<std::string>{"bad/TR050/TR05-map.png", "nfs2/TR010/TR01-map.png",
                                             "nfs2/tr000/tr00-map.png", "ZZZTR01/ZZZTR01-map.png",
                                             "zzztr00/zzztr00-map.png"}));
+}
+
+// Every file below `root` and its bytes, links included as links.
+std::vector<std::string> FilesBelow(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_directory()) names.push_back(fs::relative(entry.path(), root).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A track pack may ship a link at any name the converter writes or once
+// wrote to ("TR000/TR00.glb.part" pointing at the track itself): the links'
+// targets keep their bytes, and the files at the final names are the run's,
+// in place of the links.
+TEST(CommandLine, ALinkAtAnyNameTheConverterUsesIsNeverWrittenThrough) {
+  testing::TempDir dir;
+  // The names that a conversion into every format and the way back write,
+  // from a run in a folder of their own.
+  const std::vector<std::string> inputs = {"TR00.COL", "TR00.TRK", "TR000.QFS"};
+  const auto convertAndApply = [&](const fs::path& folder) {
+    WriteSampleTrack(folder / "TR00.TRK", folder / "TR00.COL", false);
+    const ProgramRun converted = RunConvert(dir, "-q --format lwo,glb,html TR00.TRK", folder);
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    const ProgramRun applied = RunConvert(dir, "-q --apply TR000/TR00.glb TR00.TRK", folder);
+    EXPECT_EQ(applied.status, 0) << applied.err;
+  };
+  convertAndApply(dir / "reference");
+  std::vector<std::string> written;
+  for (const std::string& name : FilesBelow(dir / "reference")) {
+    if (std::find(inputs.begin(), inputs.end(), name) == inputs.end()) written.push_back(name);
+  }
+  ASSERT_GT(written.size(), 10u);
+
+  struct PlantedLink {
+    std::string Name;
+    bool Final;  // a name the run writes, whose link it replaces
+  };
+  std::vector<PlantedLink> links;
+  for (const std::string& name : written) {
+    links.push_back({name, true});
+    links.push_back({name + ".part", false});
+  }
+  links.push_back({"TR000/TR00.glb.bin.part", false});
+  links.push_back({"TR000/TR00.glb.json.part", false});
+  const fs::path pack = dir / "pack";
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    const fs::path target = dir / "victims" / std::to_string(k);
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "the user's file " << k;
+    fs::create_directories((pack / links[k].Name).parent_path());
+    fs::create_symlink(target, pack / links[k].Name);
+  }
+  convertAndApply(pack);
+
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    SCOPED_TRACE(links[k].Name);
+    EXPECT_TRUE(ReadText(dir / "victims" / std::to_string(k)) ==
+                "the user's file " + std::to_string(k))
+        << "written through the link";
+    const fs::file_status status = fs::symlink_status(pack / links[k].Name);
+    EXPECT_EQ(fs::is_symlink(status), !links[k].Final);
+    EXPECT_EQ(fs::is_regular_file(status), links[k].Final);
+  }
+}
+
+// Two runs that write one track's files into one folder at once (two packs
+// with a TR00.TRK each, converted into one output root) leave in it only
+// whole files, each of one run or the other, and no temporary file.
+TEST(CommandLine, TwoRunsIntoOneFolderLeaveOnlyWholeFilesOfEither) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "a/TR00.TRK", dir / "a/TR00.COL", false);
+  fs::create_directories(dir / "b");
+  composer::WriteFile(dir / "b/TR00.TRK",
+                      composer::ComposeTrk(composer::GeneratedTrack(false, {3, 8, 150, 150})));
+  composer::WriteFile(dir / "b/TR00.COL", composer::ComposeCol(composer::GeneratedCol(false)));
+  fs::copy_file(dir / "a/TR000.QFS", dir / "b/TR000.QFS");
+  const std::string convert = std::string("'") + MORVANE_CONVERT_PROGRAM + "' -q --format lwo,glb";
+  std::map<std::string, std::string> expected[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string track = run == 0 ? "a" : "b";
+    ASSERT_EQ(RunConvert(dir, "-q --format lwo,glb -o ref" + track + " " + track + "/TR00.TRK",
+                         dir.Path())
+                  .status,
+              0);
+    expected[run] = FolderContents(dir / ("ref" + track) / "TR000");
+  }
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    fs::remove_all(dir / "out");
+    const std::string both = "cd '" + dir.Path().string() + "' && { " + convert +
+                             " -o out a/TR00.TRK & " + convert +
+                             " -o out b/TR00.TRK & wait; } 2>/dev/null";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    for (const auto& [name, bytes] : FolderContents(dir / "out/TR000")) {
+      SCOPED_TRACE(name);
+      const auto ofRun = [&](int run) {
+        const auto found = expected[run].find(name);
+        return found != expected[run].end() && found->second == bytes;
+      };
+      EXPECT_TRUE(ofRun(0) || ofRun(1)) << "a file of neither run";
+    }
+  }
 }
 
 }  // namespace
