@@ -171,12 +171,17 @@ std::string Summary(std::size_t failed, std::size_t total) {
 }
 
 // Adds the tracks' cards to the atlas in `folder` (made when missing) and
-// writes its page anew; a failure gets one line on standard error.
-bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+// writes its page anew, over none of the tracks' files; a failure gets one
+// line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards,
+                const std::vector<TrackJob>& jobs) {
   try {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    UpdateAtlas(folder, cards);
+    MakeFolder(folder, LinkedFolder::Followed);
+    std::vector<std::filesystem::path> inputs;
+    for (const TrackJob& job : jobs) {
+      for (std::filesystem::path& file : job.InputFiles()) inputs.push_back(std::move(file));
+    }
+    UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
     std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
@@ -214,7 +219,7 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards, jobs);
   std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }

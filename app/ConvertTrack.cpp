@@ -12,6 +12,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/Fnv1a64.h"
 #include "model/ForwardReader.h"
 #include "tex/PngEncoder.h"
@@ -123,10 +124,9 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   log(job.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
                  : "Need for Speed 2 (SE) files detected");
 
-  // An existing folder is reused; one that cannot be made shows when the
-  // first file is written into it.
-  std::error_code ignored;
-  std::filesystem::create_directories(job.OutputDir, ignored);
+  // An existing folder is reused; the track's output folder is named by the
+  // converter, so a link at its name (shipped beside the track) is refused.
+  MakeFolder(job.OutputDir, LinkedFolder::Refused);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
@@ -134,6 +134,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.OutputDir = job.OutputDir;
   track.IsNfs3 = job.IsNfs3;
+  track.InputFiles = job.InputFiles();
   // Each file is read once more to hash it, which keeps the readers as
   // they are (the .TRK file is read on another thread, and not always to
   // its end).

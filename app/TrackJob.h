@@ -26,6 +26,10 @@ struct TrackJob {
   std::filesystem::path OutputDir;    // ends in the folder separator
   std::filesystem::path GlbFileName;   // in OutputDir: "TR00.glb"
   std::filesystem::path PageFileName;  // in OutputDir: "TR00.html"
+
+  // The files the conversion reads: the .TRK and .COL files and the
+  // archive, when there is one.
+  std::vector<std::filesystem::path> InputFiles() const;
 };
 
 // The job of the track `trkFile`: its .COL file and texture archive found as

@@ -41,8 +41,9 @@ AtlasCard CardFromJson(const json& value) {
   return card;
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  OutputFile out(file);
+void WriteText(const std::filesystem::path& file, const std::string& text,
+               std::span<const std::filesystem::path> inputs) {
+  OutputFile out(file, inputs);
   out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   out.Commit();
 }
@@ -164,16 +165,18 @@ std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
   return cards;
 }
 
-void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                     std::span<const std::filesystem::path> inputs) {
   json list = json::array();
   for (const AtlasCard& card : cards) list.push_back(CardJson(card));
   const json document = {{kCardsKey, list}};
   // Names that are not valid UTF-8 get replacement characters rather than
   // failing the atlas.
-  WriteText(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  WriteText(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n", inputs);
 }
 
-void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                    std::span<const std::filesystem::path> inputs) {
   const auto failed = std::count_if(cards.begin(), cards.end(),
                                     [](const AtlasCard& card) { return card.Failure.has_value(); });
   std::string html = kPageHead;
@@ -183,14 +186,15 @@ void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard
   html += ". Each map is the track's road seen from above, north up.</p>\n<main class=\"cards\">\n";
   for (const AtlasCard& card : cards) html += CardHtml(card);
   html += "</main>\n</body>\n</html>\n";
-  WriteText(file, html);
+  WriteText(file, html, inputs);
 }
 
-void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted) {
+void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted,
+                 std::span<const std::filesystem::path> inputs) {
   const std::vector<AtlasCard> cards =
       MergeCards(ReadAtlasCards(folder / kAtlasCardsName), converted);
-  WriteAtlasCards(folder / kAtlasCardsName, cards);
-  WriteAtlasPage(folder / kAtlasPageName, cards);
+  WriteAtlasCards(folder / kAtlasCardsName, cards, inputs);
+  WriteAtlasPage(folder / kAtlasPageName, cards, inputs);
 }
 
 }  // namespace morvane

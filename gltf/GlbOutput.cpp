@@ -140,6 +140,7 @@ struct GlbOutput::Track {
   explicit Track(const std::filesystem::path& path) : Bin(path) {}
 
   std::filesystem::path Path;
+  std::vector<std::filesystem::path> Inputs;
   gltf::Document Doc;
   ScratchFile Bin;
   std::unordered_map<int32_t, int32_t> MaterialOfNumber;
@@ -232,6 +233,7 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
   track_.reset();
   track_ = std::make_unique<Track>(path);
   track_->Path = path;
+  track_->Inputs = info.InputFiles;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
   doc.SceneName = PathText(info.TrkFileName.stem());
@@ -351,7 +353,7 @@ void GlbOutput::EndTrack() {
                      " bytes of glTF, more than a .glb file can hold (4 GiB)");
   }
 
-  OutputFile file(t.Path);
+  OutputFile file(t.Path, t.Inputs);
   LittleEndianWriter out(file);
   out.U32(kGlbMagic);
   out.U32(kGlbVersion);

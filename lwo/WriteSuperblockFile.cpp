@@ -453,8 +453,9 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 std::string LwoFileName(int32_t sb) { return SuperblockName(sb) + ".lwo"; }
 
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir) {
-  OutputFile file(outputDir / LwoFileName(mesh.Superblock));
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir,
+                         std::span<const std::filesystem::path> inputs) {
+  OutputFile file(outputDir / LwoFileName(mesh.Superblock), inputs);
   BigEndianWriter out(file);
   WriteForm(out, mesh);
   file.Commit();

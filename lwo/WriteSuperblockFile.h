@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "model/SuperblockMesh.h"
@@ -14,6 +15,7 @@ std::string LwoFileName(int32_t sb);
 // Writes the mesh's LWO2 file into `outputDir`, named by its superblock: the
 // FORM frame with TAGS, LAYR, PNTS, POLS, PTAG, VMAD, then a CLIP and a SURF
 // per surface. The file appears under its name only once complete.
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir);
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir,
+                         std::span<const std::filesystem::path> inputs = {});
 
 }  // namespace morvane

@@ -7,6 +7,8 @@
 #include <random>
 #include <system_error>
 
+#include "model/Errors.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <sys/stat.h>
@@ -79,6 +81,26 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
 #endif
 }
 
+std::FILE* OpenFileToRead(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return OpenFile(path, "rb");
+#else
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  // Reads of a regular file never wait; of anything else none follows.
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int reason = errno;
+    ::close(descriptor);
+    errno = reason;
+    return nullptr;
+  }
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (file == nullptr) ::close(descriptor);
+  return file;
+#endif
+}
+
 std::FILE* CreateFileBeside(const std::filesystem::path& path, std::filesystem::path& created) {
   const int descriptor = CreateBeside(path, created, false, false);
   std::FILE* file = AsFile(descriptor, false);
@@ -106,6 +128,43 @@ std::FILE* CreateUnnamedFile(const std::filesystem::path& folder) {
   if (descriptor >= 0) ::unlink(created.c_str());
 #endif
   return AsFile(descriptor, true);
+}
+
+int SyncToDisk(std::FILE* file) {
+#ifdef _WIN32
+  return _commit(_fileno(file));
+#else
+  return ::fsync(fileno(file));
+#endif
+}
+
+void MakeFolder(const std::filesystem::path& folder, LinkedFolder link) {
+  // "TR000/" names the folder itself only without its last separator: with
+  // it, the status would be of a link's target.
+  const std::filesystem::path named =
+      folder.has_filename() || !folder.has_parent_path() ? folder : folder.parent_path();
+  std::error_code error;
+  if (link == LinkedFolder::Refused &&
+      std::filesystem::is_symlink(std::filesystem::symlink_status(named, error))) {
+    throw InputOutputError(PathText(named) +
+                               ": a link, not a folder; the converter writes into no folder "
+                               "through a link: remove the link, or choose the folder with -o",
+                           ErrorPlace(PathText(named)));
+  }
+  std::filesystem::create_directories(named, error);
+  if (error) {
+    throw InputOutputError("cannot make the folder " + PathText(named) + ": " + error.message(),
+                           ErrorPlace(PathText(named)));
+  }
+}
+
+const std::filesystem::path* SameFileAs(const std::filesystem::path& path,
+                                        std::span<const std::filesystem::path> inputs) {
+  for (const std::filesystem::path& input : inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(path, input, error) && !error) return &input;
+  }
+  return nullptr;
 }
 
 std::string PathText(const std::filesystem::path& path) {

@@ -23,7 +23,10 @@ namespace morvane {
 // reason.
 class OutputFile {
  public:
-  explicit OutputFile(std::filesystem::path path);
+  // `inputs` are the files the conversion reads: an output file that is one
+  // of them (SameFileAs) is refused before anything is written.
+  explicit OutputFile(std::filesystem::path path,
+                      std::span<const std::filesystem::path> inputs = {});
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -42,7 +45,16 @@ class OutputFile {
   int64_t BytesWritten() const { return flushed_ + static_cast<int64_t>(used_); }
   const std::filesystem::path& Path() const { return path_; }
 
-  // Writes out the buffer, closes the file and renames it over the final name.
+  enum class Durability {
+    Cached,  // the system has the bytes: a killed program loses none
+    OnDisk,  // the disk has them too (fsync): a power cut loses none either
+  };
+
+  // Writes out the buffer and closes the file, still under its temporary
+  // name; Commit does it when it has not been done.
+  void Close(Durability durability = Durability::Cached);
+
+  // Closes the file and renames it over the final name.
   void Commit();
 
   static constexpr std::size_t kBufferSize = 1 << 18;
@@ -57,6 +69,7 @@ class OutputFile {
   std::unique_ptr<uint8_t[]> buffer_;
   std::size_t used_ = 0;
   int64_t flushed_ = 0;
+  bool closed_ = false;
   bool committed_ = false;
 };
 

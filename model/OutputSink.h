@@ -22,6 +22,10 @@ struct TrackInfo {
   // them; 0 otherwise (and for bytes in memory).
   uint64_t TrkFnv1a64 = 0;
   uint64_t ColFnv1a64 = 0;
+  // The files the conversion reads (the .TRK and .COL files, the texture
+  // archive), which every output hands to OutputFile so that none is
+  // written over.
+  std::vector<std::filesystem::path> InputFiles;
 };
 
 // A superblock once read: its mesh, and the shapes and objects whose

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -371,12 +373,17 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
   WriteSampleTrack(dir / "a/TR00.TRK", dir / "a/TR00.COL", false);
   WriteSampleTrack(dir / "b/TR00.TRK", dir / "b/TR00.COL", false);
   fs::create_directories(dir / "empty");
+  // The track of a/ through links in another folder.
+  fs::create_directories(dir / "linked");
+  fs::create_symlink("../a/TR00.TRK", dir / "linked/TR00.TRK");
+  fs::create_symlink("../a/TR00.COL", dir / "linked/TR00.COL");
   const struct {
     const char* arguments;
     const char* error;
   } cases[] = {
       {"", "morvane-convert: TRACK is required\n"},
-      {"--frobnicate a", "morvane-convert: The following argument was not expected: --frobnicate\n"},
+      {"--frobnicate a",
+       "morvane-convert: The following argument was not expected: --frobnicate\n"},
       {"a/TR00.TRK a/TR09.TRK", "morvane-convert: a/TR09.TRK: no such file or folder\n"},
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
@@ -389,8 +396,11 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
        "morvane-convert: --apply takes one track: --apply EDITED.glb TRACK.TRK\n"},
       {"--apply x.glb --format glb a/TR00.TRK", "morvane-convert: --format excludes --apply\n"},
       {"-o a --apply x.glb a/TR00.TRK",
-       "morvane-convert: a: the track's own folder; the new files would overwrite TR00.TRK: "
-       "choose another with -o\n"},
+       "morvane-convert: a/TR00.TRK is a/TR00.TRK, which the way back reads; the new files "
+       "would overwrite it: choose another folder with -o\n"},
+      {"-o a --apply x.glb linked/TR00.TRK",
+       "morvane-convert: a/TR00.TRK is linked/TR00.TRK, which the way back reads; the new files "
+       "would overwrite it: choose another folder with -o\n"},
       // Refused before either is converted.
       {"-o out a b",
        "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},
@@ -607,6 +617,102 @@ TEST(CommandLine, ALinkAtAnyNameTheConverterUsesIsNeverWrittenThrough) {
     const fs::file_status status = fs::symlink_status(pack / links[k].Name);
     EXPECT_EQ(fs::is_symlink(status), !links[k].Final);
     EXPECT_EQ(fs::is_regular_file(status), links[k].Final);
+  }
+}
+
+// No output is written over a file that the conversion reads, however the
+// two names meet: here a link at each kind of output's name leads to the
+// track, and a hard link joins the archive to an image's name.
+TEST(CommandLine, NoOutputIsWrittenOverAnInput) {
+  const struct {
+    const char* name;
+    const char* input;
+    bool hardLink;
+    const char* line;
+  } cases[] = {
+      {"TR000/0002.lwo", "TR00.TRK", false, "TR00.TRK: cannot write TR000/0002.lwo"},
+      {"TR000/TR00.glb", "TR00.COL", false, "TR00.TRK: cannot write TR000/TR00.glb"},
+      {"TR000/TR00.html", "TR00.TRK", false, "TR00.TRK: cannot write TR000/TR00.html"},
+      {"TR000/TR00-map.png", "TR00.TRK", false, "TR00.TRK: cannot write TR000/TR00-map.png"},
+      {"TR000/0001.bmp", "TR000.QFS", true, "TR00.TRK: cannot write TR000/0001.bmp"},
+      {"atlas.json", "TR00.TRK", false, "the atlas is not written: cannot write ./atlas.json"},
+      {"index.html", "TR00.COL", true, "the atlas is not written: cannot write ./index.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+    const std::string input = ReadText(dir / c.input);
+    fs::create_directories((dir / c.name).parent_path());
+    if (c.hardLink) {
+      fs::create_hard_link(dir / c.input, dir / c.name);
+    } else {
+      fs::create_symlink(fs::relative(dir / c.input, (dir / c.name).parent_path()), dir / c.name);
+    }
+    const ProgramRun run = RunConvert(dir, "-q --format lwo,glb,html TR00.TRK", dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("morvane-convert: ") + c.line + ": it is " + c.input +
+                           ", which the conversion reads; nothing is written over an input\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(ReadText(dir / c.input) == input) << "the input changed";
+  }
+}
+
+// Inputs that would block, folders that would mislead: each run ends at
+// once with its one line, and nothing reaches a link's target. A run that
+// waited for a FIFO's writer is ended by timeout (status 124).
+TEST(CommandLine, FifosLinkedOutputFoldersAndUnmakeableFoldersAreOneLineEach) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+  ASSERT_EQ(RunConvert(dir, "-q --format glb -o made TR00.TRK", dir.Path()).status, 0);
+  fs::create_directories(dir / "elsewhere");
+  std::ofstream(dir / "a-file") << "a file";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> setUp;
+    const char* arguments;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"a FIFO as the edited .glb",
+       [](const fs::path& at) { ASSERT_EQ(mkfifo((at / "fifo.glb").c_str(), 0600), 0); },
+       "--apply fifo.glb TR00.TRK -o out", 1,
+       "morvane-convert: cannot read fifo.glb: not a regular file\n"},
+      {"a FIFO as the track",
+       [](const fs::path& at) {
+         ASSERT_EQ(mkfifo((at / "TR09.TRK").c_str(), 0600), 0);
+         fs::copy_file(at / "TR00.COL", at / "TR09.COL");
+       },
+       "-q TR09.TRK", 1,
+       "morvane-convert: cannot read TR09.TRK: not a regular file\nConverted 0 of 1 track "
+       "(1 failed)\n"},
+      {"a link as the track's output folder",
+       [](const fs::path& at) { fs::create_directory_symlink(at / "elsewhere", at / "TR000"); },
+       "-q TR00.TRK", 1,
+       "morvane-convert: TR00.TRK: TR000: a link, not a folder; the converter writes into no "
+       "folder through a link: remove the link, or choose the folder with -o\nConverted 0 of 1 "
+       "track (1 failed)\n"},
+      {"a link as the way back's output folder",
+       [](const fs::path& at) {
+         fs::create_directory_symlink(at / "elsewhere", at / "TR00-edited");
+       },
+       "--apply made/TR000/TR00.glb TR00.TRK", 1,
+       "morvane-convert: TR00-edited: a link, not a folder; the converter writes into no folder "
+       "through a link: remove the link, or choose the folder with -o\n"},
+      {"an output folder that cannot be made", [](const fs::path&) {},
+       "--apply made/TR000/TR00.glb TR00.TRK -o a-file/out", 1,
+       "morvane-convert: cannot make the folder a-file/out: Not a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp(dir.Path());
+    const std::string command = "cd '" + dir.Path().string() + "' && timeout 20 '" +
+                                MORVANE_CONVERT_PROGRAM + "' " + c.arguments + " 2>'" +
+                                (dir / "err.txt").string() + "' </dev/null >/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), c.status);
+    EXPECT_EQ(ReadText(dir / "err.txt"), c.err);
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "tex/RgbaImage.h"
 
@@ -12,12 +13,14 @@ namespace morvane {
 // whose RGBA bytes do not match its size, or of no texels, is a RangeError.
 
 // A PNG file of 8-bit RGBA, for Need for Speed 3 PlayStation tracks.
-void WritePngImage(const RgbaImage& image, const std::filesystem::path& path);
+void WritePngImage(const RgbaImage& image, const std::filesystem::path& path,
+                   std::span<const std::filesystem::path> inputs = {});
 
 // A BMP file, for Need for Speed II tracks: 24-bit with the plain 40-byte
 // header when every texel is opaque, else 32-bit with a BITMAPV4 header
 // whose masks include alpha (a 32-bit BMP with the plain header loses its
 // alpha in common readers).
-void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path);
+void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path,
+                   std::span<const std::filesystem::path> inputs = {});
 
 }  // namespace morvane

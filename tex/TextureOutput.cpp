@@ -22,9 +22,9 @@ void TextureOutput::Superblock(const SuperblockResult& result) {
     if (picture == nullptr) continue;
     const std::filesystem::path path = track_.OutputDir / surface.ImageFileName.View();
     if (track_.IsNfs3) {
-      WritePngImage(*picture, path);
+      WritePngImage(*picture, path, track_.InputFiles);
     } else {
-      WriteBmpImage(*picture, path);
+      WriteBmpImage(*picture, path, track_.InputFiles);
     }
     ++imagesWritten_;
   }

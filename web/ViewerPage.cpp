@@ -98,8 +98,8 @@ std::string FactsJson(const TrackFacts& facts) {
 }
 
 void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesystem::path& glbFile,
-                     const TrackFacts& facts) {
-  OutputFile out(pageFile);
+                     const TrackFacts& facts, std::span<const std::filesystem::path> inputs) {
+  OutputFile out(pageFile, inputs);
   WriteText(out, kHead);
   WriteText(out, EscapedHtml(ValidUtf8(facts.Name) + " (" + GameName(facts.IsNfs3) + ")"));
   WriteText(out, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");
@@ -123,13 +123,14 @@ ViewerPageOutput::ViewerPageOutput(LogSink log, std::filesystem::path glbFileNam
 
 void ViewerPageOutput::BeginTrack(const TrackInfo& track) {
   outputDir_ = track.OutputDir;
+  inputs_ = track.InputFiles;
   facts_.BeginTrack(track);
 }
 
 void ViewerPageOutput::Superblock(const SuperblockResult& result) { facts_.Superblock(result); }
 
 void ViewerPageOutput::EndTrack() {
-  WriteViewerPage(outputDir_ / pageFileName_, outputDir_ / glbFileName_, facts_.Facts());
+  WriteViewerPage(outputDir_ / pageFileName_, outputDir_ / glbFileName_, facts_.Facts(), inputs_);
   log_("Saving .HTML File " + PathText(pageFileName_));
 }
 

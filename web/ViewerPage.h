@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ std::string FactsJson(const TrackFacts& facts);
 // as base64, read from the file a piece at a time and never whole in
 // memory, and the viewer script, which decodes the bytes and shows them.
 void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesystem::path& glbFile,
-                     const TrackFacts& facts);
+                     const TrackFacts& facts, std::span<const std::filesystem::path> inputs = {});
 
 // The viewer page output: counts the track's facts as superblocks arrive
 // and, at the end of the track, writes `pageFileName` from the .glb
@@ -52,6 +53,7 @@ class ViewerPageOutput final : public OutputSink {
   std::filesystem::path glbFileName_;
   std::filesystem::path pageFileName_;
   std::filesystem::path outputDir_;
+  std::vector<std::filesystem::path> inputs_;
   TrackFactsCounter facts_;
 };
 
