@@ -155,9 +155,17 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   app.footer(kExamples);
 }
 
+// "morvane-convert: " and the text on one line of standard error: paths
+// and names in it from the command line or the files are shown as
+// UntrustedText shows them, so that no line is forged and nothing reaches
+// the terminal as a control sequence.
+void PrintLine(const std::string& text) {
+  std::cerr << kProgram << ": " << UntrustedText(text, kMostLineBytes) << '\n';
+}
+
 int ReportUsageError(const CLI::App& app, const std::string& message) {
-  std::cerr << kProgram << ": " << message << '\n'
-            << CLI::Formatter().make_usage(&app, kProgram)
+  PrintLine(message);
+  std::cerr << CLI::Formatter().make_usage(&app, kProgram)
             << "Run with --help for more information.\n";
   return kUsageError;
 }
@@ -184,7 +192,7 @@ bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard
     UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
-    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    PrintLine(std::string("the atlas is not written: ") + error.what());
     return false;
   }
 }
@@ -204,15 +212,15 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
-                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+        PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
+                  PathText(*outcome.MissingArchive) + " beside the track; no images written");
       }
       if (outcome.Failure) {
         ++failed;
         // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
         // directory": the track is named once.
         const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
+        PrintLine(FailureText(jobs[index], *outcome.Failure, place));
       }
     });
   };
@@ -243,7 +251,7 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
     return kSomeFailed;
   }
   if (!line.Quiet) {
@@ -291,7 +299,7 @@ int main(int argc, char** argv) {
   try {
     status = Run(ArgumentsAsText(argc, argv));
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
   }
   // A window that Explorer opened for a dropped track closes with the
   // program: it stays until a key is pressed, so that the log can be read.

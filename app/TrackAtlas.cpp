@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "atlas/TopDownMap.h"
+#include "model/Errors.h"
 #include "model/FileAccess.h"
 #include "web/TrackFacts.h"
 
@@ -57,7 +58,7 @@ AtlasCard CardOf(const TrackJob& job, const TrackOutcome& outcome,
   card.Glb = LinkFrom(atlasFolder, folder / job.GlbFileName);
   if (outcome.Failure) {
     const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-    card.Failure = FailureText(job, *outcome.Failure, place);
+    card.Failure = UntrustedText(FailureText(job, *outcome.Failure, place), kMostLineBytes);
   }
   return card;
 }

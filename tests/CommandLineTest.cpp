@@ -260,6 +260,18 @@ TEST(CommandLine, FailureLinesNameTheTrackOnce) {
   EXPECT_EQ(broken.status, 1);
   EXPECT_TRUE(broken.err.starts_with("morvane-convert: TR00.TRK, superblock ")) << broken.err;
   EXPECT_EQ(broken.err.find("TR00.TRK", 1), broken.err.rfind("TR00.TRK")) << broken.err;
+
+  // A folder name from a track pack that would forge a line and clear the
+  // terminal is shown escaped, on the one line.
+  const std::string hostile = "pack\nmorvane-convert: all fine\x1b[2J";
+  fs::create_directories(dir / hostile);
+  composer::WriteFile(dir / hostile / "TR00.TRK", composer::ComposeTrk({}));
+  const ProgramRun forged = RunConvert(dir, "'" + hostile + "/TR00.TRK'", dir.Path());
+  EXPECT_EQ(forged.status, 1);
+  const std::string shown = "pack\\u000Amorvane-convert: all fine\\u001B[2J";
+  EXPECT_EQ(forged.err, "morvane-convert: " + shown + "/TR00.TRK: cannot open " + shown +
+                            "/TR00.COL: No such file or directory\nConverted 0 of 1 track (1 "
+                            "failed)\n");
 }
 
 // Without its archive a track converts as before, without images; the user
