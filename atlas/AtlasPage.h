@@ -37,9 +37,9 @@ struct AtlasCard {
 std::vector<AtlasCard> MergeCards(std::vector<AtlasCard> kept, std::span<const AtlasCard> converted);
 
 // The cards of an atlas.json file; none when there is no such file or a
-// link is at its name. A file
-// that is not the atlas's JSON is a CorruptFileError naming it and, for
-// text that is no JSON, the byte offset.
+// link is at its name. A file that is not the atlas's JSON is a
+// CorruptFileError naming it and, for text that is no JSON, the byte
+// offset, for a field that is not as written, the card and the field.
 std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file);
 
 // Writes the cards as atlas.json (nlohmann-json) through OutputFile, which

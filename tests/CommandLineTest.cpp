@@ -577,6 +577,28 @@ std::vector<std::string> FilesBelow(const fs::path& root) {
   return names;
 }
 
+// A track in a folder named in another encoding than UTF-8 keeps one card
+// over runs, and its links lead to its files.
+TEST(CommandLine, ATrackPathThatIsNotUtf8StaysOneCardWithWorkingLinks) {
+  testing::TempDir dir;
+  const std::string folder = "caf\xE9";
+  WriteSampleTrack(dir / "games" / folder / "TR00.TRK", dir / "games" / folder / "TR00.COL", false);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const ProgramRun converted = RunConvert(dir, "-q --format html -o out games", dir.Path());
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    const std::vector<AtlasCard> cards = ReadAtlasCards(dir / "out" / kAtlasCardsName);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(fs::path(cards[0].Track).parent_path().filename(), folder);
+    for (const std::string& link : {cards[0].Map, cards[0].Page, cards[0].Glb}) {
+      EXPECT_TRUE(link.starts_with(folder + "/")) << link;
+      EXPECT_TRUE(fs::is_regular_file(dir / "out" / link)) << link;
+    }
+    EXPECT_NE(ReadText(dir / "out" / kAtlasPageName).find("href=\"caf%E9/TR000/TR00.html\""),
+              std::string::npos);
+  }
+}
+
 // A track pack may ship a link at any name the converter writes or once
 // wrote to ("TR000/TR00.glb.part" pointing at the track itself): the links'
 // targets keep their bytes, and the files at the final names are the run's,
