@@ -230,8 +230,7 @@ std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
   // The atlas's own file is never a link: one at its name (shipped in a
   // track pack beside the tracks) is not read, and is replaced.
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
-  if (!std::filesystem::exists(status) || std::filesystem::is_symlink(status)) return {};
+  if (!std::filesystem::exists(file, error) || IsLink(file)) return {};
   ForwardReader reader(file);
   const std::span<const uint8_t> bytes = reader.ReadRest("the atlas's cards");
   const std::string name = PathText(file);

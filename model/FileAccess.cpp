@@ -10,8 +10,11 @@
 #include "model/Errors.h"
 
 #ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -138,19 +141,28 @@ int SyncToDisk(std::FILE* file) {
 #endif
 }
 
+bool IsLink(const std::filesystem::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+  std::error_code error;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+#endif
+}
+
 void MakeFolder(const std::filesystem::path& folder, LinkedFolder link) {
   // "TR000/" names the folder itself only without its last separator: with
   // it, the status would be of a link's target.
   const std::filesystem::path named =
       folder.has_filename() || !folder.has_parent_path() ? folder : folder.parent_path();
-  std::error_code error;
-  if (link == LinkedFolder::Refused &&
-      std::filesystem::is_symlink(std::filesystem::symlink_status(named, error))) {
+  if (link == LinkedFolder::Refused && IsLink(named)) {
     throw InputOutputError(PathText(named) +
                                ": a link, not a folder; the converter writes into no folder "
                                "through a link: remove the link, or choose the folder with -o",
                            ErrorPlace(PathText(named)));
   }
+  std::error_code error;
   std::filesystem::create_directories(named, error);
   if (error) {
     throw InputOutputError("cannot make the folder " + PathText(named) + ": " + error.message(),

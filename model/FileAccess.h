@@ -38,6 +38,11 @@ std::FILE* CreateUnnamedFile(const std::filesystem::path& folder);
 // else -1 with errno set.
 int SyncToDisk(std::FILE* file);
 
+// Whether a link is at `path` itself: a symbolic link, or on Windows any
+// reparse point (a symbolic link or a junction), which the C++ library
+// there does not report.
+bool IsLink(const std::filesystem::path& path);
+
 // How MakeFolder takes a link at the folder's own name.
 enum class LinkedFolder {
   Refused,   // a folder the converter names: never written into through a link
