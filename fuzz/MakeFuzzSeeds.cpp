@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ConvertTrack.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
@@ -20,8 +19,6 @@
 #include "gltf/GlbOutput.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
-#include "model/Fnv1a64.h"
-#include "model/ForwardReader.h"
 
 namespace composer = morvane::composer;
 
@@ -155,34 +152,6 @@ struct GlbParts {
   }
 };
 
-// The .glb that the converter makes of `files` with `frameSeconds`, made in
-// `folder`, as the apply target's input: the game byte first.
-composer::Bytes ConvertedGlb(const morvane::edit::TrackBytes& files, double frameSeconds,
-                             const std::filesystem::path& folder) {
-  morvane::ForwardReader colIn(files.ColName, files.Col);
-  morvane::ForwardReader trkIn(files.TrkName, files.Trk);
-  const auto log = [](const std::string&) {};
-  morvane::TrackInfo track;
-  track.ColFileName = files.ColName;
-  track.OutputDir = folder;
-  track.IsNfs3 = files.IsNfs3;
-  // The identity of the files, which the target's original track has.
-  morvane::Fnv1a64 trkHash;
-  trkHash.Add(files.Trk);
-  track.TrkFnv1a64 = trkHash.Value();
-  morvane::Fnv1a64 colHash;
-  colHash.Add(files.Col);
-  track.ColFnv1a64 = colHash.Value();
-  morvane::GlbOptions options;
-  options.FrameSeconds = frameSeconds;
-  morvane::GlbOutput glb(log, options, "converted.glb");
-  morvane::OutputSink* const outputs[] = {&glb};
-  morvane::ConvertInputs(colIn, trkIn, track, log, outputs);
-  const composer::Bytes bytes = morvane::ReadWholeFile(folder / "converted.glb", "the seed");
-  std::filesystem::remove(folder / "converted.glb");
-  return bytes;
-}
-
 // Moves every copy of the point that the first corner of superblock 1's
 // track mesh shows (each polygon corner is a vertex of its own), as Blender
 // moves a point whose copies are selected together.
@@ -233,14 +202,15 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
   for (const bool isNfs3 : {false, true}) {
     const morvane::edit::TrackBytes files = morvane::fuzz::SampleTrackFiles(isNfs3);
     morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(files);
-    const composer::Bytes converted = ConvertedGlb(files, morvane::kDefaultFrameSeconds, folder);
+    const composer::Bytes converted =
+        morvane::edit::ConvertedGlb(original, morvane::kDefaultFrameSeconds, folder);
     const struct {
       const char* name;
       composer::Bytes glb;
       bool changes;
     } seeds[] = {
         {"unedited", converted, false},
-        {"unedited-half-second-frames", ConvertedGlb(files, 0.5, folder), false},
+        {"unedited-half-second-frames", morvane::edit::ConvertedGlb(original, 0.5, folder), false},
         {"point-moved",
          [&] {
            GlbParts glb(converted);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "model/ByteSink.h"
 #include "model/LittleEndian.h"
 
 namespace morvane {
@@ -21,17 +22,17 @@ namespace morvane {
 // a killed program leaves it, as "<final name>.<16 hex digits>.part".
 // Failures are InputOutputErrors naming the final file and the system's
 // reason.
-class OutputFile {
+class OutputFile final : public ByteSink {
  public:
   // `inputs` are the files the conversion reads: an output file that is one
   // of them (SameFileAs) is refused before anything is written.
   explicit OutputFile(std::filesystem::path path,
                       std::span<const std::filesystem::path> inputs = {});
-  ~OutputFile();
+  ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  void Write(std::span<const uint8_t> bytes);
+  void Write(std::span<const uint8_t> bytes) override;
 
   // Room for `count` bytes (at most kBufferSize) at the end of the buffer,
   // counted as written: the encoders fill it in place.
@@ -55,7 +56,7 @@ class OutputFile {
   void Close(Durability durability = Durability::Cached);
 
   // Closes the file and renames it over the final name.
-  void Commit();
+  void Commit() override;
 
   static constexpr std::size_t kBufferSize = 1 << 18;
 

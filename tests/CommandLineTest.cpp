@@ -406,7 +406,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
        "morvane-convert: --frame-time: Value 0 not in range 0.000001 to 3600.000000\n"},
       {"--apply x.glb a/TR00.TRK b/TR00.TRK",
        "morvane-convert: --apply takes one track: --apply EDITED.glb TRACK.TRK\n"},
-      {"--apply x.glb --format glb a/TR00.TRK", "morvane-convert: --format excludes --apply\n"},
+      {"--apply x.glb --format glb a/TR00.TRK",
+       "morvane-convert: --apply takes no conversion option: --format\n"},
+      {"-j 2 --apply x.glb a/TR00.TRK",
+       "morvane-convert: --apply takes no conversion option: --jobs\n"},
       {"-o a --apply x.glb a/TR00.TRK",
        "morvane-convert: a/TR00.TRK is a/TR00.TRK, which the way back reads; the new files "
        "would overwrite it: choose another folder with -o\n"},

@@ -124,9 +124,13 @@ void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path,
 void WritePngImage(const RgbaImage& image, const std::filesystem::path& path,
                    std::span<const std::filesystem::path> inputs) {
   CheckImageSize(image, path);
-  const std::vector<uint8_t> bytes = EncodePng(image);
+  WritePngFile(EncodePng(image), path, inputs);
+}
+
+void WritePngFile(std::span<const uint8_t> png, const std::filesystem::path& path,
+                  std::span<const std::filesystem::path> inputs) {
   OutputFile file(path, inputs);
-  file.Write(bytes);
+  file.Write(png);
   file.Commit();
 }
 
