@@ -570,7 +570,7 @@ TEST(CommandLine, TheAtlasHasACardPerTrackAndKeepsOthersOnReRuns) {
                                             "zzztr00/zzztr00-map.png"}));
 }
 
-// Every file below `root` and its bytes, links included as links.
+// The files below `root` (links too), by their paths below it, sorted.
 std::vector<std::string> FilesBelow(const fs::path& root) {
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
