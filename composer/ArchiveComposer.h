@@ -15,6 +15,7 @@
 
 #include "composer/TrackComposer.h"
 #include "tex/ArchiveIndex.h"
+#include "tex/RefPackEncoder.h"
 
 namespace morvane::composer {
 
@@ -75,10 +76,9 @@ Bytes ComposeArchive(const Archive& archive);
 // The 12-byte footer that ends many PlayStation archives.
 Bytes CrcfFooter();
 
-// A RefPack stream with a `10 FB` header. The encoder looks for matches up
-// to 131072 bytes back and writes every command form: literal runs, the
-// three copy forms with their 0-3 attached literals, and the stop command.
-Bytes CompressRefPack(std::span<const uint8_t> data);
+// Archives and pictures compressed whole are composed with the converter's
+// own RefPack encoder.
+using morvane::CompressRefPack;
 
 // A byte-pair stream with a `46 FB` header: the most frequent pairs become
 // patterns, named by byte values the data does not hold, later ones built of
