@@ -123,6 +123,7 @@ ArchiveBank ReadArchiveBank(const std::string& name, std::vector<uint8_t> file) 
     bank.Name = name + " (decompressed)";
     ForwardReader in(name, file);
     bank.Data = Decompress(in);
+    bank.StreamEnd = in.FileOffset();
   } else {
     bank.Name = name;
     bank.Data = std::move(file);

@@ -74,6 +74,9 @@ struct ArchiveBank {
   std::string Name;
   std::vector<uint8_t> Data;
   ArchiveIndex Index;
+  // Of an archive compressed whole: where its compressed stream ends in the
+  // file, which may hold more bytes after it.
+  std::optional<int32_t> StreamEnd;
 };
 
 // Decompresses an archive compressed whole, then reads the directory with
