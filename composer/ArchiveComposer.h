@@ -93,4 +93,15 @@ Bytes CompressBytePairs(std::span<const uint8_t> data);
 Archive SampleArchive(bool isNfs3);
 Bytes SampleArchiveFile(bool isNfs3);
 
+// A bank of a real track's size, for measuring: 8 horizon slices of
+// 128 x 128 and 420 track pictures of 64 x 64, drawn like the demo
+// circuit's and each varied by a noise of its own, in one of the games'
+// picture sets.
+enum class GeneratedSet {
+  kNfs2SixteenBit,    // 5:6:5 (0x78)
+  kNfs2EightBit,      // palette indices (0x7B) of the bank palette "!pal"
+  kPlayStation15Bit,  // the PlayStation's 15-bit colour (0x42)
+};
+Archive GeneratedArchive(GeneratedSet set);
+
 }  // namespace morvane::composer

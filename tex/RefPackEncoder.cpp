@@ -20,15 +20,18 @@ constexpr int32_t kWindow = 131072;  // the farthest a copy reaches back
 constexpr int32_t kMaxLiteralRun = 112;
 constexpr int32_t kMaxStopLiterals = 3;
 
-// Places are found by their first 4 bytes, on chains, and for the 2-byte
-// copy of 3 bytes by their first 3, the latest place only.
+// Earlier places are found on chains of the same hash of their first 4
+// bytes, and for the 2-byte copies of 3 bytes on chains of their first 3
+// within reach of those copies.
 constexpr int kHashBits = 16;
 constexpr int kShortHashBits = 14;
 constexpr int32_t kNone = -1;
-// Candidates looked at per place: more find longer matches, at a cost in
-// time (on composed banks 16 reach within 1 % of the size that 192 reach,
-// in a sixth of the time).
-constexpr int kChainDepth = 16;
+// Candidates looked at per place on each kind of chain: more find longer
+// matches, at a cost in time. On the composed banks of a track's size 32
+// and 8 give sizes within 1.4 times the least any encoder can reach; 64
+// gain up to 4 % more in twice the time, 16 lose up to 8 % in two thirds.
+constexpr int kChainDepth = 32;
+constexpr int kShortChainDepth = 8;
 // A match this long is taken without asking whether the next place has a
 // better one.
 constexpr int32_t kLongEnough = 8;
@@ -63,6 +66,7 @@ class RefPackEncoder {
         size_(static_cast<int32_t>(data.size())),
         head_(std::size_t{1} << kHashBits, kNone),
         latestShort_(std::size_t{1} << kShortHashBits, kNone),
+        previousShort_(static_cast<std::size_t>(kShortMaxDistance), kNone),
         previous_(static_cast<std::size_t>(std::min(size_, kWindow)), kNone) {}
 
   std::vector<uint8_t> Encode() {
@@ -114,7 +118,11 @@ class RefPackEncoder {
 
   // Enters place `at` in its hash chain; places are entered in order.
   void Remember(int32_t at) {
-    if (size_ - at >= kMinCopy) latestShort_[ShortHash(at)] = at;
+    if (size_ - at >= kMinCopy) {
+      int32_t& latest = latestShort_[ShortHash(at)];
+      previousShort_[static_cast<std::size_t>(at % kShortMaxDistance)] = latest;
+      latest = at;
+    }
     if (size_ - at < 4) return;
     int32_t& head = head_[Hash(at)];
     previous_[static_cast<std::size_t>(at % kWindow)] = head;
@@ -136,9 +144,12 @@ class RefPackEncoder {
     Match best;
     if (size_ - at < kMinCopy) return best;
     const int32_t limit = std::min(kMaxCopy, size_ - at);
-    const int32_t recent = latestShort_[ShortHash(at)];
-    if (recent != kNone && at - recent <= kShortMaxDistance) {
-      best = Scored(MatchLength(recent, at, limit), at - recent);
+    int32_t recent = latestShort_[ShortHash(at)];
+    for (int step = 0;
+         step < kShortChainDepth && recent != kNone && at - recent <= kShortMaxDistance; ++step) {
+      const Match match = Scored(MatchLength(recent, at, limit), at - recent);
+      if (match > best) best = match;
+      recent = previousShort_[static_cast<std::size_t>(recent % kShortMaxDistance)];
     }
     if (size_ - at < 4) return best;
     const uint8_t* here = data_.data() + at;
@@ -201,8 +212,9 @@ class RefPackEncoder {
 
   std::span<const uint8_t> data_;
   int32_t size_;
-  std::vector<int32_t> head_;         // the latest place of each hash of 4 bytes
-  std::vector<int32_t> latestShort_;  // the latest place of each hash of 3 bytes
+  std::vector<int32_t> head_;           // the latest place of each hash of 4 bytes
+  std::vector<int32_t> latestShort_;    // the latest place of each hash of 3 bytes
+  std::vector<int32_t> previousShort_;  // as previous_, modulo the 2-byte copies' reach
   std::vector<int32_t> previous_;  // the place before, of the same hash, by place modulo the window
   std::vector<uint8_t> out_;
   int32_t pending_ = 0;  // the first byte not yet in the output
