@@ -16,9 +16,9 @@ inline constexpr std::size_t kMaxRefPackInput = 0xFFFFFF;
 // (3-byte) and 5 to 1,028 from up to 131,072 (4-byte), each carrying the 0
 // to 3 literals before it; and one stop command, carrying the last 0 to 3
 // literals, with nothing after it. Matches are found on hash chains of
-// 4-byte prefixes (and for the shortest copies the latest place of the same
-// 3 bytes), taking at each place the copy that saves the most bytes, unless
-// a short one and the next place offers a better one. Input longer than
+// 4-byte prefixes (and of 3-byte ones for the shortest copies), taking at
+// each place the copy that saves the most bytes, unless it is short and the
+// next place offers a better one. Input longer than
 // kMaxRefPackInput is a RangeError.
 std::vector<uint8_t> CompressRefPack(std::span<const uint8_t> data);
 
