@@ -415,14 +415,14 @@ TEST(ArchiveDocument, TheReportSaysHowFarTheWrittenColoursAreFromThoseAsked) {
   EXPECT_EQ(missed.LargestDistance, 0);
   EXPECT_EQ(
       missed.Summary,
-      "TR000.QFS: picture 1 (entry 1 (\"0001\")): 1 texels written; 1 texels could not be made "
+      "TR000.QFS: picture 1 (entry 1 (\"0001\")): 1 texel written; 1 texel could not be made "
       "see-through or visible as asked");
 
   RgbaImage keyed = *document.DecodePicture(2, kNoLog);
   SetTexel(keyed, 1, 0, {0, 0, 0, 0});
   const PictureReport gains = ReplacePicture(document, 2, keyed);
   EXPECT_TRUE(gains.GainsSeeThrough);
-  EXPECT_EQ(gains.Summary, "TR000.QFS: picture 2 (entry 2 (\"0002\")): 1 texels written");
+  EXPECT_EQ(gains.Summary, "TR000.QFS: picture 2 (entry 2 (\"0002\")): 1 texel written");
   EXPECT_EQ(document.Bank().Data,
             ReadArchiveDocument("TR000.QFS", WriteArchiveDocument(document)).Bank().Data);
 }

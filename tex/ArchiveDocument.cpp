@@ -103,6 +103,10 @@ std::vector<uint8_t> WithCompressedPixels(const ArchiveBank& bank, int32_t numbe
   return out;
 }
 
+std::string Texels(int32_t count) {
+  return std::to_string(count) + (count == 1 ? " texel" : " texels");
+}
+
 std::string Figure(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
@@ -116,11 +120,6 @@ bool AnySeeThrough(const RgbaImage& image) {
   return false;
 }
 
-Rgba TexelAt(const RgbaImage& image, std::size_t texel) {
-  const uint8_t* p = image.Rgba.data() + texel * kRgbaBytes;
-  return {p[0], p[1], p[2], p[3]};
-}
-
 // The loss of the changed texels, from the written picture's decoding.
 PictureReport Measure(const ArchiveBank& bank, int32_t number, const RgbaImage& original,
                       const RgbaImage& replacement, const RgbaImage& written,
@@ -131,8 +130,8 @@ PictureReport Measure(const ArchiveBank& bank, int32_t number, const RgbaImage& 
   int32_t shown = 0;
   double total = 0;
   for (const std::size_t texel : changed) {
-    const Rgba wanted = TexelAt(replacement, texel);
-    const Rgba got = TexelAt(written, texel);
+    const Rgba wanted = replacement.Texel(texel);
+    const Rgba got = written.Texel(texel);
     if (IsSeeThrough(wanted) != IsSeeThrough(got)) {
       ++report.SeeThroughMissed;
     } else if (!IsSeeThrough(wanted)) {
@@ -144,16 +143,15 @@ PictureReport Measure(const ArchiveBank& bank, int32_t number, const RgbaImage& 
   }
   report.MeanDistance = shown == 0 ? 0 : total / shown;
   report.GainsSeeThrough = !AnySeeThrough(original) && AnySeeThrough(written);
-  report.Summary =
-      PictureName(bank, number) + ": " + std::to_string(report.ChangedTexels) + " texels written";
+  report.Summary = PictureName(bank, number) + ": " + Texels(report.ChangedTexels) + " written";
   if (report.LargestDistance > 0) {
     report.Summary += "; their colours are off by up to " + Figure(report.LargestDistance) + ", " +
                       Figure(report.MeanDistance) +
                       " on average (of 441.7), the nearest the picture's type or palette holds";
   }
   if (report.SeeThroughMissed > 0) {
-    report.Summary += "; " + std::to_string(report.SeeThroughMissed) +
-                      " texels could not be made see-through or visible as asked";
+    report.Summary += "; " + Texels(report.SeeThroughMissed) +
+                      " could not be made see-through or visible as asked";
   }
   return report;
 }

@@ -85,11 +85,6 @@ uint32_t DirectValue(TexelCoding coding, const Rgba& colour) {
   return key && value == *key ? NearestVisible(layout, colour, value) : value;
 }
 
-Rgba TexelAt(const RgbaImage& image, std::size_t texel) {
-  const uint8_t* p = image.Rgba.data() + texel * kRgbaBytes;
-  return {p[0], p[1], p[2], p[3]};
-}
-
 bool SameTexel(const Rgba& a, const Rgba& b) {
   return a[3] == kTransparent && b[3] == kTransparent ? true : a == b;
 }
@@ -112,8 +107,8 @@ std::vector<std::size_t> EncodeChangedTexels(std::span<uint8_t> pixels, int32_t 
       const std::size_t texel =
           static_cast<std::size_t>(y) * static_cast<std::size_t>(original.Width) +
           static_cast<std::size_t>(x);
-      const Rgba wanted = TexelAt(replacement, texel);
-      if (SameTexel(TexelAt(original, texel), wanted)) continue;
+      const Rgba wanted = replacement.Texel(texel);
+      if (SameTexel(original.Texel(texel), wanted)) continue;
       const uint32_t value = format.Coding == TexelCoding::kIndex
                                  ? matcher->Nearest(wanted)
                                  : DirectValue(format.Coding, wanted);
