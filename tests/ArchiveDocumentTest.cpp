@@ -249,9 +249,8 @@ Bytes ComposeTypeCase(const TypeCase& c, Storage storage) {
   return storage == Storage::kCompressedWhole ? CompressRefPack(plain) : plain;
 }
 
-// The nearest distance from `wanted` to a visible colour of the palette
-// the picture's texels show, found by trying every colour of the original
-// picture's palette (the texels of an all-indices picture give them all).
+// The distance from `wanted` to the nearest visible colour of `palette`,
+// over all four channels, as the mapping measures it.
 double NearestPaletteDistance(const std::vector<Texel>& palette, const Texel& wanted) {
   double best = std::numeric_limits<double>::max();
   for (const Texel& colour : palette) {
@@ -267,8 +266,8 @@ double NearestPaletteDistance(const std::vector<Texel>& palette, const Texel& wa
 // of every index, through the same archive.
 std::vector<Texel> DecodedPalette(const TypeCase& c) {
   TypeCase all = c;
-  const bool fourBit = (c.Picture.Type & 0x7F) == kIndexed4 ||
-                       c.Picture.Type == kIndexed4HighFirst || c.Picture.Type == kPsIndexed4;
+  const bool fourBit = c.Picture.Type == kIndexed4 || c.Picture.Type == kIndexed4HighFirst ||
+                       c.Picture.Type == kPsIndexed4;
   const uint16_t count = fourBit ? 16 : 256;
   all.Picture = Patterned(c.Picture.Type, count, 1, [](uint32_t k) { return k; });
   OpenedArchive opened(ComposeTypeCase(all, Storage::kPlain));
