@@ -13,6 +13,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
@@ -126,10 +127,9 @@ void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, co
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
   log(std::string(job.Game.DetectedLine()));
 
-  // An existing folder is reused; one that cannot be made shows when the
-  // first file is written into it.
-  std::error_code ignored;
-  std::filesystem::create_directories(job.Names.Folder, ignored);
+  // An existing folder is reused; the track's output folder is named by the
+  // converter, so a link at its name (shipped beside the track) is refused.
+  MakeFolder(job.Names.Folder, LinkedFolder::Refused);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
@@ -137,6 +137,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.Game = job.Game;
   track.Names = job.Names;
+  track.InputFiles = job.InputFiles();
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -175,7 +176,7 @@ ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
 GlbDestination ViewerPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
     return std::unique_ptr<ByteSink>(std::make_unique<ViewerPageSink>(
-        track.Names.Folder / track.Names.Page, facts->Facts(), log));
+        track.Names.Folder / track.Names.Page, facts->Facts(), log, track.InputFiles));
   };
 }
 

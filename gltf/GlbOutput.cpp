@@ -164,7 +164,7 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
 }
 
 std::unique_ptr<ByteSink> GlbFile(const TrackInfo& track) {
-  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb);
+  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb, track.InputFiles);
 }
 
 // The track being written: its documents so far and the threads that make
@@ -175,15 +175,11 @@ struct GlbOutput::Track {
         Path(path),
         Full(path, options.FrameSeconds),
         Pipeline(options.Threads, options.Threads + kJobsBeyondThreads) {
-    if (options.ViewerCopy) {
-      std::filesystem::path scratch = path;
-      scratch += ".viewer";
-      Compact.emplace(scratch, options.FrameSeconds);
-    }
+    if (options.ViewerCopy) Compact.emplace(info.Names.Folder / info.Names.Page, options.FrameSeconds);
   }
 
   TrackInfo Info;
-  std::filesystem::path Path;  // where the .glb would lie, which names its scratch files
+  std::filesystem::path Path;  // where the .glb would lie, beside which its scratch bytes go
   gltf::Document Head;         // the document's asset and scene, the same for both
   DocumentOutput Full;
   std::optional<DocumentOutput> Compact;
