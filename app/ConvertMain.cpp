@@ -139,7 +139,7 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
       ->option_text("linear|nearest");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
-                 "(default 1/30, from 1e-06 to 3600)")
+                 "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
       ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(

@@ -94,21 +94,23 @@ def run(arguments):
 
 def refused_exports(convert, track, glb, work):
     """Exports that lose what the way back needs are refused, naming the
-    setting: Blender's defaults (no custom properties), and custom
-    properties with the animation resampled."""
+    setting: Blender's defaults (no custom properties). Custom properties
+    with the animation sampled at Blender's 24 frames a second, the frame
+    rate of the converter's keys, keep every key: no change."""
     faults = []
     import_glb(glb)
-    for name, settings, setting in [
-            ("defaults", {}, "export_extras=True"),
-            ("sampled", {"export_extras": True}, "export_force_sampling=False")]:
+    for name, settings, status, setting in [
+            ("defaults", {}, 1, "export_extras=True"),
+            ("sampled", {"export_extras": True}, 0, "no change")]:
         path = os.path.join(work, name + ".glb")
         bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", **settings)
         out = os.path.join(work, name)
         result = subprocess.run([convert, "--apply", path, track, "-o", out],
                                 capture_output=True, text=True)
-        if result.returncode != 1 or setting not in result.stderr or os.path.exists(out):
-            faults.append(f"{name}: exit {result.returncode}, {result.stderr!r}; expected a "
-                          f"refusal naming {setting} and nothing written")
+        said = result.stderr if status else result.stdout
+        if result.returncode != status or setting not in said or os.path.exists(out) == (status != 0):
+            faults.append(f"{name}: exit {result.returncode}, {said!r}; expected exit {status} "
+                          f"saying {setting}")
     return faults
 
 
