@@ -239,7 +239,8 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
 }
 
 // Writes the edits of line.EditedGlb into the one track's new files and
-// prints what changed; a failure is one line on standard error.
+// prints what changed; a failure is one line on standard error, a refused
+// edit one line per refusal.
 int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   if (line.Arguments.size() != 1) {
     return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
@@ -256,6 +257,10 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
     changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
+  } catch (const RefusedEditError& error) {
+    for (const std::string& refusal : error.Lines())
+      std::cerr << kProgram << ": " << refusal << '\n';
+    return kSomeFailed;
   } catch (const std::exception& error) {
     std::cerr << kProgram << ": " << error.what() << '\n';
     return kSomeFailed;

@@ -52,12 +52,13 @@ GlbLimits EditLimits(const OriginalTrack& original) {
 }
 
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder) {
+                       const std::filesystem::path& scratchFolder, const ImageSource& pictures) {
   if (original.SceneFrameSeconds == frameSeconds) return;
   const TrackBytes& f = original.Files;
   Bytes bytes;
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
+  options.Images = pictures;
   options.Destination = [&bytes](const TrackInfo&) { return std::make_unique<MemorySink>(bytes); };
   GlbOutput glb([](const std::string&) {}, options);
   TrackInfo info;

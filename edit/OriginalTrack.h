@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/GlbScene.h"
+#include "gltf/EmbeddedImage.h"
 #include "model/OutputSink.h"
 #include "model/TextureTable.h"
 #include "trk/DocumentRecords.h"
@@ -52,7 +53,9 @@ GlbLimits EditLimits(const OriginalTrack& original);
 // frame time already: the .glb that a conversion makes, by the glTF output
 // into memory, read back by the reader of edited files. Bytes beyond what
 // the glTF output keeps in memory go to a scratch file in `scratchFolder`.
+// `pictures`, when given, are the pictures that a conversion embeds.
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder);
+                       const std::filesystem::path& scratchFolder,
+                       const ImageSource& pictures = {});
 
 }  // namespace morvane::edit

@@ -113,6 +113,27 @@ SceneAccessors::FloatsRead SceneAccessors::Floats(int32_t accessor, int32_t comp
   return values;
 }
 
+std::span<const uint8_t> SceneAccessors::ViewBytes(int32_t viewIndex, const std::string& where) {
+  const std::string viewWhere = "bufferViews[" + std::to_string(viewIndex) + "]";
+  const json& view = json_.Element("bufferViews", viewIndex, where + ".bufferView");
+  if (json_.Index(view, "buffer", viewWhere) != 0) {
+    json_.Fail(viewWhere + ".buffer", "buffer 0, the file's one buffer");
+  }
+  const int64_t offset = json_.Index(view, "byteOffset", viewWhere, 0);
+  const int64_t length = json_.Index(view, "byteLength", viewWhere);
+  if (BufferBytes() < offset || BufferBytes() - offset < length) {
+    json_.Fail(viewWhere, "bytes inside the buffer of " + std::to_string(BufferBytes()) + " bytes");
+  }
+  read_ += static_cast<uint64_t>(length);
+  if (read_ > buffer_.size()) {
+    json_.Fail(where,
+               "buffer views that do not overlap (together they read more than the "
+               "buffer's " +
+                   std::to_string(buffer_.size()) + " bytes)");
+  }
+  return buffer_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+}
+
 SceneAccessors::Layout SceneAccessors::IndexLayout(int32_t accessor) const {
   const std::string where = AccessorText(accessor);
   const Layout layout = AccessorLayout(accessor, where);

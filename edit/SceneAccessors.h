@@ -30,6 +30,10 @@ class SceneAccessors {
   int32_t IndexCount(int32_t accessor) const;
   std::vector<uint32_t> Indices(int32_t accessor);
 
+  // The bytes of a buffer view (an embedded picture), checked as an
+  // accessor's are.
+  std::span<const uint8_t> ViewBytes(int32_t view, const std::string& where);
+
   int64_t BufferBytes() const { return static_cast<int64_t>(buffer_.size()); }
 
  private:
