@@ -157,10 +157,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   line.Conversion = conversion;
   app.add_option_group("The way back", "instead of a conversion")
       ->add_option("--apply", line.EditedGlb,
-                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
-                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
-                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
-                   "option")
+                   "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
+                   "Blender and exported with its defaults) into new copies of the one TRACK's "
+                   ".TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
+                   "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
   app.footer(kExamples);
 }
