@@ -17,12 +17,13 @@
 //   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo,
 //                                         lwo,glb or glb, for the same
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -32,13 +33,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/ConvertBatch.h"
 #include "app/ConvertTrack.h"
+#include "bench/BenchTracks.h"
 #include "composer/TrackComposer.h"
-#include "gltf/GlbOutput.h"
-#include "lwo/LwoOutput.h"
 #include "model/FileAccess.h"
 
 namespace {
@@ -53,7 +51,7 @@ struct NamedSize {
 
 const NamedSize kSizes[] = {
     {"small", {2, 4, 40, 40, false, true}},
-    {"realistic", {65, 8, 150, 150, false, true}},
+    {"realistic", morvane::bench::kRealisticTrack},
     {"capacity", {250, 8, 1020, 1020, true, false}},
 };
 const NamedSize& kRealistic = kSizes[1];
@@ -107,13 +105,7 @@ fs::path BenchFolder() {
 }
 
 void Convert(const fs::path& trk, const Format& format) {
-  const morvane::LogSink log = [](const std::string&) {};
-  morvane::LwoOutput lwo(log);
-  morvane::GlbOutput glb(log);
-  std::vector<morvane::OutputSink*> outputs;
-  if (format.WithLwo) outputs.push_back(&lwo);
-  if (format.WithGlb) outputs.push_back(&glb);
-  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log, std::span<morvane::OutputSink* const>(outputs));
+  morvane::bench::ConvertTrackFile(trk, format.WithLwo, format.WithGlb);
 }
 
 // Composed once per track and format; one conversion into an empty output
