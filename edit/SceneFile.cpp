@@ -223,8 +223,7 @@ UriBytes FilesBeside(const std::filesystem::path& folder, const std::string& fil
     std::filesystem::path path = folder;
     for (const std::filesystem::path& part : parts) {
       path /= part;
-      std::error_code error;
-      if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+      if (IsLink(path)) {
         Fail(fileName, where,
              UntrustedText(name, kMostPathBytes) +
                  " leads through a link, which the way back does not follow");
