@@ -48,6 +48,15 @@ class SceneAccessors {
     int64_t ComponentType = 0;
   };
 
+  // A buffer view, checked to lie in the buffer.
+  struct View {
+    const nlohmann::json* Json = nullptr;
+    std::string Where;  // "bufferViews[2]"
+    int64_t Offset = 0;
+    int64_t Length = 0;
+  };
+  View ViewOf(int32_t index, const std::string& where) const;
+
   Layout AccessorLayout(int32_t accessor, const std::string& where) const;
   Layout IndexLayout(int32_t accessor) const;
   template <typename Decode>
