@@ -116,7 +116,8 @@ SceneAccessors::View SceneAccessors::ViewOf(int32_t index, const std::string& wh
   view.Offset = json_.Index(*view.Json, "byteOffset", view.Where, 0);
   view.Length = json_.Index(*view.Json, "byteLength", view.Where);
   if (BufferBytes() < view.Offset || BufferBytes() - view.Offset < view.Length) {
-    json_.Fail(view.Where, "bytes inside the buffer of " + std::to_string(BufferBytes()) + " bytes");
+    json_.Fail(view.Where,
+               "bytes inside the buffer of " + std::to_string(BufferBytes()) + " bytes");
   }
   return view;
 }
