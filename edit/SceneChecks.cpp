@@ -57,10 +57,6 @@ bool StandsForTrackNode(const GlbScene& original, const NodesOfNames& originals,
                      [&](const std::string& child) { return originals.contains(child); });
 }
 
-}  // namespace
-
-namespace {
-
 std::string QuotedList(const std::vector<std::string>& names) {
   std::vector<std::string> quoted;
   for (const std::string& name : names) quoted.push_back(Quoted(name));
