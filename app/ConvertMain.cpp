@@ -67,6 +67,10 @@ const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::G
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
                                                            {"nearest", TextureFilter::Nearest}};
+const std::map<std::string, LevelChoice> kLevelNames = {
+    {std::string(LevelChoiceName(LevelChoice::ThreeCounts)), LevelChoice::ThreeCounts},
+    {std::string(LevelChoiceName(LevelChoice::High)), LevelChoice::High},
+    {std::string(LevelChoiceName(LevelChoice::All)), LevelChoice::All}};
 
 // The value that `names` gives `name`, in any letter case; a name it lacks
 // is a usage error of `option` that lists them.
@@ -137,6 +141,17 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
          "how the .glb's textures are sampled: linear (smooth, with mipmaps; the "
          "default) or nearest (whole texels)")
       ->option_text("linear|nearest");
+  app.add_option_function<std::string>(
+         "--levels",
+         [&line](const std::string& name) {
+           line.Options.Levels = Named(kLevelNames, "--levels", name);
+         },
+         "which levels of detail every output takes from the blocks that store them: counts "
+         "(every block read by its three polygon counts), high (the high level: road, ground "
+         "and upright things such as fences) or all (every level, the medium and low ones "
+         "hidden in the .glb and as layers of their own in the .lwo files); by default the "
+         ".lwo files take counts and the .glb, its page and map all")
+      ->option_text("counts|high|all");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
                  "(default 1/30, from 1e-06 to 3600)")
@@ -220,6 +235,11 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
         std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
                   << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+      }
+      if (!line.Quiet) {
+        for (const std::string& notice : outcome.Notices) {
+          std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": " << notice << '\n';
+        }
       }
       if (outcome.Failure) {
         ++failed;

@@ -18,7 +18,8 @@ EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> ed
                             const std::string& editedName,
                             const std::filesystem::path& scratchFolder) {
   const GlbScene scene = ReadGlbScene(edited, editedName, EditLimits(original));
-  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), scratchFolder);
+  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), LevelsOf(scene, editedName),
+                    scratchFolder);
   return ApplyEdits(original, scene, editedName);
 }
 

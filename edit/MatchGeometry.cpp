@@ -268,8 +268,16 @@ class GeometryMatcher {
       value.Z = MovedOffset(value.Z, -units[2], where, refuse_);
     }
     const CornerIdentity here{q, c};
-    const auto [at, isNew] = edits_[sb].Points.try_emplace(point, PointTarget{value, here});
-    if (!isNew && at->second.Value != value) {
+    const MeshLayer layer = result.Mesh.Polygons[static_cast<std::size_t>(q)].Layer;
+    const bool firm =
+        (layer != MeshLayer::Medium && layer != MeshLayer::Low) || vertex.Position != was.Position;
+    const auto [at, isNew] = edits_[sb].Points.try_emplace(point, PointTarget{value, here, firm});
+    if (isNew || !firm) return;
+    if (!at->second.Firm) {
+      at->second = {value, here, true};
+      return;
+    }
+    if (at->second.Value != value) {
       refuse_(where + ": its copies were moved to different places (" +
               PolygonText(sb, at->second.From.Polygon) + ", corner " +
               std::to_string(at->second.From.Corner + 1) + " and " + PolygonText(sb, q) +

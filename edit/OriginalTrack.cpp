@@ -26,8 +26,8 @@ OriginalTrack ReadOriginalTrack(TrackBytes files) {
   original.Documents.Col = ReadColDocument(colIn, f.IsNfs3);
   ForwardReader trkIn(f.TrkName, f.Trk);
   original.Documents.Trk = ReadTrkDocument(trkIn, f.IsNfs3);
-  BuiltTrack built =
-      BuildTrack(original.Documents, f.TrkName, f.ColName, [](const std::string&) {});
+  BuiltTrack built = BuildTrack(
+      original.Documents, f.TrkName, f.ColName, [](const std::string&) {}, original.Levels);
   original.Textures = std::move(built.Textures);
   original.Superblocks = std::move(built.Superblocks);
   return original;
@@ -51,13 +51,22 @@ GlbLimits EditLimits(const OriginalTrack& original) {
   return limits;
 }
 
-void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds, LevelChoice levels,
                        const std::filesystem::path& scratchFolder) {
-  if (original.SceneFrameSeconds == frameSeconds) return;
+  if (original.SceneFrameSeconds == frameSeconds && original.Levels == levels) return;
   const TrackBytes& f = original.Files;
+  if (original.Levels != levels) {
+    original.SceneFrameSeconds.reset();
+    original.Superblocks =
+        BuildTrack(
+            original.Documents, f.TrkName, f.ColName, [](const std::string&) {}, levels)
+            .Superblocks;
+    original.Levels = levels;
+  }
   Bytes bytes;
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
+  options.Levels = levels;
   options.Destination = [&bytes](const TrackInfo&) { return std::make_unique<MemorySink>(bytes); };
   GlbOutput glb([](const std::string&) {}, options);
   TrackInfo info;

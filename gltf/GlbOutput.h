@@ -48,6 +48,9 @@ struct GlbOptions {
   // The .glb's file by default; the viewer page embeds the same bytes, and
   // the way back reads them from memory.
   GlbDestination Destination = GlbFile;
+  // The levels of detail of the blocks that store them: by default every
+  // level, the lower ones hidden.
+  LevelChoice Levels = LevelChoice::All;
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
@@ -63,7 +66,10 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // animation, named like the track (see SuperblockScene.h for the geometry).
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
-// move together only when they share one. Materials are one per texture
+// move together only when they share one. The superblock's polygons of other
+// layers than its road and ground are child nodes of their own
+// (LayerNodeName): the high level's upright things, shown, and the medium
+// and low levels, hidden by KHR_node_visibility. Materials are one per texture
 // number over the whole track. The binary chunk is collected as superblocks
 // arrive (in memory, in a temporary file beside the .glb beyond
 // ScratchFile's limit); EndTrack collects the JSON likewise, then writes
@@ -78,6 +84,7 @@ class GlbOutput final : public OutputSink {
   void Superblock(const SuperblockResult& result) override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
+  std::optional<LevelChoice> Levels() const override { return options_.Levels; }
   void FilesHashed(const FileHashes& hashes) override;
   void EndTrack() override;
 

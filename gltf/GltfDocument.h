@@ -113,6 +113,10 @@ struct Node {
   std::vector<int32_t> Children;
   int32_t Superblock = 0;
   std::optional<ObjectExtras> Object;
+  // A level node's level of detail (kLevelOfDetailKey), and whether it
+  // starts hidden (KHR_node_visibility).
+  std::string LevelOfDetail;
+  bool Hidden = false;
 };
 
 // A material shows its picture as it is (base colour factor white), or,
@@ -155,6 +159,11 @@ struct Document {
   uint64_t TrkFnv1a64 = 0;
   uint64_t ColFnv1a64 = 0;
   double FrameSeconds = 0;
+  // The levels of detail taken (LevelChoiceName), and how many blocks were
+  // read with their levels as stored and by their three counts.
+  std::string Levels;
+  int32_t StoredLevelBlocks = 0;
+  int32_t ThreeCountBlocks = 0;
   std::vector<int32_t> SceneNodes;
   std::vector<Node> Nodes;
   std::vector<Mesh> Meshes;

@@ -187,16 +187,29 @@ void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
   if (!o.Frames.empty()) out.Member("frames", FrameValuesText(o.Frames));
 }
 
+constexpr const char* kNodeVisibility = "KHR_node_visibility";
+
 void WriteNode(JsonWriter& out, const Node& n) {
   out.StartObject();
   out.Member("name", n.Name);
   if (n.Mesh >= 0) out.Member("mesh", n.Mesh);
   if (n.Translation) out.Numbers("translation", n.Translation->data(), n.Translation->size());
   if (!n.Children.empty()) out.Numbers("children", n.Children.data(), n.Children.size());
+  if (n.Hidden) {
+    out.Key("extensions");
+    out.StartObject();
+    out.Key(kNodeVisibility);
+    out.StartObject();
+    out.Key("visible");
+    out.Bool(false);
+    out.EndObject();
+    out.EndObject();
+  }
   out.Key("extras");
   out.StartObject();
   out.Member(kSuperblockKey, n.Superblock);
   if (n.Object) WriteObjectExtras(out, *n.Object);
+  if (!n.LevelOfDetail.empty()) out.Member(kLevelOfDetailKey, n.LevelOfDetail);
   out.EndObject();
   out.EndObject();
 }
@@ -296,6 +309,9 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.Member(kColFileKey, d.ColFile);
   out.Member(kGameKey, d.Game.Name());
   out.Member(kFrameSecondsKey, d.FrameSeconds);
+  out.Member(kLevelsKey, d.Levels);
+  out.Member(kStoredLevelBlocksKey, d.StoredLevelBlocks);
+  out.Member(kThreeCountBlocksKey, d.ThreeCountBlocks);
   out.EndObject();
   out.EndObject();
 }
@@ -320,6 +336,7 @@ void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.Member(kTrkHashKey, HexDigits(d.TrkFnv1a64));
   out.Member(kColHashKey, HexDigits(d.ColFnv1a64));
   out.Member(kFrameSecondsKey, d.FrameSeconds);
+  out.Member(kLevelsKey, d.Levels);
   out.EndObject();
 }
 
@@ -372,10 +389,14 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   JsonWriter out(stream);
   out.StartObject();
   WriteAsset(out, d);
-  if (d.Unlit && !d.Materials.empty()) {
+  const bool unlit = d.Unlit && !d.Materials.empty();
+  const bool hidden =
+      std::any_of(d.Nodes.begin(), d.Nodes.end(), [](const Node& n) { return n.Hidden; });
+  if (unlit || hidden) {
     out.Key("extensionsUsed");
     out.StartArray();
-    out.String(kUnlit);
+    if (unlit) out.String(kUnlit);
+    if (hidden) out.String(kNodeVisibility);
     out.EndArray();
   }
   WriteScene(out, d);

@@ -22,6 +22,9 @@ TEST(BlockLevels, AreReadWhereTheBlockBearsThemOut) {
     const BlockPart& block = part.Blocks.front();
     const std::optional<StoredLevels> levels = ReadStoredLevels(block, input.isNfs3);
     ASSERT_EQ(levels.has_value(), test.Stored.has_value());
+    const BlockReading reading = ReadingOf(block, 1, levels);
+    EXPECT_EQ(reading.StoresLevels, levels.has_value());
+    EXPECT_EQ(reading.Records, AreaRecordCount(block));
     if (!levels) continue;
 
     // Each group holds its own records, one after another in the area.
@@ -40,10 +43,11 @@ TEST(BlockLevels, AreReadWhereTheBlockBearsThemOut) {
       }
     }
     const GroupCounts& counts = *test.Stored;
-    const bool highFirstOnly = counts == GroupCounts{{{0, 0}, {0, 0}, {counts[2][0], 0}}};
-    EXPECT_EQ(levels->SameAsThreeCounts(), highFirstOnly);
     const std::array<int, 2> none{};
-    EXPECT_EQ(levels->HasLowerLevels(), counts[0] != none || counts[1] != none);
+    EXPECT_EQ(reading.HighRecords, counts[2][0] + counts[2][1]);
+    EXPECT_EQ(reading.StoresThreeCountLayout(),
+              counts[0] == none && counts[1] == none && counts[2][1] == 0);
+    EXPECT_EQ(reading.StoresLowerLevels(), counts[0] != none || counts[1] != none);
   }
 }
 

@@ -167,7 +167,7 @@ TEST(DemoTrack, StoresItsLevelsOfDetailAsTheGamesDo) {
           SCOPED_TRACE(blocks++);
           const std::optional<StoredLevels> levels = ReadStoredLevels(block, isNfs3);
           ASSERT_TRUE(levels.has_value());
-          EXPECT_TRUE(levels->HasLowerLevels());
+          EXPECT_TRUE(ReadingOf(block, 1, levels).StoresLowerLevels());
           const AreaRange& ground = levels->Group(StoredLevel::High, LevelGroup::First);
           EXPECT_GT(levels->Group(StoredLevel::High, LevelGroup::Second).Count, 0);
           if (demo) {

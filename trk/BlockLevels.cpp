@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "col/SectionParts.h"
 #include "model/Errors.h"
@@ -72,26 +73,6 @@ bool CornersHold(const BlockPart& block, const StoredLevels& levels) {
 
 }  // namespace
 
-bool StoredLevels::SameAsThreeCounts() const {
-  for (std::size_t level = 0; level < kStoredLevels; ++level) {
-    for (std::size_t group = 0; group < kLevelGroups; ++group) {
-      const bool highGround = level == static_cast<std::size_t>(StoredLevel::High) &&
-                              group == static_cast<std::size_t>(LevelGroup::First);
-      if (!highGround && Groups[level][group].Count != 0) return false;
-    }
-  }
-  return true;
-}
-
-bool StoredLevels::HasLowerLevels() const {
-  for (const StoredLevel level : {StoredLevel::Low, StoredLevel::Medium}) {
-    for (const AreaRange& group : Groups[static_cast<std::size_t>(level)]) {
-      if (group.Count != 0) return true;
-    }
-  }
-  return false;
-}
-
 std::optional<StoredLevels> ReadStoredLevels(const BlockPart& block, bool isNfs3) {
   if (!VerticesHold(block)) return std::nullopt;
   const LevelCounts counts = CountsOf(block.Header);
@@ -125,6 +106,41 @@ const PolygonRecord& AreaRecord(const BlockPart& block, int32_t index) {
 int32_t AreaRecordCount(const BlockPart& block) {
   return static_cast<int32_t>(block.PassedPolygons.size() + block.Polygons.size() +
                               block.TrailingPolygons.size());
+}
+
+RecordOrigin AreaRecordOrigin(const BlockPart& part, int16_t block, int32_t index) {
+  RecordOrigin origin{RecordList::PassedPolygons, block};
+  origin.Record = index;
+  for (const auto& [list, records] :
+       {std::pair{RecordList::PassedPolygons, &part.PassedPolygons},
+        std::pair{RecordList::BlockPolygons, &part.Polygons},
+        std::pair{RecordList::TrailingPolygons, &part.TrailingPolygons}}) {
+    origin.List = list;
+    if (static_cast<std::size_t>(origin.Record) < records->size()) return origin;
+    origin.Record -= static_cast<int32_t>(records->size());
+  }
+  throw Error("polygon record " + std::to_string(index) + " lies beyond the block's " +
+              std::to_string(AreaRecordCount(part)) + " records");
+}
+
+BlockReading ReadingOf(const BlockPart& part, int32_t block,
+                       const std::optional<StoredLevels>& levels) {
+  const BlockHeader& header = part.Header;
+  BlockReading reading;
+  reading.Block = block;
+  reading.Records = AreaRecordCount(part);
+  reading.ThreeCountRecords =
+      static_cast<int32_t>(part.Polygons.size() + part.TrailingPolygons.size());
+  reading.StoresLevels = levels.has_value();
+  if (levels) {
+    for (const AreaRange& group : levels->Groups[static_cast<std::size_t>(StoredLevel::High)]) {
+      reading.HighRecords += group.Count;
+    }
+  }
+  reading.Counts = {header.PolyGroup1Count, header.PolyGroup1SecondCount,
+                    header.PolyGroup2Count, header.PolyGroup2SecondCount,
+                    header.PolyGroup3Count, header.PolyGroup3SecondCount};
+  return reading;
 }
 
 int32_t AreaStart(const BlockPart& block, bool isNfs3) {

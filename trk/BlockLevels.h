@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/DetailLevels.h"
+#include "model/RecordOrigin.h"
 #include "trk/TrkDocument.h"
 
 namespace morvane {
@@ -36,11 +38,6 @@ struct StoredLevels {
   const AreaRange& Group(StoredLevel level, LevelGroup group) const {
     return Groups[static_cast<std::size_t>(level)][static_cast<std::size_t>(group)];
   }
-  // Whether only the high level's first group holds records: the
-  // three-count reading then converts the same records by the same rules.
-  bool SameAsThreeCounts() const;
-  // Whether the medium or the low level holds records.
-  bool HasLowerLevels() const;
 };
 
 // The levels of `block` as stored, when its own bytes bear that reading out:
@@ -60,5 +57,14 @@ int32_t AreaRecordCount(const BlockPart& block);
 
 // Where the block's polygon area starts in the file.
 int32_t AreaStart(const BlockPart& block, bool isNfs3);
+
+// The origin of area record `index` of `part`, block `block` (from 0) of its
+// superblock: the list that holds the record and its place in it.
+RecordOrigin AreaRecordOrigin(const BlockPart& part, int16_t block, int32_t index);
+
+// What block `block` (from 1) holds and what each reading takes of it, with
+// `levels` as ReadStoredLevels gave them.
+BlockReading ReadingOf(const BlockPart& part, int32_t block,
+                       const std::optional<StoredLevels>& levels);
 
 }  // namespace morvane

@@ -63,6 +63,18 @@ function AddStyle() {
   document.head.append(style);
 }
 
+// How many blocks were read each way, as a line of the facts panel, or ''
+// for a page that does not say.
+function ReadingLine(facts) {
+  const parts = [];
+  const blocks = (count) => `${count} block${count === 1 ? '' : 's'}`;
+  if (facts.storedLevelBlocks > 0) {
+    parts.push(`${blocks(facts.storedLevelBlocks)} with levels of detail as stored`);
+  }
+  if (facts.threeCountBlocks > 0) parts.push(`${blocks(facts.threeCountBlocks)} read by three counts`);
+  return parts.join(', ');
+}
+
 // The corner with the track's name, game and counts.
 function FactsPanel(facts) {
   const panel = Element('div', { id: 'morvane-facts', class: 'morvane-panel' });
@@ -70,6 +82,8 @@ function FactsPanel(facts) {
   panel.append(Element('div', {}, facts.game));
   panel.append(Element('div', {},
     `${facts.superblocks} superblocks, ${facts.polygons} polygons, ${facts.textures} textures`));
+  const reading = ReadingLine(facts);
+  if (reading) panel.append(Element('div', {}, reading));
   return panel;
 }
 
@@ -109,6 +123,29 @@ function ObjectExtras(userData) {
     }
   }
   return extras;
+}
+
+// The levels of detail that a track's viewer can switch on, in the order of
+// their buttons, with their labels.
+const kLevels = [['medium', 'Medium detail'], ['low', 'Low detail']];
+
+// The objects of the glTF nodes that the file hides (KHR_node_visibility's
+// "visible": false), which the loader does not know: each starts hidden.
+function HiddenObjects(gltf) {
+  const nodes = gltf.parser.json.nodes || [];
+  const hidden = [];
+  gltf.scene.traverse((object) => {
+    const node = gltf.parser.associations.get(object)?.nodes;
+    if (node === undefined) return;
+    if (nodes[node]?.extensions?.KHR_node_visibility?.visible === false) hidden.push(object);
+  });
+  return hidden;
+}
+
+// Whether `object` and every node above it are shown.
+function Shown(object) {
+  for (let node = object; node; node = node.parent) if (!node.visible) return false;
+  return true;
 }
 
 // The superblock, material, texture and texture record's colour of a picked
@@ -155,8 +192,9 @@ class Viewer {
     this.mixer = null;
     this.playing = true;
     this.track = null;
+    this.controlsPanel = this.ControlsPanel();
     this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
-    root.append(this.renderer.domElement, FactsPanel(facts), this.ControlsPanel(), this.pick);
+    root.append(this.renderer.domElement, FactsPanel(facts), this.controlsPanel, this.pick);
     this.ListenForClicks();
     window.addEventListener('resize', () => this.Resize());
     window.addEventListener('hashchange', () => this.PlaceCamera());
@@ -172,8 +210,24 @@ class Viewer {
     return panel;
   }
 
+  // The levels of detail that the file hides start hidden, each with a
+  // button that shows it.
+  AddLevelSwitches(gltf) {
+    const hidden = HiddenObjects(gltf);
+    for (const object of hidden) object.visible = false;
+    for (const [level, label] of kLevels) {
+      const objects = hidden.filter((object) => object.userData.levelOfDetail === level);
+      if (objects.length === 0) continue;
+      this.controlsPanel.append(Button(label, (button) => {
+        const on = Toggle(button);
+        for (const object of objects) object.visible = on;
+      }, false));
+    }
+  }
+
   Show(gltf) {
     this.track = gltf.scene;
+    this.AddLevelSwitches(gltf);
     this.scene.add(this.track);
     if (gltf.animations.length > 0) {
       this.mixer = new AnimationMixer(this.track);
@@ -247,7 +301,7 @@ class Viewer {
       -((event.clientY - box.top) / box.height) * 2 + 1);
     const raycaster = new Raycaster();
     raycaster.setFromCamera(pointer, this.camera);
-    const [hit] = raycaster.intersectObject(this.track, true);
+    const hit = raycaster.intersectObject(this.track, true).find((h) => Shown(h.object));
     this.pick.textContent = hit ? DescribePick(hit) : '';
   }
 
@@ -263,8 +317,9 @@ class Viewer {
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen.
+    // the track is on screen, and each frame how many triangles it drew.
     document.body.dataset.state = 'shown';
+    document.body.dataset.triangles = String(this.renderer.info.render.triangles);
   }
 }
 
