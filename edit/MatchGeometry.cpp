@@ -57,17 +57,24 @@ struct OriginalFaces {
   std::map<std::string, std::size_t> SuperblockOfMesh;
 };
 
-// The superblock of every mesh that a superblock's node or its children show.
+// The superblock of every mesh that a superblock's node, its children or
+// its lower levels of detail show.
 void FindSuperblockMeshes(const OriginalTrack& original, OriginalFaces& faces) {
   const GlbScene& scene = original.Scene;
   const NodesOfNames nodes = NodesByName(scene, Refusal("the converter's own .glb"));
   for (std::size_t sb = 0; sb < original.Superblocks.size(); ++sb) {
     faces.Polygons.emplace_back(original.Superblocks[sb].Mesh.Polygons.size());
-    const auto top = nodes.find(gltf::SuperblockNodeName(static_cast<int32_t>(sb + 1)));
+    const auto number = static_cast<int32_t>(sb + 1);
+    const auto top = nodes.find(gltf::SuperblockNodeName(number));
     if (top == nodes.end()) continue;
+    std::vector<std::string> shown = top->second->Children;
+    for (const MeshLayer level : {MeshLayer::Medium, MeshLayer::Low}) {
+      const std::string name = gltf::LayerNodeName(number, level);
+      if (nodes.contains(name)) shown.push_back(name);
+    }
     faces.SuperblockOfMesh[MeshName(scene, *top->second)] = sb;
-    for (const std::string& child : top->second->Children) {
-      faces.SuperblockOfMesh[MeshName(scene, *nodes.at(child))] = sb;
+    for (const std::string& node : shown) {
+      faces.SuperblockOfMesh[MeshName(scene, *nodes.at(node))] = sb;
     }
   }
   faces.SuperblockOfMesh.erase(std::string());

@@ -275,6 +275,7 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
     doc.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
   }
   doc.AnimationName = doc.SceneName;
+  doc.LevelSceneName = doc.SceneName + " medium and low detail";
   doc.Levels = LevelChoiceName(options_.Levels);
 }
 
@@ -300,7 +301,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
-  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt, {}, false});
+  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt, {}});
   doc.SceneNodes.push_back(superblockNode);
 
   // The key times and positions of the superblock's animated objects share
@@ -321,8 +322,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          gltf::ObjectExtras{object.Kind, object.Block, object.Section, object.Record,
                             ShapeOriginOf(*object.Placed),
                             animated ? object.Frames : std::vector<AnimationFrame>{}},
-         {},
-         false});
+         {}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;
 
@@ -357,16 +357,19 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     const int32_t mesh =
         t.AddMesh({layerName, {}, sb, std::nullopt}, scene.Track(layer), result.Mesh);
     if (mesh < 0) continue;
-    doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(
-        static_cast<int32_t>(doc.Nodes.size()));
+    // The upright things are shown with their superblock; the lower levels
+    // wait in the second scene.
+    auto& parent = layer == MeshLayer::Upright
+                       ? doc.Nodes[static_cast<std::size_t>(superblockNode)].Children
+                       : doc.LevelSceneNodes;
+    parent.push_back(static_cast<int32_t>(doc.Nodes.size()));
     doc.Nodes.push_back({layerName,
                          mesh,
                          std::nullopt,
                          {},
                          sb,
                          std::nullopt,
-                         std::string(gltf::LevelOfDetailName(layer)),
-                         layer != MeshLayer::Upright});
+                         std::string(gltf::LevelOfDetailName(layer))});
   }
 }
 

@@ -66,14 +66,14 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // animation, named like the track (see SuperblockScene.h for the geometry).
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
-// move together only when they share one. The superblock's polygons of other
-// layers than its road and ground are child nodes of their own
-// (LayerNodeName): the high level's upright things, shown, and the medium
-// and low levels, hidden by KHR_node_visibility. Materials are one per texture
-// number over the whole track. The binary chunk is collected as superblocks
-// arrive (in memory, in a temporary file beside the .glb beyond
-// ScratchFile's limit); EndTrack collects the JSON likewise, then writes
-// the .glb to its destination: its header, then both chunks.
+// move together only when they share one. The high level's upright things
+// are a child node of their superblock's (LayerNodeName); the medium and
+// the low level of each superblock are top nodes of a second scene, which
+// viewers show only on request (glTF's default scene is the first).
+// Materials are one per texture number over the whole track. The binary chunk is collected as
+// superblocks arrive (in memory, in a temporary file beside the .glb beyond ScratchFile's limit);
+// EndTrack collects the JSON likewise, then writes the .glb to its destination: its header, then
+// both chunks.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.

@@ -33,11 +33,12 @@
 //   .glb shows it.
 //
 // Levels of detail (model/DetailLevels.h): a superblock's node shows its
-// road and ground (MeshLayer::Ground); its children LayerNodeName show the
-// high level's upright things and, hidden (KHR_node_visibility), the medium
-// and the low level, each with kLevelOfDetailKey in its extras. The asset's
-// extras count the blocks read with their levels as stored and by their
-// three counts.
+// road and ground (MeshLayer::Ground), its child LayerNodeName the high
+// level's upright things; the nodes LayerNodeName of its medium and low
+// levels are top nodes of the file's second scene, which glTF viewers do
+// not show by default (Blender imports them with the first). Each level
+// node has kLevelOfDetailKey in its extras. The asset's extras count the
+// blocks read with their levels as stored and by their three counts.
 
 #include <cstdint>
 #include <optional>

@@ -113,10 +113,8 @@ struct Node {
   std::vector<int32_t> Children;
   int32_t Superblock = 0;
   std::optional<ObjectExtras> Object;
-  // A level node's level of detail (kLevelOfDetailKey), and whether it
-  // starts hidden (KHR_node_visibility).
+  // A level node's level of detail (kLevelOfDetailKey).
   std::string LevelOfDetail;
-  bool Hidden = false;
 };
 
 // A material shows its picture as it is (base colour factor white), or,
@@ -165,6 +163,10 @@ struct Document {
   int32_t StoredLevelBlocks = 0;
   int32_t ThreeCountBlocks = 0;
   std::vector<int32_t> SceneNodes;
+  // The top nodes of the second scene, which holds the lower levels of
+  // detail, and its name; none without lower levels.
+  std::vector<int32_t> LevelSceneNodes;
+  std::string LevelSceneName;
   std::vector<Node> Nodes;
   std::vector<Mesh> Meshes;
   std::vector<Material> Materials;

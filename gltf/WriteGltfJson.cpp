@@ -187,24 +187,12 @@ void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
   if (!o.Frames.empty()) out.Member("frames", FrameValuesText(o.Frames));
 }
 
-constexpr const char* kNodeVisibility = "KHR_node_visibility";
-
 void WriteNode(JsonWriter& out, const Node& n) {
   out.StartObject();
   out.Member("name", n.Name);
   if (n.Mesh >= 0) out.Member("mesh", n.Mesh);
   if (n.Translation) out.Numbers("translation", n.Translation->data(), n.Translation->size());
   if (!n.Children.empty()) out.Numbers("children", n.Children.data(), n.Children.size());
-  if (n.Hidden) {
-    out.Key("extensions");
-    out.StartObject();
-    out.Key(kNodeVisibility);
-    out.StartObject();
-    out.Key("visible");
-    out.Bool(false);
-    out.EndObject();
-    out.EndObject();
-  }
   out.Key("extras");
   out.StartObject();
   out.Member(kSuperblockKey, n.Superblock);
@@ -340,6 +328,9 @@ void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.EndObject();
 }
 
+// The track, the scene that viewers show; then, when the track has them,
+// its lower levels of detail in a scene of their own, which a viewer shows
+// on request.
 void WriteScene(JsonWriter& out, const Document& d) {
   out.Member("scene", 0);
   out.Key("scenes");
@@ -349,6 +340,12 @@ void WriteScene(JsonWriter& out, const Document& d) {
   if (!d.SceneNodes.empty()) out.Numbers("nodes", d.SceneNodes.data(), d.SceneNodes.size());
   WriteSceneExtras(out, d);
   out.EndObject();
+  if (!d.LevelSceneNodes.empty()) {
+    out.StartObject();
+    out.Member("name", d.LevelSceneName);
+    out.Numbers("nodes", d.LevelSceneNodes.data(), d.LevelSceneNodes.size());
+    out.EndObject();
+  }
   out.EndArray();
 }
 
@@ -389,14 +386,10 @@ void WriteGltfJson(const Document& d, JsonSink& sink) {
   JsonWriter out(stream);
   out.StartObject();
   WriteAsset(out, d);
-  const bool unlit = d.Unlit && !d.Materials.empty();
-  const bool hidden =
-      std::any_of(d.Nodes.begin(), d.Nodes.end(), [](const Node& n) { return n.Hidden; });
-  if (unlit || hidden) {
+  if (d.Unlit && !d.Materials.empty()) {
     out.Key("extensionsUsed");
     out.StartArray();
-    if (unlit) out.String(kUnlit);
-    if (hidden) out.String(kNodeVisibility);
+    out.String(kUnlit);
     out.EndArray();
   }
   WriteScene(out, d);

@@ -55,18 +55,21 @@ Groups LwoGroups(const std::filesystem::path& file) {
 }
 
 // The textures of each node's mesh, a quad's two triangles once, and the
-// nodes that start hidden.
+// nodes of the second scene, which viewers do not show by default.
 Groups GlbGroups(const std::filesystem::path& file, std::set<std::string>& hidden) {
   const testing::GlbFile glb = testing::CheckGlbFile(file);
   const json& gltf = glb.Json;
+  const json& scenes = gltf.at("scenes");
+  EXPECT_LE(scenes.size(), 2u);
+  if (scenes.size() > 1) {
+    for (const json& node : scenes.at(1).at("nodes")) {
+      hidden.insert(gltf.at("nodes").at(node.get<int>()).at("name").get<std::string>());
+    }
+  }
   Groups groups;
   for (const json& node : gltf.at("nodes")) {
     if (!node.contains("mesh")) continue;
     const std::string name = node.at("name");
-    if (node.contains("extensions")) {
-      EXPECT_FALSE(node.at("extensions").at("KHR_node_visibility").at("visible").get<bool>());
-      hidden.insert(name);
-    }
     for (const json& primitive :
          gltf.at("meshes").at(node.at("mesh").get<int>()).at("primitives")) {
       const int texture = gltf.at("materials")

@@ -23,9 +23,9 @@ std::string JsonOf(const Document& d) {
 }
 
 // A document with one of everything: a superblock node with a mesh of two
-// primitives, an animated object and a hidden level of detail under it, a
-// textured masked material and a plain one, an image, bounded and unbounded
-// accessors.
+// primitives and an animated object under it, a level of detail in the
+// second scene, a textured masked material and a plain one, an image,
+// bounded and unbounded accessors.
 Document SmallDocument() {
   Document d;
   d.Generator = "Morvane 1.0";
@@ -39,7 +39,9 @@ Document SmallDocument() {
   d.StoredLevelBlocks = 7;
   d.ThreeCountBlocks = 1;
   d.SceneNodes = {0};
-  d.Nodes.push_back({"Superblock 0001", 0, std::nullopt, {1, 2}, 1, std::nullopt, {}, false});
+  d.LevelSceneNodes = {2};
+  d.LevelSceneName = "TR00 medium and low detail";
+  d.Nodes.push_back({"Superblock 0001", 0, std::nullopt, {1}, 1, std::nullopt, {}});
   AnimationFrame first;
   first.A = 1;
   first.B = -2;
@@ -53,9 +55,8 @@ Document SmallDocument() {
                      {},
                      1,
                      ObjectExtras{5, 0, 2, 3, {1, 2}, {first, second}},
-                     {},
-                     false});
-  d.Nodes.push_back({"0001 low", 0, std::nullopt, {}, 1, std::nullopt, "low", true});
+                     {}});
+  d.Nodes.push_back({"0001 low", 0, std::nullopt, {}, 1, std::nullopt, "low"});
   d.Meshes.push_back({"Superblock 0001", {{0, 1, 4, 2, 0}, {0, 1, 4, 3, 1}}, 1, std::nullopt});
   d.Meshes.push_back({"Shape 1.2", {{0, 1, 4, 2, 1}}, 1, ShapeOrigin{1, 2}});
   d.Materials.push_back({42, "Surf__042", {255, 128, 0}, 0, true});
@@ -85,17 +86,17 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
       R"({"asset":{"version":"2.0","generator":"Morvane 1.0","extras":{"trackFile":"TR00.TRK",)"
       R"("colFile":"TR00.COL","game":"Need for Speed II","frameSeconds":0.03333333333333333,)"
       R"("levelsOfDetail":"all","storedLevelBlocks":7,"threeCountBlocks":1}},)"
-      R"("extensionsUsed":["KHR_materials_unlit","KHR_node_visibility"],"scene":0,)"
+      R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,)"
       R"("scenes":[{"name":"TR00","nodes":[0],)"
       R"("extras":{"morvaneIdentity":1,"trackFile":"TR00.TRK","colFile":"TR00.COL","game":"nfs2",)"
       R"("trkFnv1a64":"0123456789abcdef","colFnv1a64":"000000000000f00d",)"
-      R"("frameSeconds":0.03333333333333333,"levelsOfDetail":"all"}}],)"
-      R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1,2],"extras":{"superblock":1}},)"
+      R"("frameSeconds":0.03333333333333333,"levelsOfDetail":"all"}},)"
+      R"({"name":"TR00 medium and low detail","nodes":[2]}],)"
+      R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1],"extras":{"superblock":1}},)"
       R"({"name":"Object 1","mesh":1,"translation":[0.1,-0.0,1e-7],"extras":{"superblock":1,)"
       R"("kind":5,"block":0,"objectSection":2,"record":3,"shapeSection":1,"shape":2,)"
       R"("frames":"{\"A\":[1,0],\"B\":[-2,0],\"C\":[3,0],\"V\":[400,-1]}"}},)"
-      R"({"name":"0001 low","mesh":0,"extensions":{"KHR_node_visibility":{"visible":false}},)"
-      R"("extras":{"superblock":1,"levelOfDetail":"low"}}],)"
+      R"({"name":"0001 low","mesh":0,"extras":{"superblock":1,"levelOfDetail":"low"}}],)"
       R"("meshes":[{"name":"Superblock 0001","primitives":[)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":2,"material":0},)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":3,"material":1}],)"

@@ -129,17 +129,10 @@ function ObjectExtras(userData) {
 // their buttons, with their labels.
 const kLevels = [['medium', 'Medium detail'], ['low', 'Low detail']];
 
-// The objects of the glTF nodes that the file hides (KHR_node_visibility's
-// "visible": false), which the loader does not know: each starts hidden.
-function HiddenObjects(gltf) {
-  const nodes = gltf.parser.json.nodes || [];
-  const hidden = [];
-  gltf.scene.traverse((object) => {
-    const node = gltf.parser.associations.get(object)?.nodes;
-    if (node === undefined) return;
-    if (nodes[node]?.extensions?.KHR_node_visibility?.visible === false) hidden.push(object);
-  });
-  return hidden;
+// The top nodes of the file's other scenes than its default one: the
+// track's lower levels of detail, which viewers show only on request.
+function OtherScenesNodes(gltf) {
+  return gltf.scenes.filter((scene) => scene !== gltf.scene).flatMap((scene) => [...scene.children]);
 }
 
 // Whether `object` and every node above it are shown.
@@ -210,11 +203,14 @@ class Viewer {
     return panel;
   }
 
-  // The levels of detail that the file hides start hidden, each with a
-  // button that shows it.
+  // The levels of detail of the file's other scenes join the track hidden,
+  // each with a button that shows it.
   AddLevelSwitches(gltf) {
-    const hidden = HiddenObjects(gltf);
-    for (const object of hidden) object.visible = false;
+    const hidden = OtherScenesNodes(gltf);
+    for (const object of hidden) {
+      object.visible = false;
+      this.track.add(object);
+    }
     for (const [level, label] of kLevels) {
       const objects = hidden.filter((object) => object.userData.levelOfDetail === level);
       if (objects.length === 0) continue;
