@@ -33,9 +33,9 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #1d2330;
   border-radius: 6px; max-width: 40vw; }
 #morvane-facts { top: 8px; left: 8px; }
 #morvane-facts h1 { font-size: 15px; margin: 0 0 2px; }
-#morvane-controls { top: 8px; right: 8px; display: flex; gap: 6px; }
+#morvane-controls { top: 8px; right: 8px; display: flex; gap: 6px; max-width: none; }
 #morvane-controls button { font: inherit; color: inherit; background: #39455c; border: 0;
-  border-radius: 4px; padding: 4px 10px; cursor: pointer; }
+  border-radius: 4px; padding: 4px 10px; cursor: pointer; white-space: nowrap; }
 #morvane-controls button[aria-pressed="true"] { background: #5b7bb5; }
 #morvane-pick { bottom: 8px; left: 8px; white-space: pre-wrap; font-family: ui-monospace, monospace;
   max-height: 40vh; overflow: auto; }
