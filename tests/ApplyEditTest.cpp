@@ -19,6 +19,7 @@
 #include "app/ConvertTrack.h"
 #include "col/ColDocument.h"
 #include "col/SectionParts.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "model/Errors.h"
@@ -29,6 +30,7 @@
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
+#include "trk/BuildSuperblock.h"
 #include "trk/DocumentRecords.h"
 #include "trk/TrkDocument.h"
 
@@ -62,6 +64,17 @@ std::vector<ComposedTrack> ComposedTracks() {
     tracks.push_back({game + "sample track, generated .COL", composer::SampleTrack(isNfs3),
                       composer::GeneratedCol(isNfs3)});
     tracks.push_back({game + "sample track, empty .COL", composer::SampleTrack(isNfs3), {}});
+    // Levels of detail as the games store them.
+    tracks.push_back(
+        {game + "demo circuit", composer::DemoTrack(isNfs3), composer::DemoCol(isNfs3)});
+    tracks.push_back({game + "generated track with stored levels",
+                      composer::GeneratedTrack(isNfs3, {.Superblocks = 2,
+                                                        .BlocksPerSuperblock = 4,
+                                                        .VerticesPerBlock = 64,
+                                                        .PolygonsPerBlock = 48,
+                                                        .ShapesAndObjects = true,
+                                                        .StoredLevels = true}),
+                      sampleCol});
   }
   return tracks;
 }
@@ -332,6 +345,90 @@ TEST(ApplyEdit, AMovedPointLandsInItsOneVertexRecordAndTheBlockClipping) {
       EXPECT_TRUE((k >= record && k < record + 6) || (k >= clipping && k < clipping + 48))
           << "byte " << k << " changed";
     }
+  }
+}
+
+// The demo circuit stores its levels of detail, which share the block's
+// vertex records: a point moved in the high level's meshes alone, as a
+// modder moves it in Blender, moves its record, and the track converted
+// again has it moved in every level that uses it. A copy of the point in a
+// lower level moved away from the high level's is refused.
+TEST(ApplyEdit, AHighLevelPointMovesEveryLevelThatSharesItsVertex) {
+  for (const bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "PlayStation" : "NFS II");
+    Converted converted;
+    Convert({"", composer::DemoTrack(isNfs3), composer::DemoCol(isNfs3)}, converted);
+    const SuperblockResult& result = converted.Recording.Superblocks.at(0);
+    // Block 1's own left verge, which every level of the block uses.
+    int32_t point = -1;
+    for (std::size_t p = 0; p < result.Origins.Points.size(); ++p) {
+      const RecordOrigin& origin = result.Origins.Points[p];
+      if (origin.List == RecordList::BlockVertices && origin.Block == 0 &&
+          origin.Record == composer::kDemoRowVertices) {
+        point = static_cast<int32_t>(p);
+      }
+    }
+    ASSERT_GE(point, 0);
+    std::set<MeshLayer> levels;
+    for (const MeshPolygon& polygon : result.Mesh.Polygons) {
+      for (int32_t c = 0; c < polygon.CornerCount; ++c) {
+        if (polygon.Corners[static_cast<std::size_t>(c)].Point == point)
+          levels.insert(polygon.Layer);
+      }
+    }
+    ASSERT_EQ(levels,
+              (std::set{MeshLayer::Ground, MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}));
+
+    constexpr std::array<float, 3> kMove = {0.5f, 0.75f, -1.0f};
+    GlbEdit edit = Open(converted);
+    for (const char* mesh : {"0001", "0001 upright"})
+      edit.MovePoint(result.Mesh, mesh, point, kMove);
+    const testing::TempDir out;
+    EXPECT_EQ(Apply(converted, edit.Written(), out.Path()),
+              std::vector<std::string>{"superblock 1: 1 vertex moved"});
+    EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+
+    // Converted again: that point moved, in the records' axes (glTF's Z
+    // turned back), and no other.
+    TrackDocuments documents;
+    const Bytes trk = FileBytes(out / converted.Trk.filename());
+    const Bytes col = FileBytes(converted.Col);
+    ForwardReader trkIn("TR00.TRK", trk);
+    ForwardReader colIn("TR00.COL", col);
+    documents.Trk = ReadTrkDocument(trkIn, isNfs3);
+    documents.Col = ReadColDocument(colIn, isNfs3);
+    const BuiltTrack again = BuildTrack(
+        documents, "TR00.TRK", "TR00.COL", [](const std::string&) {}, LevelChoice::All);
+    for (std::size_t sb = 0; sb < again.Superblocks.size(); ++sb) {
+      const SuperblockMesh& was = converted.Recording.Superblocks.at(sb).Mesh;
+      const SuperblockMesh& now = again.Superblocks[sb].Mesh;
+      ASSERT_EQ(now.Points.size(), was.Points.size());
+      ASSERT_EQ(now.Polygons.size(), was.Polygons.size());
+      for (std::size_t p = 0; p < now.Points.size(); ++p) {
+        const bool moved = sb == 0 && p == static_cast<std::size_t>(point);
+        const std::array<double, 3> by =
+            moved ? std::array<double, 3>{kMove[0], kMove[1], -kMove[2]} : std::array<double, 3>{};
+        EXPECT_EQ(now.Points[p].X - was.Points[p].X, by[0])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Y - was.Points[p].Y, by[1])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Z - was.Points[p].Z, by[2])
+            << "superblock " << sb + 1 << ", point " << p;
+      }
+      for (std::size_t q = 0; q < now.Polygons.size(); ++q) {
+        EXPECT_EQ(now.Polygons[q].Layer, was.Polygons[q].Layer);
+        for (std::size_t c = 0; c < 4; ++c) {
+          EXPECT_EQ(now.Polygons[q].Corners[c].Point, was.Polygons[q].Corners[c].Point);
+        }
+      }
+    }
+
+    GlbEdit lower = Open(converted);
+    lower.MovePoint(result.Mesh, "0001 medium", point, kMove);
+    EXPECT_NE(testing::MessageOf<RefusedEditError>([&] {
+                Apply(converted, lower.Written(), out.Path());
+              }).find("its copies were moved to different places"),
+              std::string::npos);
   }
 }
 
