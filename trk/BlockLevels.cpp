@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "col/SectionParts.h"
 #include "model/Errors.h"
@@ -92,15 +92,33 @@ std::optional<StoredLevels> ReadStoredLevels(const BlockPart& block, bool isNfs3
   return levels;
 }
 
-const PolygonRecord& AreaRecord(const BlockPart& block, int32_t index) {
+namespace {
+
+// The list that holds area record `index` of `part`, and its place there.
+struct AreaPlace {
+  RecordList List;
+  const std::vector<PolygonRecord>* Records;
+  int32_t Record;
+};
+
+AreaPlace PlaceInArea(const BlockPart& part, int32_t index) {
   auto at = static_cast<std::size_t>(index);
-  for (const std::vector<PolygonRecord>* list :
-       {&block.PassedPolygons, &block.Polygons, &block.TrailingPolygons}) {
-    if (at < list->size()) return (*list)[at];
-    at -= list->size();
+  for (const AreaPlace& list :
+       {AreaPlace{RecordList::PassedPolygons, &part.PassedPolygons, 0},
+        AreaPlace{RecordList::BlockPolygons, &part.Polygons, 0},
+        AreaPlace{RecordList::TrailingPolygons, &part.TrailingPolygons, 0}}) {
+    if (at < list.Records->size()) return {list.List, list.Records, static_cast<int32_t>(at)};
+    at -= list.Records->size();
   }
   throw Error("polygon record " + std::to_string(index) + " lies beyond the block's " +
-              std::to_string(AreaRecordCount(block)) + " records");
+              std::to_string(AreaRecordCount(part)) + " records");
+}
+
+}  // namespace
+
+const PolygonRecord& AreaRecord(const BlockPart& block, int32_t index) {
+  const AreaPlace place = PlaceInArea(block, index);
+  return (*place.Records)[static_cast<std::size_t>(place.Record)];
 }
 
 int32_t AreaRecordCount(const BlockPart& block) {
@@ -109,18 +127,10 @@ int32_t AreaRecordCount(const BlockPart& block) {
 }
 
 RecordOrigin AreaRecordOrigin(const BlockPart& part, int16_t block, int32_t index) {
-  RecordOrigin origin{RecordList::PassedPolygons, block};
-  origin.Record = index;
-  for (const auto& [list, records] :
-       {std::pair{RecordList::PassedPolygons, &part.PassedPolygons},
-        std::pair{RecordList::BlockPolygons, &part.Polygons},
-        std::pair{RecordList::TrailingPolygons, &part.TrailingPolygons}}) {
-    origin.List = list;
-    if (static_cast<std::size_t>(origin.Record) < records->size()) return origin;
-    origin.Record -= static_cast<int32_t>(records->size());
-  }
-  throw Error("polygon record " + std::to_string(index) + " lies beyond the block's " +
-              std::to_string(AreaRecordCount(part)) + " records");
+  const AreaPlace place = PlaceInArea(part, index);
+  RecordOrigin origin{place.List, block};
+  origin.Record = place.Record;
+  return origin;
 }
 
 BlockReading ReadingOf(const BlockPart& part, int32_t block,
