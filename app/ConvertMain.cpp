@@ -52,6 +52,9 @@ constexpr const char* kExamples = R"(Examples:
       a track in a subfolder of the disc into the same subfolder of ~/tracks.
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
+  morvane-convert --levels high TR02.TRK
+      Writes .lwo files of the road as the game draws it, where the blocks store
+      their levels of detail.
   morvane-convert --apply TR00-mine.glb TR00.TRK
       Writes the edits made in Blender to TR00.glb into TR00-edited/TR00.TRK and
       TR00-edited/TR00.COL; TR00.TRK and TR00.COL stay as they are.
@@ -148,9 +151,9 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
          },
          "which levels of detail every output takes from the blocks that store them: counts "
          "(every block read by its three polygon counts), high (the high level: road, ground "
-         "and upright things such as fences) or all (every level, the medium and low ones "
-         "hidden in the .glb and as layers of their own in the .lwo files); by default the "
-         ".lwo files take counts and the .glb, its page and map all")
+         "and upright things such as fences) or all (every level: in the .glb the medium and "
+         "low ones in a scene of their own, which viewers show on request, in the .lwo files a "
+         "layer each); by default the .lwo files take counts and the .glb, its page and map all")
       ->option_text("counts|high|all");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
