@@ -157,7 +157,7 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
       ->option_text("counts|high|all");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
-                 "(default 1/30, from 1e-06 to 3600)")
+                 "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
       ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(
@@ -175,10 +175,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   line.Conversion = conversion;
   app.add_option_group("The way back", "instead of a conversion")
       ->add_option("--apply", line.EditedGlb,
-                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
-                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
-                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
-                   "option")
+                   "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
+                   "Blender and exported with its defaults) into new copies of the one TRACK's "
+                   ".TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
+                   "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
   app.footer(kExamples);
 }
@@ -192,9 +192,17 @@ const CLI::Option* ConversionOptionGiven(const CommandLine& line) {
   return nullptr;
 }
 
+// "morvane-convert: " and the text on one line of standard error: paths
+// and names in it from the command line or the files are shown as
+// UntrustedText shows them, so that no line is forged and nothing reaches
+// the terminal as a control sequence.
+void PrintLine(const std::string& text) {
+  std::cerr << kProgram << ": " << UntrustedText(text, kMostLineBytes) << '\n';
+}
+
 int ReportUsageError(const CLI::App& app, const std::string& message) {
-  std::cerr << kProgram << ": " << message << '\n'
-            << CLI::Formatter().make_usage(&app, kProgram)
+  PrintLine(message);
+  std::cerr << CLI::Formatter().make_usage(&app, kProgram)
             << "Run with --help for more information.\n";
   return kUsageError;
 }
@@ -208,15 +216,20 @@ std::string Summary(std::size_t failed, std::size_t total) {
 }
 
 // Adds the tracks' cards to the atlas in `folder` (made when missing) and
-// writes its page anew; a failure gets one line on standard error.
-bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+// writes its page anew, over none of the tracks' files; a failure gets one
+// line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards,
+                const std::vector<TrackJob>& jobs) {
   try {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    UpdateAtlas(folder, cards);
+    MakeFolder(folder, LinkedFolder::Followed);
+    std::vector<std::filesystem::path> inputs;
+    for (const TrackJob& job : jobs) {
+      for (std::filesystem::path& file : job.InputFiles()) inputs.push_back(std::move(file));
+    }
+    UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
-    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    PrintLine(std::string("the atlas is not written: ") + error.what());
     return false;
   }
 }
@@ -236,8 +249,8 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
-                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+        PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
+                  PathText(*outcome.MissingArchive) + " beside the track; no images written");
       }
       if (!line.Quiet) {
         for (const std::string& notice : outcome.Notices) {
@@ -249,20 +262,21 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
         // directory": the track is named once.
         const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
+        PrintLine(FailureText(jobs[index], *outcome.Failure, place));
       }
     });
   };
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards, jobs);
   std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
 // Writes the edits of line.EditedGlb into the one track's new files and
-// prints what changed; a failure is one line on standard error.
+// prints what changed; a failure is one line on standard error, a refused
+// edit one line per refusal.
 int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   if (line.Arguments.size() != 1) {
     return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
@@ -279,8 +293,12 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
     changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
+  } catch (const RefusedEditError& error) {
+    for (const std::string& refusal : error.Lines())
+      std::cerr << kProgram << ": " << refusal << '\n';
+    return kSomeFailed;
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
     return kSomeFailed;
   }
   if (!line.Quiet) {
@@ -334,7 +352,7 @@ int main(int argc, char** argv) {
   try {
     status = Run(ArgumentsAsText(argc, argv));
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
   }
   // A window that Explorer opened for a dropped track closes with the
   // program: it stays until a key is pressed, so that the log can be read.

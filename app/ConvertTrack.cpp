@@ -13,6 +13,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
@@ -158,10 +159,9 @@ void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, co
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
   log(std::string(job.Game.DetectedLine()));
 
-  // An existing folder is reused; one that cannot be made shows when the
-  // first file is written into it.
-  std::error_code ignored;
-  std::filesystem::create_directories(job.Names.Folder, ignored);
+  // An existing folder is reused; the track's output folder is named by the
+  // converter, so a link at its name (shipped beside the track) is refused.
+  MakeFolder(job.Names.Folder, LinkedFolder::Refused);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
@@ -169,6 +169,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.Game = job.Game;
   track.Names = job.Names;
+  track.InputFiles = job.InputFiles();
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -193,22 +194,13 @@ void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, cons
 
 namespace {
 
-// The track's pictures as PNG files for the glTF output to embed.
-ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
-  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
-    const RgbaImage* picture = pictures->Picture(textureNumber);
-    if (picture == nullptr) return std::nullopt;
-    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
-  };
-}
-
 // The .glb's file and the viewer page that embeds the same bytes.
 GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
     auto both = std::make_unique<TeeSink>();
     both->Add(GlbFile(track));
     both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
-                                               facts->Facts(), log));
+                                               facts->Facts(), log, track.InputFiles));
     return std::unique_ptr<ByteSink>(std::move(both));
   };
 }
@@ -230,6 +222,14 @@ class PictureErrorCheck final : public OutputSink {
 };
 
 }  // namespace
+
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
+  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
+    const RgbaImage* picture = pictures->Picture(textureNumber);
+    if (picture == nullptr) return std::nullopt;
+    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
+  };
+}
 
 TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job,
                          const NoticeSink& notices) {

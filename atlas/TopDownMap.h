@@ -87,6 +87,7 @@ class TopDownMapOutput final : public OutputSink {
   std::shared_ptr<TrackPictures> pictures_;
   LevelChoice levels_;
   std::filesystem::path path_;
+  std::vector<std::filesystem::path> inputs_;
   TopDownMap map_;
 };
 

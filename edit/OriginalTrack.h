@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/GlbScene.h"
+#include "gltf/EmbeddedImage.h"
 #include "model/OutputSink.h"
 #include "model/TextureTable.h"
 #include "trk/DocumentRecords.h"
@@ -51,12 +52,19 @@ OriginalTrack ReadOriginalTrack(TrackBytes files);
 // to the track.
 GlbLimits EditLimits(const OriginalTrack& original);
 
+// The .glb that a conversion with `frameSeconds` (and `pictures`, when
+// given) makes of `original`, with its levels of detail, made by the glTF
+// output into memory. Bytes beyond what the glTF output keeps in memory go
+// to a scratch file in `scratchFolder`.
+Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
+                   const std::filesystem::path& scratchFolder, const ImageSource& pictures = {});
+
 // Makes original.Scene with `frameSeconds` and `levels` (the track built
-// anew for other levels than it was), unless it was made so already: the
-// .glb that a conversion makes, by the glTF output into memory, read back
-// by the reader of edited files. Bytes beyond what the glTF output keeps in
-// memory go to a scratch file in `scratchFolder`.
+// anew for other levels than it was), unless it was made so already:
+// ConvertedGlb read back by the reader of edited files. `pictures`, when
+// given, are the pictures that a conversion embeds.
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds, LevelChoice levels,
-                       const std::filesystem::path& scratchFolder);
+                       const std::filesystem::path& scratchFolder,
+                       const ImageSource& pictures = {});
 
 }  // namespace morvane::edit

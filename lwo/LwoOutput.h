@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
@@ -26,6 +27,7 @@ class LwoOutput final : public OutputSink {
   LogSink log_;
   LevelChoice levels_;
   ProductNames names_;
+  std::vector<std::filesystem::path> inputs_;
 };
 
 }  // namespace morvane

@@ -84,9 +84,12 @@ def main():
     applied = os.path.join(work, "applied")
     track = levels["trk"]
     report = run([convert, "--apply", edited, track, "-o", applied])
-    # The spot's two records: block 5's own verge and block 4's copy of it.
-    if report != ["superblock 1: 2 vertices moved"]:
-        faults.append(f"report {report}, expected ['superblock 1: 2 vertices moved']")
+    # The spot's two records: block 5's own verge and block 4's copy of it;
+    # the blocks' clipping rectangles may grow.
+    moved = "superblock 1: 1 point moved (2 vertex records)"
+    if not report or report[0] != moved or not all(
+            line.startswith("superblock 1: the clipping rectangle of block") for line in report[1:]):
+        faults.append(f"report {report}, expected {moved!r} and clipping rectangles grown")
 
     again = os.path.join(work, "again")
     os.makedirs(again)
