@@ -172,7 +172,8 @@ TEST(ApplyEdit, AHighLevelPointMovesEveryLevelThatSharesItsVertex) {
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(report.front(), "superblock 1: 1 point moved (2 vertex records)");
     for (std::size_t k = 1; k < report.size(); ++k) {
-      EXPECT_TRUE(report[k].starts_with("superblock 1: the clipping rectangle of block")) << report[k];
+      EXPECT_TRUE(report[k].starts_with("superblock 1: the clipping rectangle of block"))
+          << report[k];
     }
     EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
 

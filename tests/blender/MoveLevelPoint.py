@@ -87,8 +87,9 @@ def main():
     # The spot's two records: block 5's own verge and block 4's copy of it;
     # the blocks' clipping rectangles may grow.
     moved = "superblock 1: 1 point moved (2 vertex records)"
+    grown = "superblock 1: the clipping rectangle of block"
     if not report or report[0] != moved or not all(
-            line.startswith("superblock 1: the clipping rectangle of block") for line in report[1:]):
+            line.startswith(grown) for line in report[1:]):
         faults.append(f"report {report}, expected {moved!r} and clipping rectangles grown")
 
     again = os.path.join(work, "again")

@@ -71,7 +71,9 @@ function ReadingLine(facts) {
   if (facts.storedLevelBlocks > 0) {
     parts.push(`${blocks(facts.storedLevelBlocks)} with levels of detail as stored`);
   }
-  if (facts.threeCountBlocks > 0) parts.push(`${blocks(facts.threeCountBlocks)} read by three counts`);
+  if (facts.threeCountBlocks > 0) {
+    parts.push(`${blocks(facts.threeCountBlocks)} read by three counts`);
+  }
   return parts.join(', ');
 }
 
@@ -132,7 +134,8 @@ const kLevels = [['medium', 'Medium detail'], ['low', 'Low detail']];
 // The top nodes of the file's other scenes than its default one: the
 // track's lower levels of detail, which viewers show only on request.
 function OtherScenesNodes(gltf) {
-  return gltf.scenes.filter((scene) => scene !== gltf.scene).flatMap((scene) => [...scene.children]);
+  return gltf.scenes.filter((scene) => scene !== gltf.scene)
+    .flatMap((scene) => [...scene.children]);
 }
 
 // Whether `object` and every node above it are shown.
