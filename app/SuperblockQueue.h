@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/OutputSink.h"
+#include "trk/BuildSuperblock.h"
 
 namespace morvane {
 
@@ -19,8 +20,8 @@ namespace morvane {
 // the lines written before it.
 struct ReadSuperblock {
   std::vector<std::string> Log;
-  // Handed over to the outputs, which may keep it (OutputSink::KeepSuperblock).
-  std::shared_ptr<const SuperblockResult> Result;
+  // Handed over to the outputs, which may keep them (OutputSink::KeepSuperblock).
+  std::shared_ptr<const SuperblockResults> Results;
   std::exception_ptr Error;
 };
 

@@ -287,6 +287,7 @@ DocumentPart CompactDocumentPart(const ScenePart& scene) {
   gltf::Document& r = part.Records;
   r.Nodes = scene.Nodes;
   r.SceneNodes = scene.Roots;
+  r.LevelSceneNodes = scene.LevelRoots;
   const std::size_t nodes = r.Nodes.size();
   for (std::size_t n = 0; n < nodes; ++n) {
     const int32_t mesh = r.Nodes[n].Mesh;

@@ -87,6 +87,13 @@ int64_t AlignedUp(int64_t size) {
   return (size + kDataAlignment - 1) / kDataAlignment * kDataAlignment;
 }
 
+// The place after everything the part holds so far.
+DocumentPart::Place EndOf(const DocumentPart& part) {
+  const auto bytes = static_cast<int64_t>(part.Bin.size());
+  return {part.Records.Accessors.size(), part.Records.BufferViews.size(),
+          static_cast<std::size_t>(AlignedUp(bytes))};
+}
+
 }  // namespace
 
 int32_t AddBufferView(DocumentPart& part, std::span<const uint8_t> bytes, int64_t stride,
@@ -154,9 +161,13 @@ std::span<const uint8_t> F32Bytes(const std::vector<float>& values,
 
 DocumentPart FullDocumentPart(const ScenePart& scene) {
   DocumentPart part;
-  for (const SceneMesh& mesh : scene.Meshes) AddFullMesh(part, mesh);
+  for (std::size_t m = 0; m < scene.Meshes.size(); ++m) {
+    if (m == scene.FirstLevelMesh) part.KeysAt = EndOf(part);
+    AddFullMesh(part, scene.Meshes[m]);
+  }
   part.Records.Nodes = scene.Nodes;
   part.Records.SceneNodes = scene.Roots;
+  part.Records.LevelSceneNodes = scene.LevelRoots;
   return part;
 }
 
@@ -167,14 +178,19 @@ int32_t DocumentLinker::MaterialFor(const gltf::Material& use) {
   return at->second;
 }
 
-// The keys of the part's animated nodes share one buffer view, after the
-// part's other views; its records are the document's from the start.
 void DocumentLinker::AddAnimation(DocumentPart& part, const std::vector<AnimatedNode>& animated) {
   gltf::Document& r = part.Records;
+  const DocumentPart::Place at = part.KeysAt.value_or(EndOf(part));
+  const auto keyView = static_cast<int32_t>(at.BufferViews);
   std::vector<uint8_t> keys;
-  const auto keyView = counts_.BufferViews + static_cast<int32_t>(r.BufferViews.size());
-  const auto nextAccessor = [&] {
-    return counts_.Accessors + static_cast<int32_t>(r.Accessors.size());
+  std::vector<gltf::Accessor> accessors;
+  const auto add = [&](gltf::Accessor accessor, const std::optional<gltf::MinMax>& bounds = {}) {
+    if (bounds) {
+      r.Bounds.push_back(*bounds);
+      accessor.Bounds = static_cast<int32_t>(r.Bounds.size() - 1);
+    }
+    accessors.push_back(accessor);
+    return counts_.Accessors + static_cast<int32_t>(at.Accessors + accessors.size() - 1);
   };
   for (const AnimatedNode& node : animated) {
     // Frame k (from 0) at k frame times: the node's translation at its first frame.
@@ -187,20 +203,46 @@ void DocumentLinker::AddAnimation(DocumentPart& part, const std::vector<Animated
       PadTo(keys, kDataAlignment);
       const auto offset = static_cast<int64_t>(keys.size());
       for (float value : values) PutF32(keys, value);
-      times->second = nextAccessor();
-      AddAccessor(part, {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1},
-                  BoundsOf(values, 1));
+      times->second = add({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 1},
+                          BoundsOf(values, 1));
     }
     const auto offset = static_cast<int64_t>(keys.size());
     for (float value : node.Keys) PutF32(keys, value);
-    const int32_t output = nextAccessor();
-    AddAccessor(part, {offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
+    const int32_t output = add({offset, keyView, static_cast<int32_t>(frames), gltf::kFloat, 3});
     r.Channels.push_back({counts_.Nodes + node.Node, times->second, output});
   }
   if (keys.empty()) return;
-  AddBufferView(part, keys, 0, 0);
-  // Its offset is the part's; the other views' are the document's already.
-  r.BufferViews.back().ByteOffset += AlignedUp(counts_.BinLength);
+  if (part.Bin.size() < at.Bytes) part.Bin.resize(at.Bytes);
+
+  // What lies after the keys' place moves up past them. Every view, and so
+  // the place, starts on the data alignment, and the keys are whole floats.
+  const auto added = static_cast<int32_t>(accessors.size());
+  const auto bytes = static_cast<int64_t>(keys.size());
+  const auto movedAccessor = [&](int32_t& accessor) {
+    if (accessor >= static_cast<int32_t>(at.Accessors)) accessor += added;
+  };
+  for (gltf::Mesh& mesh : r.Meshes) {
+    for (gltf::Primitive& p : mesh.Primitives) {
+      movedAccessor(p.Position);
+      movedAccessor(p.TexCoord);
+      if (p.Identity >= 0) movedAccessor(p.Identity);
+      movedAccessor(p.Indices);
+    }
+  }
+  for (gltf::Accessor& accessor : r.Accessors) {
+    if (accessor.BufferView >= keyView) ++accessor.BufferView;
+  }
+  for (std::size_t v = at.BufferViews; v < r.BufferViews.size(); ++v) {
+    gltf::BufferView& view = r.BufferViews[v];
+    if (view.Buffer == 0) view.ByteOffset += bytes;
+    if (view.Compressed) view.Compressed->ByteOffset += bytes;
+  }
+  r.Accessors.insert(r.Accessors.begin() + static_cast<std::ptrdiff_t>(at.Accessors),
+                     accessors.begin(), accessors.end());
+  r.BufferViews.insert(r.BufferViews.begin() + keyView,
+                       {static_cast<int64_t>(at.Bytes), bytes, 0, 0});
+  part.Bin.insert(part.Bin.begin() + static_cast<std::ptrdiff_t>(at.Bytes), keys.begin(),
+                  keys.end());
 }
 
 int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>& animated) {
@@ -209,12 +251,14 @@ int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>
   const int64_t fallbackAt = AlignedUp(counts_.FallbackLength);
   std::vector<int32_t> material;
   for (const gltf::Material& use : r.Materials) material.push_back(MaterialFor(use));
+  AddAnimation(part, animated);
 
   for (gltf::Node& node : r.Nodes) {
     if (node.Mesh >= 0) node.Mesh += counts_.Meshes;
     for (int32_t& child : node.Children) child += counts_.Nodes;
   }
   for (const int32_t root : r.SceneNodes) sceneNodes_.push_back(counts_.Nodes + root);
+  for (const int32_t root : r.LevelSceneNodes) levelSceneNodes_.push_back(counts_.Nodes + root);
   for (gltf::Mesh& mesh : r.Meshes) {
     for (gltf::Primitive& p : mesh.Primitives) {
       p.Position += counts_.Accessors;
@@ -229,7 +273,6 @@ int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>
     view.ByteOffset += view.Buffer == 0 ? binAt : fallbackAt;
     if (view.Compressed) view.Compressed->ByteOffset += binAt;
   }
-  AddAnimation(part, animated);
 
   compressed_ = compressed_ || r.Compressed;
   quantised_ = quantised_ || r.Quantised;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,9 +20,19 @@ namespace morvane {
 // whose compressed bytes lie in Bin. Parts are made on any thread, each
 // from its ScenePart alone.
 struct DocumentPart {
+  // Where the accessors and the buffer view of the part's animation keys
+  // go, which the linker makes (they share times with other parts): the
+  // accessors, buffer views and bytes before them; by default after all.
+  struct Place {
+    std::size_t Accessors = 0;
+    std::size_t BufferViews = 0;
+    std::size_t Bytes = 0;
+  };
+
   gltf::Document Records;
   std::vector<uint8_t> Bin;
   int64_t FallbackLength = 0;
+  std::optional<Place> KeysAt = std::nullopt;
 };
 
 // The .glb's part: every corner a vertex of its own, with the identity of
@@ -29,7 +40,8 @@ struct DocumentPart {
 // texture coordinates, a mesh's indices in unsigned shorts or unsigned ints
 // as its vertex count allows. Each mesh has four buffer views (positions,
 // texture coordinates, identities, indices), its vertices' three accessors,
-// which its primitives share, and one index accessor per primitive.
+// which its primitives share, and one index accessor per primitive. The
+// animation keys come between the objects' meshes and the levels'.
 DocumentPart FullDocumentPart(const ScenePart& scene);
 
 // The viewer page's part, made for looking at (gltf/CompactPart.cpp):
@@ -67,11 +79,14 @@ class DocumentLinker {
   const std::vector<gltf::Material>& Materials() const { return materials_; }
   std::vector<gltf::Material>& Materials() { return materials_; }
   const std::vector<int32_t>& SceneNodes() const { return sceneNodes_; }
+  const std::vector<int32_t>& LevelSceneNodes() const { return levelSceneNodes_; }
   bool Compressed() const { return compressed_; }
   bool Quantised() const { return quantised_; }
 
  private:
   int32_t MaterialFor(const gltf::Material& use);
+  // The keys of the part's animated nodes in one buffer view, with their
+  // accessors, in its indices and bytes at its KeysAt.
   void AddAnimation(DocumentPart& part, const std::vector<AnimatedNode>& animated);
 
   double frameSeconds_;
@@ -80,6 +95,7 @@ class DocumentLinker {
   std::unordered_map<int32_t, int32_t> materialOfNumber_;
   std::map<std::size_t, int32_t> timesOfFrameCount_;  // the shared input accessor of each key count
   std::vector<int32_t> sceneNodes_;
+  std::vector<int32_t> levelSceneNodes_;
   bool compressed_ = false;
   bool quantised_ = false;
 };

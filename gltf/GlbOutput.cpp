@@ -175,7 +175,8 @@ struct GlbOutput::Track {
         Path(path),
         Full(path, options.FrameSeconds),
         Pipeline(options.Threads, options.Threads + kJobsBeyondThreads) {
-    if (options.ViewerCopy) Compact.emplace(info.Names.Folder / info.Names.Page, options.FrameSeconds);
+    if (options.ViewerCopy)
+      Compact.emplace(info.Names.Folder / info.Names.Page, options.FrameSeconds);
   }
 
   TrackInfo Info;
@@ -269,6 +270,7 @@ void WriteGlb(DocumentOutput& document, gltf::Document tail,
   const LinkedCounts& counts = document.Linker.Counts();
   tail.Materials = document.Linker.Materials();
   tail.SceneNodes = document.Linker.SceneNodes();
+  tail.LevelSceneNodes = document.Linker.LevelSceneNodes();
   for (gltf::Material& material : tail.Materials) {
     const auto picture = pictures.find(material.TextureNumber);
     if (picture == pictures.end()) continue;
@@ -354,6 +356,8 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
     head.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
   }
   head.AnimationName = head.SceneName;
+  head.LevelSceneName = head.SceneName + " medium and low detail";
+  head.Levels = LevelChoiceName(options_.Levels);
 }
 
 void GlbOutput::Superblock(const SuperblockResult& result) {
@@ -368,6 +372,9 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
 void GlbOutput::KeepSuperblock(std::shared_ptr<const SuperblockResult> result) {
   if (!track_) throw Error("the glTF output was handed a superblock outside a track");
   Track& t = *track_;
+  for (const BlockReading& block : result->Blocks) {
+    ++(block.ReadAsStored(options_.Levels) ? t.Head.StoredLevelBlocks : t.Head.ThreeCountBlocks);
+  }
   t.Pipeline.Submit(std::make_unique<SuperblockJob>(t.Full, t.Compact ? &*t.Compact : nullptr,
                                                     std::move(result)));
 }

@@ -63,6 +63,9 @@ struct GlbOptions {
   // conversion goes on; with none, the calling thread makes each as its
   // superblock comes. The files are the same, byte for byte, either way.
   unsigned Threads = DefaultGlbThreads();
+  // The levels of detail of the blocks that store them: by default every
+  // level, the lower ones hidden.
+  LevelChoice Levels = LevelChoice::All;
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
@@ -78,8 +81,11 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // animation, named like the track (see SuperblockScene.h for the geometry).
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
-// move together only when they share one. Materials are one per texture
-// number over the whole track.
+// move together only when they share one. The high level's upright things
+// are a child node of their superblock's (LayerNodeName); the medium and
+// the low level of each superblock are top nodes of a second scene, which
+// viewers show only on request (glTF's default scene is the first).
+// Materials are one per texture number over the whole track.
 //
 // Each superblock's part of the document (its nodes, meshes, buffers and
 // JSON text; and of the viewer's copy, when asked for) is made on worker
@@ -100,6 +106,7 @@ class GlbOutput final : public OutputSink {
   void KeepSuperblock(std::shared_ptr<const SuperblockResult> result) override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
+  std::optional<LevelChoice> Levels() const override { return options_.Levels; }
   void FilesHashed(const FileHashes& hashes) override;
   void EndTrack() override;
 

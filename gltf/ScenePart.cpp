@@ -40,7 +40,7 @@ ScenePart BuildScenePart(const SuperblockResult& result) {
   ScenePart part;
 
   const int32_t trackMesh =
-      AddMesh(part, name, sb, std::nullopt, std::move(scene.Track), result.Mesh);
+      AddMesh(part, name, sb, std::nullopt, std::move(scene.Track(MeshLayer::Ground)), result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (PlacedShape& shape : scene.Shapes) {
     const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
@@ -48,7 +48,7 @@ ScenePart BuildScenePart(const SuperblockResult& result) {
                                   sb, origin, std::move(shape.Mesh), result.Mesh));
   }
 
-  part.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt});
+  part.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb});
   part.Roots.push_back(0);
   for (const ObjectInstance& instance : scene.Objects) {
     const ObjectRecord& object = result.Scenery.Objects[static_cast<std::size_t>(instance.Object)];
@@ -73,6 +73,25 @@ ScenePart BuildScenePart(const SuperblockResult& result) {
         moved.Keys.push_back(static_cast<float>(value) + 0.0f);
       }
     }
+  }
+
+  part.FirstLevelMesh = part.Meshes.size();
+  for (const MeshLayer layer : {MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}) {
+    const std::string layerName = gltf::LayerNodeName(sb, layer);
+    const int32_t mesh =
+        AddMesh(part, layerName, sb, std::nullopt, std::move(scene.Track(layer)), result.Mesh);
+    if (mesh < 0) continue;
+    // The upright things are shown with their superblock; the lower levels
+    // wait in the second scene.
+    auto& parent = layer == MeshLayer::Upright ? part.Nodes.front().Children : part.LevelRoots;
+    parent.push_back(static_cast<int32_t>(part.Nodes.size()));
+    part.Nodes.push_back({layerName,
+                          mesh,
+                          std::nullopt,
+                          {},
+                          sb,
+                          std::nullopt,
+                          std::string(gltf::LevelOfDetailName(layer))});
   }
   return part;
 }

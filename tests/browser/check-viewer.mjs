@@ -8,7 +8,10 @@
 // must be there. The page's copy of the track, as the page decodes it, must
 // show what the .glb beside it holds: the same meshes with the same
 // materials and triangle counts, and a few triangles at the same places
-// within the copy's quantisation step.
+// within the copy's quantisation step. Where a page lists the triangles of
+// its levels of detail, the page must draw at least the high level's at
+// first, and its buttons must add the medium and the low level's, and take
+// them away again.
 //   node check-viewer.mjs PAGES.json SCREENSHOT-FOLDER
 import { mkdirSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
@@ -66,7 +69,12 @@ async function CompareWithGlb(page, glbFile) {
   const glb = readFileSync(glbFile).toString('base64');
   return page.evaluate(async ({ base64, step }) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const full = (await window.morvaneViewer.LoadGlb(bytes.buffer)).scene;
+    // The .glb's lower levels join its track as the page's do.
+    const loaded = await window.morvaneViewer.LoadGlb(bytes.buffer);
+    const full = loaded.scene;
+    for (const scene of loaded.scenes.filter((other) => other !== loaded.scene)) {
+      for (const node of [...scene.children]) full.add(node);
+    }
     const { viewer } = window.morvaneViewer;
     // The animated objects back at their first frame, where the .glb's nodes stand.
     viewer.playing = false;
@@ -116,6 +124,39 @@ async function CompareWithGlb(page, glbFile) {
   }, { base64: glb, step: kQuantisationStep });
 }
 
+// The triangles the page drew in its last frame, a few frames after now.
+async function Triangles(page) {
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 3;
+    const next = () => (--frames === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  return Number(await page.evaluate(() => document.body.dataset.triangles));
+}
+
+// The levels of detail on screen, switched by the page's buttons, with the
+// animation stopped so that every frame draws the same.
+async function CheckLevels(page, levels) {
+  const problems = [];
+  await page.getByRole('button', { name: 'Animate' }).click();
+  const shown = await Triangles(page);
+  if (!(shown >= levels.high)) {
+    problems.push(`draws ${shown} triangles, fewer than the high level's ${levels.high}`);
+  }
+  const steps = [['Medium detail', levels.medium], ['Low detail', levels.low],
+    ['Medium detail', -levels.medium], ['Low detail', -levels.low]];
+  let expected = shown;
+  for (const [button, added] of steps) {
+    await page.getByRole('button', { name: button }).click();
+    expected += added;
+    const drawn = await Triangles(page);
+    if (drawn !== expected) {
+      problems.push(`after "${button}" draws ${drawn} triangles, not ${expected}`);
+    }
+  }
+  return problems;
+}
+
 async function CheckPage(browser, entry) {
   const problems = [];
   const { page, faults, url } = await OfflinePage(browser, entry.page, kViewport);
@@ -138,6 +179,7 @@ async function CheckPage(browser, entry) {
   if (entry.middle && !Near(middle, entry.middle)) {
     problems.push(`the middle of the picture is ${middle}, not the track's ${entry.middle}`);
   }
+  if (entry.levels) problems.push(...(await CheckLevels(page, entry.levels)));
   await page.close();
   return [...faults, ...problems];
 }
