@@ -1,7 +1,9 @@
 // Writes the seed corpora of the fuzz targets into FOLDER/col,
-// FOLDER/conversion, FOLDER/textures and FOLDER/apply, composed from the
-// project's own tracks and texture archives (for apply: the sample tracks'
-// .glb files as the converter writes them, and edits of them that pass).
+// FOLDER/conversion, FOLDER/textures, FOLDER/images and FOLDER/apply,
+// composed from the project's own tracks, texture archives and pictures (for
+// apply: the sample tracks' .glb files as the converter writes them, and
+// edits of them that pass; for images: pictures as the converter and a paint
+// program write them).
 #include <bit>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,9 @@
 #include "gltf/GlbOutput.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
+#include "model/ForwardReader.h"
+#include "tex/ImageFiles.h"
+#include "tex/PngEncoder.h"
 
 namespace composer = morvane::composer;
 
@@ -255,6 +260,36 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
   return true;
 }
 
+// The images target's seeds: a picture of 5 x 3 texels, some see-through, as
+// the .glb embeds it (PNG), as the conversion writes it (BMP, 32-bit with
+// alpha, and 24-bit for an opaque one), each after its size.
+void WriteImageSeeds(const std::filesystem::path& folder) {
+  morvane::RgbaImage picture{5, 3, {}};
+  for (uint8_t k = 0; k < 15; ++k) {
+    picture.Rgba.insert(picture.Rgba.end(), {static_cast<uint8_t>(17 * k), 80, 200,
+                                             static_cast<uint8_t>(k % 4 == 0 ? 0 : 255)});
+  }
+  morvane::RgbaImage opaque = picture;
+  for (std::size_t k = 3; k < opaque.Rgba.size(); k += 4) opaque.Rgba[k] = 255;
+  const auto bmp = [&](const morvane::RgbaImage& image) {
+    const std::filesystem::path file = folder / "picture.bmp";
+    morvane::WriteBmpImage(image, file);
+    composer::Bytes bytes = morvane::ReadWholeFile(file, "the picture");
+    std::filesystem::remove(file);
+    return bytes;
+  };
+  const std::pair<const char*, composer::Bytes> seeds[] = {
+      {"png", morvane::EncodePng(picture)},
+      {"bmp-32", bmp(picture)},
+      {"bmp-24", bmp(opaque)},
+  };
+  for (const auto& [name, file] : seeds) {
+    composer::Bytes input{4, 2};  // 5 x 3
+    input.insert(input.end(), file.begin(), file.end());
+    composer::WriteFile(folder / name, input);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,7 +302,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder / "conversion");
   std::filesystem::create_directories(folder / "textures");
   std::filesystem::create_directories(folder / "apply");
+  std::filesystem::create_directories(folder / "images");
   if (!WriteApplySeeds(folder / "apply")) return 1;
+  WriteImageSeeds(folder / "images");
   const composer::ColFile textureOnly{{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}};
   for (bool isNfs3 : {false, true}) {
     const std::string game = isNfs3 ? "nfs3" : "nfs2";

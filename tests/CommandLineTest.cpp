@@ -547,8 +547,8 @@ TEST(CommandLine, PicturesRepaintedInTheOutputFolderGoIntoNewArchives) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(refused.err,
-            "morvane-convert: bad/0001.bmp, for picture 1 of TR000.QFS: not a PNG, JPEG or BMP "
-            "file, the kinds of image Morvane reads back: save the picture as PNG or BMP\n"
+            "morvane-convert: bad/0001.bmp, for picture 1 of TR000.QFS: not a PNG or BMP file, "
+            "the kinds of image Morvane reads back: save the picture as PNG or BMP\n"
             "morvane-convert: bad/0002.bmp, for picture 2 of TR000.QFS: an image of 16 x 32 "
             "texels, but the picture is 32 x 32 texels: a picture keeps its size; scale the image "
             "back; nothing written\n");

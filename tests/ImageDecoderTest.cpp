@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-// A JPEG encoder for the tests' files, of the same library as the decoder.
+// An encoder of PNG files without alpha, of the same library as the decoder.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
@@ -58,12 +57,6 @@ void Append(void* context, void* data, int size) {
   bytes.insert(bytes.end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
 }
 
-Bytes Jpeg(const RgbaImage& image) {
-  Bytes bytes;
-  stbi_write_jpg_to_func(Append, &bytes, image.Width, image.Height, 4, image.Rgba.data(), 100);
-  return bytes;
-}
-
 Bytes RgbPng(const RgbaImage& image) {
   std::vector<uint8_t> rgb;
   for (std::size_t k = 0; k < image.Rgba.size(); k += 4) {
@@ -90,26 +83,19 @@ TEST(ImageDecoder, ReadsEachKindOfFileAPictureComesBackIn) {
     Bytes File;
     const RgbaImage& Holds;
     bool HasAlpha;
-    int Tolerance;  // per channel: 0 but for JPEG
   } kCases[] = {
-      {"PNG, RGBA (Blender's, the .glb's)", EncodePng(keyed), keyed, true, 0},
-      {"PNG, RGB", RgbPng(opaque), opaque, false, 0},
-      {"PNG, interlaced", testing::MakePng(kWidth, kHeight, Texels(keyed), true), keyed, true, 0},
-      {"PNG, stored blocks", testing::MakePng(kWidth, kHeight, Texels(keyed)), keyed, true, 0},
-      {"BMP, 24-bit (an opaque picture's)", Bmp(opaque), opaque, false, 0},
-      {"BMP, 32-bit BITMAPV4 (a see-through picture's)", Bmp(keyed), keyed, true, 0},
-      {"JPEG", Jpeg(opaque), opaque, false, 12},
+      {"PNG, RGBA (Blender's, the .glb's)", EncodePng(keyed), keyed, true},
+      {"PNG, RGB", RgbPng(opaque), opaque, false},
+      {"PNG, interlaced", testing::MakePng(kWidth, kHeight, Texels(keyed), true), keyed, true},
+      {"PNG, stored blocks", testing::MakePng(kWidth, kHeight, Texels(keyed)), keyed, true},
+      {"BMP, 24-bit (an opaque picture's)", Bmp(opaque), opaque, false},
+      {"BMP, 32-bit BITMAPV4 (a see-through picture's)", Bmp(keyed), keyed, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Kind);
     const DecodedImage decoded = DecodeImageFile(c.File, "0000", kWidth, kHeight);
     EXPECT_EQ(decoded.HasAlpha, c.HasAlpha);
-    ASSERT_EQ(decoded.Image.Rgba.size(), c.Holds.Rgba.size());
-    int worst = 0;
-    for (std::size_t k = 0; k < c.Holds.Rgba.size(); ++k) {
-      worst = std::max(worst, std::abs(int{decoded.Image.Rgba[k]} - int{c.Holds.Rgba[k]}));
-    }
-    EXPECT_LE(worst, c.Tolerance);
+    EXPECT_EQ(decoded.Image.Rgba, c.Holds.Rgba);
   }
 }
 
@@ -129,6 +115,9 @@ TEST(ImageDecoder, RefusesWhatIsNoImageOfThePicturesSizeNamingTheFile) {
   rle[30] = 1;  // BI_RLE8
   const Bytes text = {'S', 'u', 'r', 'f', '_', '_', '0', '4', '2'};
   Bytes webp = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'E', 'B', 'P'};
+  Bytes emptyChunk = EncodePng(Picture(false));
+  const Bytes emptyIdat = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  emptyChunk.insert(emptyChunk.begin() + 33, emptyIdat.begin(), emptyIdat.end());
   Bytes huge = EncodePng(Picture(false));
   huge.resize(kMostImageFileBytes + 1);
   const struct {
@@ -136,8 +125,11 @@ TEST(ImageDecoder, RefusesWhatIsNoImageOfThePicturesSizeNamingTheFile) {
     Bytes File;
     const char* Says;
   } kCases[] = {
-      {"text", text, "not a PNG, JPEG or BMP file"},
-      {"a WebP file", webp, "not a PNG, JPEG or BMP file"},
+      {"text", text, "not a PNG or BMP file"},
+      {"a WebP file", webp, "not a PNG or BMP file"},
+      // Debian 12's stb_image writes past its tables on damaged JPEG files.
+      {"a JPEG file", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0},
+       "a JPEG file, which Morvane does not read back: save the picture as PNG"},
       {"another size", EncodePng(RgbaImage{kWidth, 5, Bytes(kWidth * 5 * 4, 9)}),
        "an image of 8 x 5 texels, but the picture is 8 x 6 texels"},
       // 4,096 rows of image data where the header asks for 6: a
@@ -145,9 +137,9 @@ TEST(ImageDecoder, RefusesWhatIsNoImageOfThePicturesSizeNamingTheFile) {
       {"more image data than its size needs", PngOfHeight(kHeight, 4096),
        "does not inflate to the 198 bytes its size needs"},
       {"image data damaged", damagedData, "a damaged PNG file"},
+      {"an empty image data chunk", emptyChunk, "a damaged PNG file: an empty image data chunk"},
       {"no image data", Bytes(damagedData.begin(), damagedData.begin() + 33), "byte 33"},
       {"a BMP of a kind the decoder does not read", rle, "a BMP file whose header cannot be read"},
-      {"a JPEG file cut short", Bytes{0xFF, 0xD8, 0xFF}, "a JPEG file whose header cannot be read"},
       {"a file too large", huge, "more than the"},
   };
   for (const auto& c : kCases) {
@@ -163,8 +155,7 @@ TEST(ImageDecoder, RefusesWhatIsNoImageOfThePicturesSizeNamingTheFile) {
 TEST(ImageDecoder, EveryFileCutShortIsRefusedOrRead) {
   const RgbaImage keyed = Picture(true);
   for (const Bytes& file :
-       {EncodePng(keyed), testing::MakePng(kWidth, kHeight, Texels(keyed), true), Bmp(keyed),
-        Jpeg(Picture(false))}) {
+       {EncodePng(keyed), testing::MakePng(kWidth, kHeight, Texels(keyed), true), Bmp(keyed)}) {
     for (std::size_t size = 0; size < file.size(); ++size) {
       const Bytes prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
       try {

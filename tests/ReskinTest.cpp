@@ -198,7 +198,7 @@ TEST(Reskin, RefusesEveryImageItCannotWriteNamingItsSourceAndPicture) {
       "x 2 texels",
       "edited.glb and TR000/0001.bmp both change picture 1 of TR000.QFS, differently",
       "TR000/0002.bmp, for picture 2 of TR000.QFS: a BMP file whose header cannot be read",
-      "notes.txt, for picture 3 of TR000.QFS: not a PNG, JPEG or BMP file",
+      "notes.txt, for picture 3 of TR000.QFS: not a PNG or BMP file",
       "TR000/0007.bmp: TR000.QFS has no picture 7 (its 4 pictures are numbered from 0)",
   };
   ASSERT_EQ(refused.Refused.size(), expected.size());

@@ -1,18 +1,21 @@
+#include "tex/ImageDecoder.h"
+
 // DecodeImageFile through stb_image (Debian's libstb-dev, the library whose
-// writer the converter already uses), limited to the three kinds an edited
-// picture comes in and kept to the memory the picture's size needs.
+// writer the converter already uses), limited to the two kinds an edited
+// picture comes back in and kept to the memory the picture's size needs.
+// JPEG files are refused: the JPEG decoder of Debian 12's stb_image (2.27)
+// writes past its Huffman tables on a damaged file (found by the images
+// fuzz target), and Blender writes a JPEG file only for an image that was
+// one.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_ONLY_BMP
 #define STBI_FAILURE_USERMSG
 #define STBI_MAX_DIMENSIONS 65535  // a picture's width and height are 16-bit
-#include "tex/ImageDecoder.h"
-
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -27,7 +30,7 @@
 namespace morvane {
 namespace {
 
-enum class ImageKind { kPng, kJpeg, kBmp };
+enum class ImageKind { kPng, kBmp };
 
 constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
@@ -42,8 +45,6 @@ const char* KindName(ImageKind kind) {
   switch (kind) {
     case ImageKind::kPng:
       return "PNG";
-    case ImageKind::kJpeg:
-      return "JPEG";
     case ImageKind::kBmp:
       return "BMP";
   }
@@ -61,11 +62,15 @@ bool StartsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, N>& si
 
 ImageKind KindOf(std::span<const uint8_t> bytes, const std::string& name) {
   if (StartsWith(bytes, kPngSignature)) return ImageKind::kPng;
-  if (StartsWith(bytes, kJpegSignature)) return ImageKind::kJpeg;
   if (StartsWith(bytes, kBmpSignature)) return ImageKind::kBmp;
+  if (StartsWith(bytes, kJpegSignature)) {
+    Refuse(name,
+           "a JPEG file, which Morvane does not read back: save the picture as PNG (in "
+           "Blender: Image > Save As, File Format PNG, then export again) or as BMP");
+  }
   Refuse(name,
-         "not a PNG, JPEG or BMP file, the kinds of image Morvane reads back: save the "
-         "picture as PNG or BMP");
+         "not a PNG or BMP file, the kinds of image Morvane reads back: save the picture "
+         "as PNG or BMP");
 }
 
 uint32_t BigEndianU32(std::span<const uint8_t> bytes, std::size_t at) {
@@ -136,7 +141,12 @@ void CheckPngInflatesToItsSize(std::span<const uint8_t> bytes, const std::string
     }
     const std::span<const uint8_t> body = in.Read(static_cast<int32_t>(length), "a PNG chunk");
     if (first) inflated = InflatedPngBytes(body, name);
-    if (type == "IDAT") data.insert(data.end(), body.begin(), body.end());
+    if (type == "IDAT") {
+      // Legal, but never written, and the decoder copies to a buffer it has
+      // not yet made.
+      if (length == 0) Refuse(name, "a damaged PNG file: an empty image data chunk");
+      data.insert(data.end(), body.begin(), body.end());
+    }
     in.Read(kChunkCrc, "a PNG chunk's checksum");
     if (type == "IEND") break;
   }
