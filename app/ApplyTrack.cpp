@@ -6,6 +6,7 @@
 #include <new>
 #include <system_error>
 
+#include "app/ConvertTrack.h"
 #include "app/TrackFiles.h"
 #include "app/TrackJob.h"
 #include "edit/ApplyEdit.h"
@@ -76,14 +77,6 @@ std::vector<edit::EditedImage> ImagesInFolder(const fs::path& folder) {
   return images;
 }
 
-// Throws the refusals as one error, a line each, the last saying that
-// nothing is written.
-void ThrowRefusals(std::vector<std::string> refused, const std::string& file) {
-  if (refused.empty()) return;
-  refused.back() += "; nothing written";
-  throw RefusedEditError(std::move(refused), ErrorPlace(file));
-}
-
 }  // namespace
 
 std::vector<fs::path> ApplyJob::InputFiles() const {
@@ -131,8 +124,6 @@ ApplyJob ResolveApplyJob(const fs::path& editedGlb, const fs::path& trkFile,
 std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
   const std::string editedName = Shown(job.EditedGlb.empty() ? job.PictureFolder : job.EditedGlb);
   edit::EditedTrack result;
-  edit::Reskin reskin;
-  std::vector<std::string> flagLines;
   try {
     edit::TrackBytes files;
     files.TrkName = PathText(job.TrkFile.filename());
@@ -140,27 +131,27 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
     files.IsNfs3 = job.IsNfs3;
     files.Trk = ReadWholeFile(job.TrkFile, "the track");
     files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
-    std::vector<edit::EditedImage> images;
+    edit::ReskinSources reskin;
+    if (!job.PictureFolder.empty()) reskin.Images = ImagesInFolder(job.PictureFolder);
+    // The archives are read only for pictures to write: a geometry edit
+    // works without them.
+    if (!job.EditedGlb.empty() || !reskin.Images.empty()) {
+      reskin.Archives = {ReadArchive(job.Archive), ReadArchive(job.MirroredArchive)};
+    }
     if (job.EditedGlb.empty()) {
-      result.Trk = files.Trk;
-      result.Col = files.Col;
+      result = edit::ApplyPictures(files, reskin, editedName);
     } else {
       const Bytes glb = ReadWholeFile(job.EditedGlb, "the edited .glb");
       edit::OriginalTrack original = edit::ReadOriginalTrack(std::move(files));
-      result = edit::ApplyEditedFile(original, glb, editedName, fs::temp_directory_path());
-    }
-    if (!job.PictureFolder.empty()) {
-      for (edit::EditedImage& image : ImagesInFolder(job.PictureFolder)) {
-        images.push_back(std::move(image));
+      edit::EditSources sources;
+      sources.ScratchFolder = fs::temp_directory_path();
+      sources.Files = edit::FilesBeside(job.EditedGlb.parent_path(), editedName);
+      if (job.Archive) {
+        sources.Pictures = EmbeddedPictures(
+            std::make_shared<TrackPictures>([](const std::string&) {}, *job.Archive));
       }
-    }
-    if (!images.empty()) {
-      const edit::TrackArchives archives{ReadArchive(job.Archive),
-                                         ReadArchive(job.MirroredArchive)};
-      reskin = edit::ReskinArchives(archives, images);
-      ThrowRefusals(reskin.Refused, editedName);
-      result.Col = edit::FlagSeeThrough(result.Col, PathText(job.ColFile.filename()), job.IsNfs3,
-                                        reskin.GainSeeThrough, flagLines);
+      sources.Reskin = std::move(reskin);
+      result = edit::ApplyEditedFile(original, glb, editedName, sources);
     }
   } catch (const std::bad_alloc&) {
     throw Error(editedName + ": not enough memory to apply it to " + Shown(job.TrkFile));
@@ -178,17 +169,12 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
   };
   write(job.TrkFile, result.Trk);
   write(job.ColFile, result.Col);
-  for (const edit::TrackFile& archive : reskin.Archives) {
+  for (const edit::TrackFile& archive : result.Archives) {
     write(PathFromText(archive.Name), archive.Data);
   }
   for (const auto& output : outputs) output->Close(OutputFile::Durability::OnDisk);
   for (const auto& output : outputs) output->Commit();
-
-  std::vector<std::string> report = result.Changes;
-  report.insert(report.end(), reskin.Report.begin(), reskin.Report.end());
-  report.insert(report.end(), flagLines.begin(), flagLines.end());
-  if (report.empty()) return {"no change"};
-  return report;
+  return result.Changes;
 }
 
 }  // namespace morvane

@@ -16,7 +16,9 @@ struct ApplyJob {
   std::filesystem::path TrkFile;
   std::filesystem::path ColFile;  // found as a conversion finds it
   // The track's texture archive and, beside a Need for Speed II track's,
-  // its mirrored set, found as a conversion finds the archive.
+  // its mirrored set, found as a conversion finds the archive: the pictures
+  // the .glb embedded, which tell the pictures the edit changed, and the
+  // sets that the changed pictures are written into.
   std::optional<std::filesystem::path> Archive;
   std::optional<std::filesystem::path> MirroredArchive;
   bool IsNfs3 = false;
@@ -39,16 +41,17 @@ ApplyJob ResolveApplyJob(const std::filesystem::path& editedGlb,
                          const std::filesystem::path& outputDir = {},
                          const std::filesystem::path& pictureFolder = {});
 
-// Reads the files, matches the edit against the track, writes the edited
-// pictures (of the .glb and of the picture folder: the files named as a
-// conversion names its image files, "0042.bmp" or "0042.png") into the
-// track's archives, and writes the new .TRK and .COL files and the archives
-// that changed into the job's output folder (made when missing), each
-// through OutputFile, all only once the edit is accepted, all whole before
-// any takes its name. Returns one line per kind of change per superblock
-// and per picture written, or "no change". A refused edit is a
-// RefusedEditError with a line per refusal, a damaged file the reader's
-// error; nothing is written then.
+// Reads the files (a .gltf with the files beside it that it names),
+// matches the edit against the track, writes the edited pictures (of the
+// .glb, and of the picture folder: its files named as a conversion names its
+// image files, "0042.bmp" or "0042.png") into the track's archives, and
+// writes the new .TRK and .COL files and the archives that changed into the
+// job's output folder (made when missing), each through OutputFile, all
+// only once the edit is accepted, all whole before any takes its name.
+// Returns the report: one line per kind of change per superblock, or "no
+// change", what was recomputed or left out, and a line per picture written
+// per set. A refused edit is a RefusedEditError with every refusal, a
+// damaged file the reader's error; nothing is written then.
 std::vector<std::string> ApplyEditedGlb(const ApplyJob& job);
 
 }  // namespace morvane

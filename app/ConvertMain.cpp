@@ -146,7 +146,7 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
       ->option_text("linear|nearest");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
-                 "(default 1/30, from 1e-06 to 3600)")
+                 "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
       ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(
@@ -165,11 +165,11 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   CLI::Option_group* wayBack = app.add_option_group("The way back", "instead of a conversion");
   wayBack
       ->add_option("--apply", line.EditedGlb,
-                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
-                   "copies of the one TRACK's .TRK and .COL files, and its repainted pictures "
-                   "into new copies of the track's texture archives, in DIR (-o) or in "
-                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
-                   "option")
+                   "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
+                   "Blender and exported with its defaults) into new copies of the one TRACK's "
+                   ".TRK and .COL files, and its repainted pictures into new copies of the "
+                   "track's texture archives, in DIR (-o) or in <track>-edited/ beside the track; "
+                   "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
   wayBack
       ->add_option("--pictures", line.PictureFolder,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/GlbScene.h"
+#include "gltf/EmbeddedImage.h"
 #include "model/OutputSink.h"
 #include "model/TextureTable.h"
 #include "trk/DocumentRecords.h"
@@ -25,6 +26,19 @@ struct TrackBytes {
   bool IsNfs3 = false;
   Bytes Trk;
   Bytes Col;
+};
+
+// A file of the track as read, or as written anew, under its own name.
+struct TrackFile {
+  std::string Name;  // "TR000.QFS"
+  Bytes Data;
+};
+
+// The track's picture sets: its archive and, beside a Need for Speed II
+// track's, the mirrored set the game loads with its mirror option on.
+struct TrackArchives {
+  std::optional<TrackFile> Bank;      // "TR000.QFS", "ZTR000.PSH"
+  std::optional<TrackFile> Mirrored;  // "TR000M.QFS"
 };
 
 struct OriginalTrack {
@@ -48,15 +62,17 @@ OriginalTrack ReadOriginalTrack(TrackBytes files);
 // to the track.
 GlbLimits EditLimits(const OriginalTrack& original);
 
-// The .glb that a conversion with `frameSeconds` makes of `original`, made
-// by the glTF output into memory. Bytes beyond what the glTF output keeps in
-// memory go to a scratch file in `scratchFolder`.
+// The .glb that a conversion with `frameSeconds` (and `pictures`, when
+// given) makes of `original`, made by the glTF output into memory. Bytes beyond what the glTF
+// output keeps in memory go to a scratch file in `scratchFolder`.
 Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
-                   const std::filesystem::path& scratchFolder);
+                   const std::filesystem::path& scratchFolder, const ImageSource& pictures = {});
 
 // Makes original.Scene with `frameSeconds`, unless it was made with that
 // frame time already: ConvertedGlb read back by the reader of edited files.
+// `pictures`, when given, are the pictures that a conversion embeds.
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder);
+                       const std::filesystem::path& scratchFolder,
+                       const ImageSource& pictures = {});
 
 }  // namespace morvane::edit

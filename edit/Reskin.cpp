@@ -181,6 +181,27 @@ Reskin ReskinArchives(const TrackArchives& archives, const std::vector<EditedIma
   return out;
 }
 
+void WritePictures(EditedTrack& out, const TrackBytes& files, const TrackArchives& archives,
+                   const std::vector<EditedImage>& images, Refusals& refuse) {
+  const Reskin reskin = ReskinArchives(archives, images);
+  for (const std::string& line : reskin.Refused) refuse.Line(line);
+  if (!reskin.Refused.empty()) return;
+  out.Archives = reskin.Archives;
+  out.Changes.insert(out.Changes.end(), reskin.Report.begin(), reskin.Report.end());
+  out.Col =
+      FlagSeeThrough(out.Col, files.ColName, files.IsNfs3, reskin.GainSeeThrough, out.Changes);
+}
+
+EditedTrack ApplyPictures(const TrackBytes& files, const ReskinSources& sources,
+                          const std::string& sourceName) {
+  EditedTrack out{files.Trk, files.Col, {}, {}};
+  Refusals refuse(sourceName);
+  WritePictures(out, files, sources.Archives, sources.Images, refuse);
+  refuse.ThrowIfAny();
+  if (out.Changes.empty()) out.Changes.push_back("no change");
+  return out;
+}
+
 Bytes FlagSeeThrough(const Bytes& col, const std::string& colName, bool isNfs3,
                      const std::set<int32_t>& gainSeeThrough, std::vector<std::string>& report) {
   if (isNfs3 || gainSeeThrough.empty()) return col;

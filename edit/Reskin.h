@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "edit/OriginalTrack.h"
+#include "edit/Refusal.h"
+#include "edit/WriteEdits.h"
 #include "model/TrackRecords.h"
 
 namespace morvane::edit {
@@ -13,19 +16,6 @@ namespace morvane::edit {
 // The re-skin: pictures that a modder repainted, written into the track's
 // texture archives, and the .COL flag that a picture gaining see-through
 // texels needs.
-
-// A file of the track as read, or as written anew, under its own name.
-struct TrackFile {
-  std::string Name;  // "TR000.QFS"
-  Bytes Data;
-};
-
-// The track's picture sets: its archive and, beside a Need for Speed II
-// track's, the mirrored set the game loads with its mirror option on.
-struct TrackArchives {
-  std::optional<TrackFile> Bank;      // "TR000.QFS", "ZTR000.PSH"
-  std::optional<TrackFile> Mirrored;  // "TR000M.QFS"
-};
 
 // An image of a picture as the modder left it: its file's bytes and where it
 // came from, for messages (`TR00-mine.glb, image "0042" of material
@@ -42,6 +32,27 @@ struct Reskin {
   std::vector<std::string> Report;   // a line per picture written, per set
   std::vector<std::string> Refused;  // a line per image that cannot be written
 };
+
+// What a re-skin writes into, and the images it takes beside the edited
+// file's own: the image files of a folder (app/ApplyTrack).
+struct ReskinSources {
+  TrackArchives Archives;
+  std::vector<EditedImage> Images;
+};
+
+// Writes `images` into copies of the track's archives (ReskinArchives) and
+// the see-through flag into out.Col (FlagSeeThrough, `files` naming the
+// .COL file and the game): the archives that changed go into out.Archives,
+// the report's lines after out.Changes, each refusal into `refuse`.
+void WritePictures(EditedTrack& out, const TrackBytes& files, const TrackArchives& archives,
+                   const std::vector<EditedImage>& images, Refusals& refuse);
+
+// The way back of pictures alone: the track's files as they are, the
+// images of `sources` written as WritePictures writes them, "no change"
+// when none changed; its refusals are thrown together, named after
+// `sourceName` (the folder of images).
+EditedTrack ApplyPictures(const TrackBytes& files, const ReskinSources& sources,
+                          const std::string& sourceName);
 
 // Writes every image that differs from its picture's decoding into the
 // pictures of `archives`, in each picture's own type (ReplacePicture): the
