@@ -4,6 +4,7 @@
 // apply: the sample tracks' .glb files as the converter writes them, and
 // edits of them that pass; for images: pictures as the converter and a paint
 // program write them).
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -19,10 +20,12 @@
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "fuzz/ApplyInput.h"
+#include "fuzz/FuzzSupport.h"
 #include "gltf/GlbOutput.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
 #include "model/ForwardReader.h"
+#include "tex/ImageDecoder.h"
 #include "tex/ImageFiles.h"
 #include "tex/PngEncoder.h"
 
@@ -202,22 +205,48 @@ void MoveKey(GlbParts& glb) {
   glb.AddToFloat(animation["samplers"][static_cast<std::size_t>(sampler)]["output"], 1, 0, 1.0f);
 }
 
+// Paints the first texel of picture 0003 in the colour of texel 7 of row
+// 5, in its "F" (both games' sample pictures hold it exactly): the picture
+// encoded again as a PNG file at the end of the binary chunk.
+void RepaintPicture(GlbParts& glb) {
+  for (nlohmann::json& image : glb.Json["images"]) {
+    if (image["name"] != "0003") continue;
+    nlohmann::json& view = glb.Json["bufferViews"][image["bufferView"].get<std::size_t>()];
+    const auto at = static_cast<std::ptrdiff_t>(view.value("byteOffset", 0u));
+    const composer::Bytes png(glb.Bin.begin() + at,
+                              glb.Bin.begin() + at + view["byteLength"].get<std::ptrdiff_t>());
+    morvane::RgbaImage picture = morvane::DecodeImageFile(png, "0003", 32, 32).Image;
+    std::copy_n(picture.Rgba.begin() + 4 * (5 * 32 + 7), 4, picture.Rgba.begin());
+    const composer::Bytes painted = morvane::EncodePng(picture);
+    while (glb.Bin.size() % 4 != 0) glb.Bin.push_back(0);
+    view["byteOffset"] = glb.Bin.size();
+    view["byteLength"] = painted.size();
+    glb.Bin.insert(glb.Bin.end(), painted.begin(), painted.end());
+    glb.Json["buffers"][0]["byteLength"] = glb.Bin.size();
+    return;
+  }
+  throw std::runtime_error("no picture 0003");
+}
+
 // The apply target's seeds, for the sample track of each game: its .glb as
-// converted with the default frame time and another, and edits that pass,
-// each proved by applying it as the program does.
+// converted with the default frame time and another, with its pictures, and
+// edits that pass, each proved by applying it as the program does.
 bool WriteApplySeeds(const std::filesystem::path& folder) {
   for (const bool isNfs3 : {false, true}) {
     const morvane::edit::TrackBytes files = morvane::fuzz::SampleTrackFiles(isNfs3);
     morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(files);
-    const composer::Bytes converted =
-        morvane::edit::ConvertedGlb(original, morvane::kDefaultFrameSeconds, folder);
+    const morvane::edit::EditSources sources =
+        morvane::fuzz::SampleSources(isNfs3, morvane::fuzz::WorkFolder());
+    const composer::Bytes converted = morvane::edit::ConvertedGlb(
+        original, morvane::kDefaultFrameSeconds, folder, sources.Pictures);
     const struct {
       const char* name;
       composer::Bytes glb;
       bool changes;
     } seeds[] = {
         {"unedited", converted, false},
-        {"unedited-half-second-frames", morvane::edit::ConvertedGlb(original, 0.5, folder), false},
+        {"unedited-half-second-frames",
+         morvane::edit::ConvertedGlb(original, 0.5, folder, sources.Pictures), false},
         {"point-moved",
          [&] {
            GlbParts glb(converted);
@@ -239,12 +268,19 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
            return glb.Written();
          }(),
          true},
+        {"picture-repainted",
+         [&] {
+           GlbParts glb(converted);
+           RepaintPicture(glb);
+           return glb.Written();
+         }(),
+         true},
     };
     for (const auto& seed : seeds) {
       const std::string name = std::string(isNfs3 ? "nfs3-" : "nfs2-") + seed.name;
       try {
         const morvane::edit::EditedTrack edited =
-            morvane::edit::ApplyEditedFile(original, seed.glb, name, {folder, {}, {}});
+            morvane::edit::ApplyEditedFile(original, seed.glb, name, sources);
         const bool changed = edited.Changes != std::vector<std::string>{"no change"};
         if (changed != seed.changes) {
           std::cerr << name << ": the edit " << (seed.changes ? "changed nothing" : "changed")
