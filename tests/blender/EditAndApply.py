@@ -196,10 +196,7 @@ def check_reskin(convert, track, glb, work):
     as they were."""
     import_glb(glb)
     paint_block()
-    edited = os.path.join(work, "painted.glb")
-    export(edited, export_format="GLB")
-    applied = os.path.join(work, "painted")
-    result = run([convert, "--apply", edited, track, "-o", applied])
+    result, applied = export_and_apply(convert, track, work, "painted")
     if result.returncode != 0:
         return [f"painted: exit {result.returncode}: {result.stderr}"]
     faults = check_report("painted", result.stdout.splitlines(),
@@ -249,6 +246,15 @@ def run(arguments):
     return subprocess.run(arguments, capture_output=True, text=True)
 
 
+def export_and_apply(convert, track, work, name):
+    """Exports with Blender's defaults as NAME.glb and applies it into the
+    folder NAME; returns the run and the folder."""
+    edited = os.path.join(work, name + ".glb")
+    export(edited, export_format="GLB")
+    applied = os.path.join(work, name)
+    return run([convert, "--apply", edited, track, "-o", applied]), applied
+
+
 def check_report(name, lines, patterns):
     """Every line matches one of the patterns, and every pattern a line."""
     faults = []
@@ -286,10 +292,7 @@ def check_edit(convert, track, glb, work):
     import_glb(glb)
     before = state()
     spot, placed, polygon, material = edit_track()
-    edited = os.path.join(work, "edited.glb")
-    export(edited, export_format="GLB")
-    applied = os.path.join(work, "applied")
-    result = run([convert, "--apply", edited, track, "-o", applied])
+    result, applied = export_and_apply(convert, track, work, "edited")
     if result.returncode != 0:
         return [f"edit: exit {result.returncode}: {result.stderr}"]
     superblock, object_number = placed.split(" object ")
