@@ -133,8 +133,8 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
     files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
     edit::ReskinSources reskin;
     if (!job.PictureFolder.empty()) reskin.Images = ImagesInFolder(job.PictureFolder);
-    // The archives are read only for pictures to write: a geometry edit
-    // works without them.
+    // The archives, as read, for the pictures of the edited file or of the
+    // folder; they are read as documents only when there are pictures.
     if (!job.EditedGlb.empty() || !reskin.Images.empty()) {
       reskin.Archives = {ReadArchive(job.Archive), ReadArchive(job.MirroredArchive)};
     }

@@ -10,6 +10,7 @@
 #include "model/FieldDecoders.h"
 #include "model/ForwardReader.h"
 #include "support/ArchiveFixtures.h"
+#include "support/MessageOf.h"
 #include "support/TempDir.h"
 #include "tex/ArchiveDocument.h"
 #include "tex/ImageFiles.h"
@@ -212,6 +213,13 @@ TEST(Reskin, RefusesEveryImageItCannotWriteNamingItsSourceAndPicture) {
                                      "picture that Morvane cannot decode cannot be written"),
             std::string::npos)
       << stand_in.Refused[0];
+  // A damaged archive is its reader's error, naming it.
+  Bytes damaged = archives.Mirrored->Data;
+  damaged.resize(40);
+  const std::string message = testing::MessageOf<Error>([&] {
+    ReskinArchives({archives.Bank, TrackFile{"TR000M.QFS", damaged}}, {Png(0, changed)});
+  });
+  EXPECT_EQ(message.rfind("TR000M.QFS", 0), 0u) << message;
   const Reskin none = ReskinArchives({}, {Png(0, changed)});
   EXPECT_EQ(none.Refused, std::vector<std::string>{"edited.glb: picture 0 has no texture archive "
                                                    "beside the track to be written into"});
