@@ -57,7 +57,7 @@ class ArchiveWriter {
       try {
         RgbaImage wanted = Wanted(*image, name, *original);
         if (!SameTexels(wanted, *original)) changed.push_back({image, std::move(wanted)});
-      } catch (const RefusedEditError& error) {
+      } catch (const Error& error) {  // refused, or cut short
         out_.Refused.push_back(error.what());
       }
     }

@@ -184,8 +184,11 @@ TEST(Reskin, RefusesEveryImageItCannotWriteNamingItsSourceAndPicture) {
   SetTexel(changed, 0, 0, {1, 2, 3, 255});
   RgbaImage otherwise = changed;
   SetTexel(otherwise, 1, 0, {1, 2, 3, 255});
+  Bytes cut = EncodePng(changed);
+  cut.resize(40);
   const std::vector<EditedImage> images = {
       Png(0, RgbaImage{kWidth, 3, std::vector<uint8_t>(kWidth * 3 * 4, 255)}, "TR000/0000.png"),
+      {0, "TR000/0000.bmp", cut},
       Png(1, changed, "edited.glb"),
       Png(1, otherwise, "TR000/0001.bmp"),
       {2, "TR000/0002.bmp", {'B', 'M', 0, 0}},
@@ -197,6 +200,8 @@ TEST(Reskin, RefusesEveryImageItCannotWriteNamingItsSourceAndPicture) {
   const std::vector<std::string> expected = {
       "TR000/0000.png, for picture 0 of TR000.QFS: an image of 4 x 3 texels, but the picture is 4 "
       "x 2 texels",
+      "TR000/0000.bmp, for picture 0 of TR000.QFS, at byte 33 (0x21): reading a PNG chunk's length "
+      "and type: need 8 bytes, 7 left",
       "edited.glb and TR000/0001.bmp both change picture 1 of TR000.QFS, differently",
       "TR000/0002.bmp, for picture 2 of TR000.QFS: a BMP file whose header cannot be read",
       "notes.txt, for picture 3 of TR000.QFS: not a PNG or BMP file",
