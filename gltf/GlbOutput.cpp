@@ -24,6 +24,7 @@
 #include "model/FileAccess.h"
 #include "model/LittleEndian.h"
 #include "model/OutputFile.h"
+#include "model/UsableCores.h"
 
 namespace morvane {
 namespace {
@@ -153,7 +154,7 @@ gltf::PartCounts CountsOf(const LinkedCounts& linked) {
 }  // namespace
 
 unsigned DefaultGlbThreads() {
-  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned cores = UsableCores();
   return std::clamp(cores > 2 ? cores - 2 : 1u, 1u, 4u);
 }
 

@@ -32,8 +32,9 @@ enum class MaterialLook { Game, Lit };
 // texels and mipmaps, Nearest shows whole texels (the nearest mipmap's).
 enum class TextureFilter { Linear, Nearest };
 
-// The glTF output's worker threads by default: as many as the machine has
-// cores beyond the reading thread and the calling one, at least 1, at most 4.
+// The glTF output's worker threads by default: as many as the process may use
+// cores (UsableCores) beyond the reading thread and the calling one, at
+// least 1, at most 4.
 unsigned DefaultGlbThreads();
 
 // Where the .glb's bytes go once the track is complete.
