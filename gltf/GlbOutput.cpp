@@ -84,14 +84,111 @@ std::span<const uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// Writes what it is given at an advancing place of a rewritable sink, a
+// buffer's worth at a time.
+class RewritingSink final : public ByteSink {
+ public:
+  RewritingSink(RewritableSink& out, int64_t at) : out_(out), at_(at) {}
+  void Write(std::span<const uint8_t> bytes) override {
+    if (buffer_.size() + bytes.size() > kPiece) Flush();
+    if (bytes.size() >= kPiece) {
+      out_.WriteAt(at_, bytes);
+      at_ += static_cast<int64_t>(bytes.size());
+      return;
+    }
+    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+  }
+  // Writes what waits; the sink it writes into commits on its own.
+  void Commit() override { Flush(); }
+
+ private:
+  static constexpr std::size_t kPiece = std::size_t{1} << 18;
+  void Flush() {
+    if (buffer_.empty()) return;
+    out_.WriteAt(at_, buffer_);
+    at_ += static_cast<int64_t>(buffer_.size());
+    buffer_.clear();
+  }
+
+  RewritableSink& out_;
+  int64_t at_;
+  std::vector<uint8_t> buffer_;
+};
+
+// Where a document's binary chunk collects as its parts are kept, and how
+// the .glb goes out at the end. In its destination itself where that can
+// move its bytes (the .glb's file, memory): the bytes then go out once,
+// while the conversion goes on, and hold no memory, and the head (the
+// header, the JSON chunk and the binary chunk's header) goes in front of
+// them at the end. Elsewhere (the viewer page) in a scratch file, and out
+// after the head.
+class BinChunk {
+ public:
+  // `destination` is null when it is made only at the end.
+  BinChunk(ByteSink* destination, std::filesystem::path scratchFor)
+      : inDestination_(destination != nullptr ? destination->Rewritable() : nullptr) {
+    if (inDestination_ == nullptr) scratch_.emplace(std::move(scratchFor));
+  }
+
+  // Appends zero bytes up to the data alignment, then `bytes`; where they start.
+  int64_t Append(std::span<const uint8_t> bytes) {
+    if (scratch_) return scratch_->Append(bytes, kDataAlignment);
+    PadTo(kDataAlignment);
+    const int64_t at = inDestination_->Size();
+    inDestination_->Write(bytes);
+    return at;
+  }
+
+  int64_t Size() const { return scratch_ ? scratch_->Size() : inDestination_->Size(); }
+
+  // Writes the .glb to `out`, the destination: the `headLength` bytes that
+  // `writeHead` writes, then the chunk's bytes and zero bytes up to the
+  // chunk alignment; how many bytes it wrote.
+  int64_t WriteGlb(ByteSink& out, int64_t headLength,
+                   const std::function<void(CountingSink&)>& writeHead) {
+    if (scratch_) {
+      scratch_->Align(kChunkAlignment);
+      CountingSink counted(out);
+      writeHead(counted);
+      scratch_->CopyTo(counted);
+      return counted.Written();
+    }
+    PadTo(kChunkAlignment);
+    const int64_t chunk = inDestination_->Size();
+    inDestination_->MoveUp(headLength);
+    RewritingSink front(*inDestination_, 0);
+    CountingSink head(front);
+    writeHead(head);
+    front.Commit();
+    return head.Written() + chunk;
+  }
+
+ private:
+  void PadTo(int64_t alignment) {
+    static constexpr std::array<uint8_t, kChunkAlignment> kZeros{};
+    const int64_t size = inDestination_->Size();
+    inDestination_->Write(std::span(kZeros).first(
+        static_cast<std::size_t>((alignment - size % alignment) % alignment)));
+  }
+
+  RewritableSink* inDestination_;
+  std::optional<ScratchFile> scratch_;
+};
+
 // One of the output's documents as its parts are kept: the .glb, or the
-// viewer's copy. Its binary chunk and its parts' JSON text each wait in a
-// scratch file.
+// viewer's copy. Its binary chunk collects in a BinChunk, its parts' JSON
+// text in a scratch file. The .glb's destination, when there is one from
+// the start, is where its binary chunk goes.
 struct DocumentOutput {
-  DocumentOutput(const std::filesystem::path& scratch, double frameSeconds)
+  // JSON text kept in memory at most: a real game's track's stays there.
+  static constexpr int64_t kJsonInMemory = int64_t{4} << 20;
+
+  DocumentOutput(std::unique_ptr<ByteSink> destination, const std::filesystem::path& scratch,
+                 double frameSeconds)
       : Linker(frameSeconds),
-        Bin(Named(scratch, ".bin.part")),
-        Json(Named(scratch, ".json.part")) {}
+        Destination(std::move(destination)),
+        Bin(Destination.get(), Named(scratch, ".bin.part")),
+        Json(Named(scratch, ".json.part"), kJsonInMemory) {}
 
   static std::filesystem::path Named(std::filesystem::path path, const char* suffix) {
     path += suffix;
@@ -101,7 +198,7 @@ struct DocumentOutput {
   // Keeps a linked part: its bytes at `binAt`, where the linker put them,
   // and its text.
   void Keep(const DocumentPart& part, int64_t binAt, const PartJson& text) {
-    if (!part.Bin.empty() && Bin.Append(part.Bin, kDataAlignment) != binAt) {
+    if (!part.Bin.empty() && Bin.Append(part.Bin) != binAt) {
       throw Error("the glTF output kept a superblock's bytes out of place");
     }
     for (std::size_t k = 0; k < kPartArrays.size(); ++k) {
@@ -113,7 +210,8 @@ struct DocumentOutput {
   }
 
   DocumentLinker Linker;
-  ScratchFile Bin;
+  std::unique_ptr<ByteSink> Destination;  // null until the end, where it is made then
+  BinChunk Bin;
   ScratchFile Json;
   // Where each kept part's text of each array (kPartArrays) lies in Json.
   std::array<std::vector<std::pair<int64_t, int64_t>>, kPartArrays.size()> Ranges;
@@ -174,10 +272,12 @@ struct GlbOutput::Track {
   Track(const TrackInfo& info, const std::filesystem::path& path, const GlbOptions& options)
       : Info(info),
         Path(path),
-        Full(path, options.FrameSeconds),
+        Full(options.Destination(info), path, options.FrameSeconds),
         Pipeline(options.Threads, options.Threads + kJobsBeyondThreads) {
-    if (options.ViewerCopy)
-      Compact.emplace(info.Names.Folder / info.Names.Page, options.FrameSeconds);
+    // The page is made at the end, once the track's facts are counted.
+    if (options.ViewerCopy) {
+      Compact.emplace(nullptr, info.Names.Folder / info.Names.Page, options.FrameSeconds);
+    }
   }
 
   TrackInfo Info;
@@ -276,7 +376,7 @@ void WriteGlb(DocumentOutput& document, gltf::Document tail,
     const auto picture = pictures.find(material.TextureNumber);
     if (picture == pictures.end()) continue;
     const std::vector<uint8_t>& png = picture->second.Png;
-    const int64_t at = document.Bin.Append(png, kDataAlignment);
+    const int64_t at = document.Bin.Append(png);
     tail.BufferViews.push_back({at, static_cast<int64_t>(png.size()), 0, 0});
     tail.Images.push_back({"0" + TextureDigits(material.TextureNumber),
                            counts.BufferViews + static_cast<int32_t>(tail.BufferViews.size() - 1)});
@@ -294,37 +394,37 @@ void WriteGlb(DocumentOutput& document, gltf::Document tail,
   gltf::WriteGltfJson(tail, parts, measured);
   const int64_t jsonChunk = Padded(measured.Written());
   const int64_t binChunk = Padded(tail.BufferLength);
-  const int64_t total = kGlbHeaderSize + kChunkHeaderSize + jsonChunk +
-                        (binChunk > 0 ? kChunkHeaderSize + binChunk : 0);
+  const int64_t head =
+      kGlbHeaderSize + kChunkHeaderSize + jsonChunk + (binChunk > 0 ? kChunkHeaderSize : 0);
+  const int64_t total = head + binChunk;
   if (total > std::numeric_limits<uint32_t>::max()) {
     throw RangeError(PathText(path) + ": the track needs " + std::to_string(total) +
                      " bytes of glTF, more than a .glb file can hold (4 GiB)");
   }
 
-  CountingSink out(destination);
-  std::vector<uint8_t> header;
-  AppendU32(header, kGlbMagic);
-  AppendU32(header, kGlbVersion);
-  AppendU32(header, static_cast<uint32_t>(total));
-  AppendU32(header, static_cast<uint32_t>(jsonChunk));
-  AppendU32(header, kJsonChunkType);
-  out.Write(header);
-  DocumentJson json(document, &out);
-  gltf::WriteGltfJson(tail, parts, json);
-  out.PadTo(kChunkAlignment, ' ');
-  if (binChunk > 0) {
+  const auto writeHead = [&](CountingSink& out) {
+    std::vector<uint8_t> header;
+    AppendU32(header, kGlbMagic);
+    AppendU32(header, kGlbVersion);
+    AppendU32(header, static_cast<uint32_t>(total));
+    AppendU32(header, static_cast<uint32_t>(jsonChunk));
+    AppendU32(header, kJsonChunkType);
+    out.Write(header);
+    DocumentJson json(document, &out);
+    gltf::WriteGltfJson(tail, parts, json);
+    out.PadTo(kChunkAlignment, ' ');
+    if (binChunk == 0) return;
     header.clear();
     AppendU32(header, static_cast<uint32_t>(binChunk));
     AppendU32(header, kBinChunkType);
     out.Write(header);
-    document.Bin.CopyTo(out);
-    out.PadTo(kChunkAlignment, 0);
-  }
-  if (out.Written() != total) {
-    throw Error(PathText(path) + ": wrote " + std::to_string(out.Written()) +
+  };
+  const int64_t written = document.Bin.WriteGlb(destination, head, writeHead);
+  if (written != total) {
+    throw Error(PathText(path) + ": wrote " + std::to_string(written) +
                 " bytes where the GLB header announces " + std::to_string(total));
   }
-  out.Commit();
+  destination.Commit();
 }
 
 }  // namespace
@@ -393,7 +493,7 @@ void GlbOutput::EndTrack() {
   t.Pipeline.Finish();
   const std::map<int32_t, EmbeddedImage> pictures =
       PicturesOf(t.Full.Linker.Materials(), options_.Images);
-  WriteGlb(t.Full, t.Head, pictures, *options_.Destination(t.Info), t.Path);
+  WriteGlb(t.Full, t.Head, pictures, *t.Full.Destination, t.Path);
   if (t.Compact) WriteGlb(*t.Compact, t.Head, pictures, *options_.ViewerCopy(t.Info), t.Path);
   track_.reset();
 }

@@ -53,6 +53,9 @@ struct GlbOptions {
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
   // The .glb's file by default; the way back reads its bytes from memory.
+  // Made when the track begins: where it can move its bytes (a
+  // RewritableSink, as both of those), the binary chunk goes there while
+  // the track is converted.
   GlbDestination Destination = GlbFile;
   // Where a copy of the track's scene made for looking at goes (the viewer
   // page's), when there is one: the same nodes, names, extras, materials,
@@ -92,9 +95,10 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // JSON text; and of the viewer's copy, when asked for) is made on worker
 // threads while the conversion reads on (PartPipeline), a few superblocks
 // at a time; the parts are linked and kept in superblock order: their
-// binary data and JSON text are collected (in memory, in a temporary file
-// beside the .glb beyond ScratchFile's limit). EndTrack adds the pictures
-// and writes the .glb to its destination: its header, then both chunks.
+// binary data goes to the .glb's destination (the viewer's copy's, made at
+// the end, to a ScratchFile), their JSON text to a ScratchFile. EndTrack
+// adds the pictures, moves the binary chunk up and writes the header and
+// the JSON chunk before it.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.
