@@ -1,10 +1,11 @@
 // Measures the viewer page of a realistic track as a user meets it: its size
 // and the time from opening it (from file://, in headless Chromium) to its
 // first frame (body[data-state="shown"], the state the viewer test waits
-// for), beside the same page embedding the full .glb beside it instead of
-// its copy made for looking at, as pages were made before the copy. Prints
-// both and their ratios, medians of several openings taken in turn; the
-// figures are for docs/performance.md, not a test's verdict.
+// for), by the page's own clock (the viewer's mark "morvane-shown", from
+// the page's opening), beside the same page embedding the full .glb beside
+// it instead of its copy made for looking at, as pages were made before the
+// copy. Prints both and their ratios, medians of several openings taken in
+// turn; the figures are for docs/performance.md, not a test's verdict.
 //   node measure-viewer.mjs SPEED.json [OPENINGS]
 import { readFileSync, writeFileSync } from 'node:fs';
 import { LaunchChromium, OfflinePage } from './chromium.mjs';
@@ -27,10 +28,9 @@ function FullPage() {
 
 async function FirstFrame(browser, file) {
   const { page, faults, url } = await OfflinePage(browser, file, { width: 640, height: 400 });
-  const start = performance.now();
   await page.goto(url);
   await page.waitForSelector('body[data-state="shown"]', { timeout: 60000 });
-  const elapsed = performance.now() - start;
+  const elapsed = await page.evaluate(() => performance.getEntriesByName('morvane-shown')[0].startTime);
   await page.close();
   if (faults.length > 0) throw new Error(`${file}: ${faults.join('; ')}`);
   return elapsed;

@@ -47,9 +47,13 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #1d2330;
 #morvane-pick:empty { display: none; }
 `;
 
-// The bytes of the base64 text in the element `id` (white space ignored).
+// The bytes of the base64 text in the element `id` (white space ignored):
+// decoded by the browser where it can (Uint8Array.fromBase64, which skips
+// white space), many times faster than a character at a time.
 function EmbeddedBytes(id) {
-  const text = atob(document.getElementById(id).textContent.replace(/\s+/g, ''));
+  const base64 = document.getElementById(id).textContent;
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+  const text = atob(base64.replace(/\s+/g, ''));
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
@@ -346,7 +350,9 @@ class Viewer {
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen, and each frame how many triangles it drew.
+    // the track is on screen, and when (the mark's time is the page's
+    // clock, from its opening), and each frame how many triangles it drew.
+    if (document.body.dataset.state !== 'shown') performance.mark('morvane-shown');
     document.body.dataset.state = 'shown';
     document.body.dataset.triangles = String(this.renderer.info.render.triangles);
   }
