@@ -233,17 +233,16 @@ class CompactBuilder {
         encoded.resize(meshopt_encodeVertexBuffer(encoded.data(), encoded.size(),
                                                   group.Records.data(), group.Count(), group.Size));
       }
-      PadTo(part_.Bin, kDataAlignment);
+      const auto encodedLength = static_cast<int64_t>(encoded.size());
+      const int64_t at = AddPiece(part_, Own(part_, std::move(encoded)));
       gltf::BufferView& view = part_.Records.BufferViews[static_cast<std::size_t>(group.View)];
       view.Buffer = 1;
       view.ByteOffset = part_.FallbackLength;
       view.ByteLength = static_cast<int64_t>(group.Count() * group.Size);
       view.ByteStride = group.Indices ? 0 : static_cast<int32_t>(group.Size);
       view.Target = group.Indices ? gltf::kElementArrayBuffer : gltf::kArrayBuffer;
-      view.Compressed = gltf::MeshoptView{
-          static_cast<int64_t>(part_.Bin.size()), static_cast<int64_t>(encoded.size()),
-          static_cast<int32_t>(group.Count()), static_cast<int32_t>(group.Size), group.Indices};
-      part_.Bin.insert(part_.Bin.end(), encoded.begin(), encoded.end());
+      view.Compressed = gltf::MeshoptView{at, encodedLength, static_cast<int32_t>(group.Count()),
+                                          static_cast<int32_t>(group.Size), group.Indices};
       part_.FallbackLength +=
           (view.ByteLength + kDataAlignment - 1) / kDataAlignment * kDataAlignment;
     }

@@ -51,17 +51,16 @@ void AddFullMesh(DocumentPart& part, const SceneMesh& mesh) {
   const MeshGeometry& geometry = mesh.Geometry;
   const auto vertices = static_cast<int32_t>(geometry.VertexCount());
   const bool shortIndices = vertices <= kMostShortIndexedVertices;
-  std::vector<uint8_t> converted;
-  const int32_t positionView = AddBufferView(part, F32Bytes(geometry.Positions, converted),
-                                             kPositionStride, gltf::kArrayBuffer);
-  const int32_t texCoordView = AddBufferView(part, F32Bytes(geometry.TexCoords, converted),
-                                             kTexCoordStride, gltf::kArrayBuffer);
-  const int32_t identityView = AddBufferView(part, F32Bytes(geometry.Identities, converted),
-                                             kTexCoordStride, gltf::kArrayBuffer);
+  const int32_t positionView =
+      AddBufferView(part, F32Bytes(part, geometry.Positions), kPositionStride, gltf::kArrayBuffer);
+  const int32_t texCoordView =
+      AddBufferView(part, F32Bytes(part, geometry.TexCoords), kTexCoordStride, gltf::kArrayBuffer);
+  const int32_t identityView =
+      AddBufferView(part, F32Bytes(part, geometry.Identities), kTexCoordStride, gltf::kArrayBuffer);
   std::vector<int64_t> indexOffsets;
-  const int32_t indexView =
-      AddBufferView(part, IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets), 0,
-                    gltf::kElementArrayBuffer);
+  const int32_t indexView = AddBufferView(
+      part, Own(part, IndexBytes(geometry.Primitives, shortIndices ? 2 : 4, indexOffsets)), 0,
+      gltf::kElementArrayBuffer);
   const int32_t position = AddAccessor(part, {0, positionView, vertices, gltf::kFloat, 3},
                                        BoundsOf(geometry.Positions, 3));
   const int32_t texCoord = AddAccessor(part, {0, texCoordView, vertices, gltf::kFloat, 2});
@@ -89,21 +88,30 @@ int64_t AlignedUp(int64_t size) {
 
 // The place after everything the part holds so far.
 DocumentPart::Place EndOf(const DocumentPart& part) {
-  const auto bytes = static_cast<int64_t>(part.Bin.size());
-  return {part.Records.Accessors.size(), part.Records.BufferViews.size(),
-          static_cast<std::size_t>(AlignedUp(bytes))};
+  return {part.Records.Accessors.size(), part.Records.BufferViews.size(), part.Pieces.size(),
+          AlignedUp(part.BinLength)};
 }
 
 }  // namespace
 
+int64_t AddPiece(DocumentPart& part, std::span<const uint8_t> bytes) {
+  const int64_t at = AlignedUp(part.BinLength);
+  part.Pieces.push_back(bytes);
+  part.BinLength = at + static_cast<int64_t>(bytes.size());
+  return at;
+}
+
 int32_t AddBufferView(DocumentPart& part, std::span<const uint8_t> bytes, int64_t stride,
                       int32_t target) {
-  PadTo(part.Bin, kDataAlignment);
-  const auto at = static_cast<int64_t>(part.Bin.size());
-  part.Bin.insert(part.Bin.end(), bytes.begin(), bytes.end());
+  const int64_t at = AddPiece(part, bytes);
   part.Records.BufferViews.push_back(
       {at, static_cast<int64_t>(bytes.size()), static_cast<int32_t>(stride), target});
   return static_cast<int32_t>(part.Records.BufferViews.size() - 1);
+}
+
+std::span<const uint8_t> Own(DocumentPart& part, std::vector<uint8_t> bytes) {
+  // A vector moved into Owned keeps its bytes where they are.
+  return part.Owned.emplace_back(std::move(bytes));
 }
 
 int32_t AddAccessor(DocumentPart& part, gltf::Accessor accessor,
@@ -148,14 +156,13 @@ void PutF32(std::vector<uint8_t>& bytes, float value) {
   AppendU32(bytes, std::bit_cast<uint32_t>(value));
 }
 
-std::span<const uint8_t> F32Bytes(const std::vector<float>& values,
-                                  std::vector<uint8_t>& converted) {
+std::span<const uint8_t> F32Bytes(DocumentPart& part, const std::vector<float>& values) {
   if constexpr (std::endian::native == std::endian::little) {
     return {reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(float)};
   } else {
-    converted.clear();
+    std::vector<uint8_t> converted;
     for (float value : values) PutF32(converted, value);
-    return converted;
+    return Own(part, std::move(converted));
   }
 }
 
@@ -212,7 +219,6 @@ void DocumentLinker::AddAnimation(DocumentPart& part, const std::vector<Animated
     r.Channels.push_back({counts_.Nodes + node.Node, times->second, output});
   }
   if (keys.empty()) return;
-  if (part.Bin.size() < at.Bytes) part.Bin.resize(at.Bytes);
 
   // What lies after the keys' place moves up past them. Every view, and so
   // the place, starts on the data alignment, and the keys are whole floats.
@@ -239,10 +245,10 @@ void DocumentLinker::AddAnimation(DocumentPart& part, const std::vector<Animated
   }
   r.Accessors.insert(r.Accessors.begin() + static_cast<std::ptrdiff_t>(at.Accessors),
                      accessors.begin(), accessors.end());
-  r.BufferViews.insert(r.BufferViews.begin() + keyView,
-                       {static_cast<int64_t>(at.Bytes), bytes, 0, 0});
-  part.Bin.insert(part.Bin.begin() + static_cast<std::ptrdiff_t>(at.Bytes), keys.begin(),
-                  keys.end());
+  r.BufferViews.insert(r.BufferViews.begin() + keyView, {at.Bytes, bytes, 0, 0});
+  part.Pieces.insert(part.Pieces.begin() + static_cast<std::ptrdiff_t>(at.Pieces),
+                     Own(part, std::move(keys)));
+  part.BinLength = std::max(part.BinLength, at.Bytes) + bytes;
 }
 
 int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>& animated) {
@@ -281,7 +287,7 @@ int64_t DocumentLinker::Link(DocumentPart& part, const std::vector<AnimatedNode>
   counts_.Accessors += static_cast<int32_t>(r.Accessors.size());
   counts_.BufferViews += static_cast<int32_t>(r.BufferViews.size());
   counts_.Channels += static_cast<int32_t>(r.Channels.size());
-  if (!part.Bin.empty()) counts_.BinLength = binAt + static_cast<int64_t>(part.Bin.size());
+  if (!part.Pieces.empty()) counts_.BinLength = binAt + part.BinLength;
   if (part.FallbackLength > 0) counts_.FallbackLength = fallbackAt + part.FallbackLength;
   return binAt;
 }

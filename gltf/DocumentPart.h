@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -15,22 +16,30 @@ namespace morvane {
 // that its part of the scene (ScenePart) becomes, with indices of the
 // part's own, and the bytes of its buffer views. Records.Materials are the
 // materials its primitives use, in first-use order (Primitive::Material
-// indexes them); a buffer view's ByteOffset is within Bin (buffer 0) or,
-// for a compressed view, within the part's FallbackLength bytes of buffer 1,
-// whose compressed bytes lie in Bin. Parts are made on any thread, each
-// from its ScenePart alone.
+// indexes them); a buffer view's ByteOffset is within the part's bytes of
+// buffer 0 or, for a compressed view, within the part's FallbackLength
+// bytes of buffer 1, whose compressed bytes lie in buffer 0. Parts are made
+// on any thread, each from its ScenePart alone.
 struct DocumentPart {
   // Where the accessors and the buffer view of the part's animation keys
   // go, which the linker makes (they share times with other parts): the
-  // accessors, buffer views and bytes before them; by default after all.
+  // accessors, buffer views, pieces and bytes before them; by default after
+  // all.
   struct Place {
     std::size_t Accessors = 0;
     std::size_t BufferViews = 0;
-    std::size_t Bytes = 0;
+    std::size_t Pieces = 0;
+    int64_t Bytes = 0;
   };
 
   gltf::Document Records;
-  std::vector<uint8_t> Bin;
+  // The part's bytes of buffer 0, piece after piece, each on the data
+  // alignment (zero bytes pad the one before it): the scene part's
+  // geometry where the file holds it as it is, which must outlive the part
+  // (no copy of it is made), and the part's own bytes (Owned).
+  std::vector<std::span<const uint8_t>> Pieces;
+  std::vector<std::vector<uint8_t>> Owned;
+  int64_t BinLength = 0;  // the pieces' bytes and the padding between them
   int64_t FallbackLength = 0;
   std::optional<Place> KeysAt = std::nullopt;
 };
@@ -71,8 +80,8 @@ class DocumentLinker {
  public:
   explicit DocumentLinker(double frameSeconds) : frameSeconds_(frameSeconds) {}
 
-  // Where `part`'s bytes start in buffer 0: Bin goes there, after the
-  // padding that aligns it.
+  // Where `part`'s bytes start in buffer 0: its pieces go there, after the
+  // padding that aligns them.
   int64_t Link(DocumentPart& part, const std::vector<AnimatedNode>& animated);
 
   const LinkedCounts& Counts() const { return counts_; }

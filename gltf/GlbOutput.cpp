@@ -198,8 +198,11 @@ struct DocumentOutput {
   // Keeps a linked part: its bytes at `binAt`, where the linker put them,
   // and its text.
   void Keep(const DocumentPart& part, int64_t binAt, const PartJson& text) {
-    if (!part.Bin.empty() && Bin.Append(part.Bin) != binAt) {
-      throw Error("the glTF output kept a superblock's bytes out of place");
+    for (std::size_t k = 0; k < part.Pieces.size(); ++k) {
+      const int64_t at = Bin.Append(part.Pieces[k]);
+      if (k == 0 && at != binAt) {
+        throw Error("the glTF output kept a superblock's bytes out of place");
+      }
     }
     for (std::size_t k = 0; k < kPartArrays.size(); ++k) {
       const std::string& elements = text.*kPartArrays[k];
@@ -300,16 +303,15 @@ class SuperblockJob final : public PartJob {
       : full_(&full), compact_(compact), result_(std::move(result)) {}
 
   void Make() override {
-    ScenePart scene = BuildScenePart(*result_);
+    scene_ = BuildScenePart(*result_);
     result_.reset();
-    full_.Part = FullDocumentPart(scene);
-    if (compact_.Output != nullptr) compact_.Part = CompactDocumentPart(scene);
-    animated_ = std::move(scene.Animated);
+    full_.Part = FullDocumentPart(scene_);
+    if (compact_.Output != nullptr) compact_.Part = CompactDocumentPart(scene_);
   }
 
   void Link() override {
-    full_.Link(animated_);
-    compact_.Link(animated_);
+    full_.Link(scene_.Animated);
+    compact_.Link(scene_.Animated);
   }
 
   void Write() override {
@@ -348,7 +350,8 @@ class SuperblockJob final : public PartJob {
   Share full_;
   Share compact_;
   std::shared_ptr<const SuperblockResult> result_;
-  std::vector<AnimatedNode> animated_;
+  // The parts' pieces show its geometry: kept until they are.
+  ScenePart scene_;
 };
 
 // The pictures of the materials that have one, as the image source gives them.

@@ -18,9 +18,17 @@ inline constexpr int64_t kDataAlignment = 4;
 // largest index 65534: glTF reserves 65535), unsigned ints above.
 inline constexpr int32_t kMostShortIndexedVertices = 65535;
 
-// A view of `bytes`, appended to the part's bytes on the data alignment.
+// Appends `bytes`, which must outlive the part, as a piece of its bytes, on
+// the data alignment; where in the part's bytes they start.
+int64_t AddPiece(DocumentPart& part, std::span<const uint8_t> bytes);
+
+// A view of `bytes`, which must outlive the part, appended to the part's
+// bytes on the data alignment.
 int32_t AddBufferView(DocumentPart& part, std::span<const uint8_t> bytes, int64_t stride,
                       int32_t target);
+
+// `bytes` kept by the part, for its pieces.
+std::span<const uint8_t> Own(DocumentPart& part, std::vector<uint8_t> bytes);
 
 int32_t AddAccessor(DocumentPart& part, gltf::Accessor accessor,
                     const std::optional<gltf::MinMax>& bounds = {});
@@ -39,9 +47,7 @@ void PutF32(std::vector<uint8_t>& bytes, float value);
 
 // The file's floats are little-endian IEEE 754, as a little-endian host
 // holds them in memory: there a mesh's vertex data goes to the file as it
-// is held, which costs a fraction of storing it value by value. `converted`
-// holds the bytes on other hosts.
-std::span<const uint8_t> F32Bytes(const std::vector<float>& values,
-                                  std::vector<uint8_t>& converted);
+// is held, without a copy; on other hosts the part keeps the bytes.
+std::span<const uint8_t> F32Bytes(DocumentPart& part, const std::vector<float>& values);
 
 }  // namespace morvane
