@@ -14,7 +14,8 @@ PartPipeline::~PartPipeline() {
     stopping_ = true;
     waiting_.clear();
   }
-  changed_.notify_all();
+  jobCame_.notify_all();
+  turnPassed_.notify_all();
   workers_.clear();  // joins them
 }
 
@@ -26,20 +27,23 @@ void PartPipeline::Submit(std::unique_ptr<PartJob> job) {
     job->Keep();
     return;
   }
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return submitted_ - finished_ < static_cast<int64_t>(inFlight_); });
-  // The job `inFlight_` back has finished, whatever the timing: a failure up
-  // to it shows here.
-  RethrowFailureUpTo(submitted_ - static_cast<int64_t>(inFlight_));
-  waiting_.push_back(std::move(job));
-  ++submitted_;
-  changed_.notify_all();
+  {
+    std::unique_lock lock(mutex_);
+    jobFinished_.wait(lock,
+                      [&] { return submitted_ - finished_ < static_cast<int64_t>(inFlight_); });
+    // The job `inFlight_` back has finished, whatever the timing: a failure
+    // up to it shows here.
+    RethrowFailureUpTo(submitted_ - static_cast<int64_t>(inFlight_));
+    waiting_.push_back(std::move(job));
+    ++submitted_;
+  }
+  jobCame_.notify_one();
 }
 
 void PartPipeline::Finish() {
   if (workers_.empty()) return;
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return finished_ == submitted_; });
+  jobFinished_.wait(lock, [&] { return finished_ == submitted_; });
   RethrowFailureUpTo(submitted_);
 }
 
@@ -53,7 +57,7 @@ void PartPipeline::Work() {
     int64_t number = 0;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+      jobCame_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
       if (stopping_) return;
       job = std::move(waiting_.front());
       waiting_.pop_front();
@@ -87,7 +91,7 @@ template <typename Step>
 bool PartPipeline::InTurn(int64_t& turn, int64_t number, const Step& step) {
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopping_ || turn == number; });
+    turnPassed_.wait(lock, [&] { return stopping_ || turn == number; });
     if (stopping_) return false;
   }
   step();
@@ -95,7 +99,9 @@ bool PartPipeline::InTurn(int64_t& turn, int64_t number, const Step& step) {
     std::lock_guard lock(mutex_);
     ++turn;
   }
-  changed_.notify_all();
+  turnPassed_.notify_all();
+  // The caller waits for room, or for the last job.
+  if (&turn == &finished_) jobFinished_.notify_one();
   return true;
 }
 

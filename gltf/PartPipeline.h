@@ -64,7 +64,11 @@ class PartPipeline {
 
   std::size_t inFlight_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Each for the threads that wait for it alone, so that a change wakes
+  // only those it concerns: a job to take, a turn passed, a job finished.
+  std::condition_variable jobCame_;
+  std::condition_variable turnPassed_;
+  std::condition_variable jobFinished_;
   std::deque<std::unique_ptr<PartJob>> waiting_;
   int64_t submitted_ = 0;
   int64_t taken_ = 0;
