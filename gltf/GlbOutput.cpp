@@ -85,10 +85,12 @@ std::span<const uint8_t> BytesOf(std::string_view text) {
 }
 
 // Writes what it is given at an advancing place of a rewritable sink, a
-// buffer's worth at a time.
+// buffer's worth at a time. The buffer is made whole at once: grown by
+// doubling, each larger one would be fresh memory, which costs more than
+// the writing.
 class RewritingSink final : public ByteSink {
  public:
-  RewritingSink(RewritableSink& out, int64_t at) : out_(out), at_(at) {}
+  RewritingSink(RewritableSink& out, int64_t at) : out_(out), at_(at) { buffer_.reserve(kPiece); }
   void Write(std::span<const uint8_t> bytes) override {
     if (buffer_.size() + bytes.size() > kPiece) Flush();
     if (bytes.size() >= kPiece) {
