@@ -75,9 +75,9 @@ void ForwardReader::ThrowShort(int64_t needed, const char* what) const {
 
 std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
   if (count < 0) {
-    throw RangeError(Where() + ": reading " + what + ": a record of " + std::to_string(count) +
-                         " bytes",
-                     Place(what));
+    throw RangeError(
+        Where() + ": reading " + what + ": a record of " + std::to_string(count) + " bytes",
+        Place(what));
   }
   if (count > BytesLeft()) ThrowShort(count, what);
   const auto size = static_cast<std::size_t>(count);
@@ -91,7 +91,7 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
 
 void ForwardReader::HashAsRead() {
   if (offset_ != 0) throw Error(Where() + ": the hash of an input begins at its first byte");
-  hash_.emplace();
+  hash_ = std::make_unique<Fnv1a64Beside>();
 }
 
 uint64_t ForwardReader::HashToEnd() {

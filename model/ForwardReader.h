@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/Errors.h"
-#include "model/Fnv1a64.h"
+#include "model/Fnv1a64Beside.h"
 
 namespace morvane {
 
@@ -64,8 +64,9 @@ class ForwardReader {
   std::span<const uint8_t> ReadRest(const char* what);
 
   // From the input's first byte on, every byte the reader passes, read or
-  // skipped, goes into the input's hash (model/Fnv1a64.h): skips then read
-  // the bytes they pass. Called before the first read.
+  // skipped, goes into the input's hash (model/Fnv1a64.h), which a thread
+  // of its own works out beside the reading (model/Fnv1a64Beside.h): skips
+  // then read the bytes they pass. Called before the first read.
   void HashAsRead();
   // Reads the bytes left into the hash and returns the hash of the whole
   // input, which HashAsRead began.
@@ -102,7 +103,7 @@ class ForwardReader {
   // else what was fetched from the file into buffer_.
   std::span<const uint8_t> ahead_;
   std::vector<uint8_t> buffer_;
-  std::optional<Fnv1a64> hash_;
+  std::unique_ptr<Fnv1a64Beside> hash_;
 };
 
 // Every byte of the file at `path`, read through a ForwardReader (`what`

@@ -10,6 +10,7 @@
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
 #include "model/Fnv1a64.h"
+#include "model/Fnv1a64Beside.h"
 #include "model/ForwardReader.h"
 #include "support/TempDir.h"
 
@@ -43,6 +44,30 @@ TEST(Fnv1a64, SplitBytesHashAsWholeOnes) {
   split.Add(std::span(bytes).first(5));
   split.Add(std::span(bytes).subspan(5));
   EXPECT_EQ(split.Value(), whole.Value());
+}
+
+// Hashed on a thread of its own, the bytes give the same hash: fewer than a
+// piece (no thread), exactly pieces, many more pieces than it keeps ahead,
+// added a byte, a few bytes or a piece and more at a time.
+TEST(Fnv1a64, BytesHashedBesideHashAsOnTheCallersThread) {
+  constexpr std::size_t kPiece = Fnv1a64Beside::kPieceSize;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1000}, 2 * kPiece,
+                                 (Fnv1a64Beside::kPiecesAhead * 3 + 1) * kPiece + 17}) {
+    std::vector<uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    Fnv1a64 whole;
+    whole.Add(bytes);
+    for (const std::size_t step : {std::size_t{1}, std::size_t{13}, kPiece + 5}) {
+      SCOPED_TRACE(std::to_string(size) + " bytes, " + std::to_string(step) + " at a time");
+      Fnv1a64Beside beside;
+      for (std::size_t at = 0; at < size; at += step) {
+        beside.Add(std::span(bytes).subspan(at, std::min(step, size - at)));
+      }
+      EXPECT_EQ(beside.Value(), whole.Value());
+    }
+  }
+  Fnv1a64Beside dropped;  // a conversion that fails part way never asks
+  dropped.Add(std::vector<uint8_t>(3 * kPiece, 1));
 }
 
 // A file of three of the reader's chunks and a bit, read as a conversion
