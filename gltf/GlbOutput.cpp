@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -68,11 +69,13 @@ class CountingSink final : public ByteSink {
   void Commit() override { out_.Commit(); }
   int64_t Written() const { return written_; }
 
-  // `filler` bytes up to the next multiple of `alignment`.
-  void PadTo(int64_t alignment, uint8_t filler) {
-    const std::array<uint8_t, kChunkAlignment> padding = {filler, filler, filler, filler};
-    Write(std::span(padding).first(
-        static_cast<std::size_t>((alignment - written_ % alignment) % alignment)));
+  // Spaces up to `size` bytes written.
+  void SpacesTo(int64_t size) {
+    static const std::vector<uint8_t> kSpaces(std::size_t{1} << 12, ' ');
+    while (written_ < size) {
+      Write(std::span(kSpaces).first(
+          static_cast<std::size_t>(std::min<int64_t>(size - written_, kSpaces.size()))));
+    }
   }
 
  private:
@@ -122,8 +125,9 @@ class RewritingSink final : public ByteSink {
 // move its bytes (the .glb's file, memory): the bytes then go out once,
 // while the conversion goes on, and hold no memory, and the head (the
 // header, the JSON chunk and the binary chunk's header) goes in front of
-// them at the end. Elsewhere (the viewer page) in a scratch file, and out
-// after the head.
+// them at the end, into the room kept for it there, or, where the head
+// needs more, the bytes move up to make it. Elsewhere (the viewer page) in
+// a scratch file, and out after the head.
 class BinChunk {
  public:
   // `destination` is null when it is made only at the end.
@@ -132,16 +136,40 @@ class BinChunk {
     if (inDestination_ == nullptr) scratch_.emplace(std::move(scratchFor));
   }
 
+  // Makes the room in front of the chunk's bytes for the head `bytes`
+  // (more than before, a multiple of the chunk alignment), where the chunk
+  // is in its destination: spaces before the first bytes, so that the head
+  // goes over bytes the destination already holds; later the bytes so far
+  // move up.
+  void GrowRoom(int64_t bytes) {
+    if (scratch_) return;
+    if (inDestination_->Size() == 0) {
+      static const std::vector<uint8_t> kSpaces(std::size_t{1} << 16, ' ');
+      for (int64_t left = bytes; left > 0;) {
+        const auto count = static_cast<std::size_t>(std::min<int64_t>(left, kSpaces.size()));
+        inDestination_->Write(std::span(kSpaces).first(count));
+        left -= static_cast<int64_t>(count);
+      }
+    } else {
+      inDestination_->MoveUp(bytes - room_);
+    }
+    room_ = bytes;
+  }
+
+  // The bytes kept for the head: the least it takes.
+  int64_t Room() const { return room_; }
+  bool InDestination() const { return !scratch_; }
+
   // Appends zero bytes up to the data alignment, then `bytes`; where they start.
   int64_t Append(std::span<const uint8_t> bytes) {
     if (scratch_) return scratch_->Append(bytes, kDataAlignment);
     PadTo(kDataAlignment);
-    const int64_t at = inDestination_->Size();
+    const int64_t at = Size();
     inDestination_->Write(bytes);
     return at;
   }
 
-  int64_t Size() const { return scratch_ ? scratch_->Size() : inDestination_->Size(); }
+  int64_t Size() const { return scratch_ ? scratch_->Size() : inDestination_->Size() - room_; }
 
   // Writes the .glb to `out`, the destination: the `headLength` bytes that
   // `writeHead` writes, then the chunk's bytes and zero bytes up to the
@@ -156,8 +184,8 @@ class BinChunk {
       return counted.Written();
     }
     PadTo(kChunkAlignment);
-    const int64_t chunk = inDestination_->Size();
-    inDestination_->MoveUp(headLength);
+    const int64_t chunk = Size();
+    if (headLength > room_) inDestination_->MoveUp(headLength - room_);
     RewritingSink front(*inDestination_, 0);
     CountingSink head(front);
     writeHead(head);
@@ -168,13 +196,67 @@ class BinChunk {
  private:
   void PadTo(int64_t alignment) {
     static constexpr std::array<uint8_t, kChunkAlignment> kZeros{};
-    const int64_t size = inDestination_->Size();
+    const int64_t size = Size();
     inDestination_->Write(std::span(kZeros).first(
         static_cast<std::size_t>((alignment - size % alignment) % alignment)));
   }
 
   RewritableSink* inDestination_;
   std::optional<ScratchFile> scratch_;
+  int64_t room_ = 0;
+};
+
+// The room that the .glb's head needs in front of its binary chunk, worked
+// out as the parts are kept from what they hold, so that it is the same
+// whatever the threads' timing, and grown while the binary chunk is small
+// or the track is still being read, so that at the end the head goes into
+// it and the chunk stays where it is. The room holds the parts' text so far
+// and the document's own records (its asset, scenes, buffer and a material
+// with its picture for each texture number so far); when that is more than
+// the room, it grows to that and the text that the superblocks still to
+// come would take at the average of those after the first (which also
+// holds the .COL file's shapes), an eighth more, in whole pages of 4 KiB.
+// The JSON chunk of a head that needs less is padded with spaces to fill
+// it; one that needs more moves the binary chunk up at the end.
+class HeadRoom {
+ public:
+  explicit HeadRoom(int32_t superblocks) : superblocks_(superblocks) {}
+
+  // Counts a kept part; the room needed from now on, which only grows.
+  int64_t Count(const DocumentPart& part, const PartJson& text) {
+    int64_t partText = 0;
+    for (std::string PartJson::*array : kPartArrays) {
+      partText += static_cast<int64_t>((text.*array).size()) + 1;  // and a comma
+    }
+    text_ += partText;
+    if (++kept_ == 1) firstText_ = partText;
+    for (const gltf::Material& material : part.Records.Materials) {
+      textures_.insert(material.TextureNumber);
+    }
+    const int64_t known =
+        kDocumentRecords + text_ + kMaterialText * static_cast<int64_t>(textures_.size());
+    if (known <= room_) return room_;
+    // The first part alone tells little of the others: room for twice it.
+    int64_t toCome = known;
+    if (kept_ > 1) {
+      const int64_t each = (text_ - firstText_) / (kept_ - 1);
+      toCome = std::max<int64_t>(superblocks_ - kept_, 0) * (each + each / 8);
+    }
+    room_ = (known + toCome + kPage - 1) / kPage * kPage;
+    return room_;
+  }
+
+ private:
+  static constexpr int64_t kPage = 4096;
+  static constexpr int64_t kDocumentRecords = 4 * kPage;
+  static constexpr int64_t kMaterialText = 512;
+
+  int32_t superblocks_;
+  int32_t kept_ = 0;
+  int64_t firstText_ = 0;
+  int64_t text_ = 0;
+  std::set<int32_t> textures_;
+  int64_t room_ = 0;
 };
 
 // One of the output's documents as its parts are kept: the .glb, or the
@@ -186,11 +268,12 @@ struct DocumentOutput {
   static constexpr int64_t kJsonInMemory = int64_t{4} << 20;
 
   DocumentOutput(std::unique_ptr<ByteSink> destination, const std::filesystem::path& scratch,
-                 double frameSeconds)
+                 double frameSeconds, int32_t superblocks)
       : Linker(frameSeconds),
         Destination(std::move(destination)),
         Bin(Destination.get(), Named(scratch, ".bin.part")),
-        Json(Named(scratch, ".json.part"), kJsonInMemory) {}
+        Json(Named(scratch, ".json.part"), kJsonInMemory),
+        Room(superblocks) {}
 
   static std::filesystem::path Named(std::filesystem::path path, const char* suffix) {
     path += suffix;
@@ -200,6 +283,10 @@ struct DocumentOutput {
   // Keeps a linked part: its bytes at `binAt`, where the linker put them,
   // and its text.
   void Keep(const DocumentPart& part, int64_t binAt, const PartJson& text) {
+    if (Bin.InDestination()) {
+      const int64_t room = Room.Count(part, text);
+      if (room > Bin.Room()) Bin.GrowRoom(room);
+    }
     for (std::size_t k = 0; k < part.Pieces.size(); ++k) {
       const int64_t at = Bin.Append(part.Pieces[k]);
       if (k == 0 && at != binAt) {
@@ -220,6 +307,7 @@ struct DocumentOutput {
   ScratchFile Json;
   // Where each kept part's text of each array (kPartArrays) lies in Json.
   std::array<std::vector<std::pair<int64_t, int64_t>>, kPartArrays.size()> Ranges;
+  HeadRoom Room;
 };
 
 // The document's JSON text to `out`, or, without one, only counted.
@@ -277,11 +365,12 @@ struct GlbOutput::Track {
   Track(const TrackInfo& info, const std::filesystem::path& path, const GlbOptions& options)
       : Info(info),
         Path(path),
-        Full(options.Destination(info), path, options.FrameSeconds),
+        Full(options.Destination(info), path, options.FrameSeconds, info.SuperblockCount),
         Pipeline(options.Threads, options.Threads + kJobsBeyondThreads) {
     // The page is made at the end, once the track's facts are counted.
     if (options.ViewerCopy) {
-      Compact.emplace(nullptr, info.Names.Folder / info.Names.Page, options.FrameSeconds);
+      Compact.emplace(nullptr, info.Names.Folder / info.Names.Page, options.FrameSeconds,
+                      info.SuperblockCount);
     }
   }
 
@@ -397,10 +486,12 @@ void WriteGlb(DocumentOutput& document, gltf::Document tail,
   const gltf::PartCounts parts = CountsOf(counts);
   DocumentJson measured(document, nullptr);
   gltf::WriteGltfJson(tail, parts, measured);
-  const int64_t jsonChunk = Padded(measured.Written());
   const int64_t binChunk = Padded(tail.BufferLength);
+  const int64_t binHeader = binChunk > 0 ? kChunkHeaderSize : 0;
   const int64_t head =
-      kGlbHeaderSize + kChunkHeaderSize + jsonChunk + (binChunk > 0 ? kChunkHeaderSize : 0);
+      std::max<int64_t>(kGlbHeaderSize + kChunkHeaderSize + Padded(measured.Written()) + binHeader,
+                        document.Bin.Room());
+  const int64_t jsonChunk = head - kGlbHeaderSize - kChunkHeaderSize - binHeader;
   const int64_t total = head + binChunk;
   if (total > std::numeric_limits<uint32_t>::max()) {
     throw RangeError(PathText(path) + ": the track needs " + std::to_string(total) +
@@ -417,7 +508,7 @@ void WriteGlb(DocumentOutput& document, gltf::Document tail,
     out.Write(header);
     DocumentJson json(document, &out);
     gltf::WriteGltfJson(tail, parts, json);
-    out.PadTo(kChunkAlignment, ' ');
+    out.SpacesTo(kGlbHeaderSize + kChunkHeaderSize + jsonChunk);
     if (binChunk == 0) return;
     header.clear();
     AppendU32(header, static_cast<uint32_t>(binChunk));

@@ -166,9 +166,11 @@ GlbFile CheckGlb(std::span<const uint8_t> bytes) {
   const auto [jsonLength, jsonType] = ChunkHeader(bytes, 12);
   if (jsonType != kJson) Fail(16, "the first chunk is not JSON");
   const auto json = bytes.subspan(20, jsonLength);
+  // Spaces pad the JSON text to the chunk's end: to its alignment, or
+  // through the room the writer kept for the head in front of the binary
+  // chunk. Parsing the text before them refuses any other byte.
   std::size_t end = json.size();
   while (end > 0 && json[end - 1] == ' ') --end;
-  if (json.size() - end > 3) Fail(20 + end, "more than 3 bytes of padding after the JSON");
   glb.Json = nlohmann::json::parse(json.begin(), json.begin() + static_cast<std::ptrdiff_t>(end));
   std::size_t at = 20 + jsonLength;
   if (at < bytes.size()) {
