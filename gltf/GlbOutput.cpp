@@ -17,7 +17,7 @@
 #include "gltf/DocumentPart.h"
 #include "gltf/GlbVocabulary.h"
 #include "gltf/GltfDocument.h"
-#include "gltf/PartPipeline.h"
+#include "model/PartPipeline.h"
 #include "gltf/ScenePart.h"
 #include "gltf/ScratchFile.h"
 #include "model/Capacities.h"

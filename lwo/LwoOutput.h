@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "model/LogSink.h"
@@ -8,26 +9,48 @@
 
 namespace morvane {
 
+class PartPipeline;
+
+// The LWO2 output's worker threads by default: 2 where the process may use
+// more than 2 cores (UsableCores), else 1.
+unsigned DefaultLwoThreads();
+
 // The LWO2 output: one .lwo file per superblock, named as the track's names
 // name it (ProductNames::Lwo), each announced in the log with "Saving .LWO
 // File Nr " and its number. It reads every block by its three counts unless
 // told another choice of levels: then the blocks that store their levels
 // give their high level, or every level a layer of its own.
+//
+// The files are written on worker threads while the conversion reads on
+// (PartPipeline), a few superblocks at a time, each under a temporary name,
+// and take their names in superblock order: a superblock whose file fails
+// fails the track with its error, and no later file takes its name. A
+// track that fails otherwise still gets the files of the superblocks handed
+// before its failure, as when they are written one at a time. With no
+// thread, each file is written as its superblock comes.
 class LwoOutput final : public OutputSink {
  public:
-  explicit LwoOutput(LogSink log, LevelChoice levels = LevelChoice::ThreeCounts)
-      : log_(std::move(log)), levels_(levels) {}
+  explicit LwoOutput(LogSink log, LevelChoice levels = LevelChoice::ThreeCounts,
+                     unsigned threads = DefaultLwoThreads());
+  ~LwoOutput() override;
 
   void BeginTrack(const TrackInfo& track) override;
+  // A copy of the superblock is kept for the worker threads.
   void Superblock(const SuperblockResult& result) override;
-  void EndTrack() override {}
+  void KeepSuperblock(std::shared_ptr<const SuperblockResult> result) override;
+  void EndTrack() override;
   std::optional<LevelChoice> Levels() const override { return levels_; }
 
  private:
+  // The files handed over, in a track that ended without EndTrack.
+  void FinishFiles() noexcept;
+
   LogSink log_;
   LevelChoice levels_;
+  unsigned threads_;
   ProductNames names_;
   std::vector<std::filesystem::path> inputs_;
+  std::unique_ptr<PartPipeline> pipeline_;
 };
 
 }  // namespace morvane

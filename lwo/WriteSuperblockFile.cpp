@@ -33,7 +33,9 @@ class SizeCounter {
   void Vector(double, double, double) { bytes_ += 12; }
   void S0(std::string_view text) { bytes_ += BigEndianWriter::S0Size(text); }
   void Raw(std::span<const uint8_t> bytes) { bytes_ += static_cast<int64_t>(bytes.size()); }
-  void Points(std::span<const Point3> points) { bytes_ += 12 * static_cast<int64_t>(points.size()); }
+  void Points(std::span<const Point3> points) {
+    bytes_ += 12 * static_cast<int64_t>(points.size());
+  }
   void Polygon(const MeshPolygon& polygon) { bytes_ += 2 + 2 * polygon.CornerCount; }
   void CornerEntries(const MeshPolygon& polygon, int64_t) { bytes_ += 12 * polygon.CornerCount; }
   int64_t BytesWritten() const { return bytes_; }
@@ -416,9 +418,8 @@ void WriteClips(Out& out, const SuperblockMesh& mesh) {
         WriteClip(encoder, surface, clip, at);
       },
       [](uint8_t* chunk, const std::filesystem::path& path, const SurfaceFieldOffsets& at,
-         const MeshSurface&, int32_t clip) {
-        WriteOver(chunk, at.Clip, 4, path, [&](auto& w) { w.U4(clip); });
-      });
+         const MeshSurface&,
+         int32_t clip) { WriteOver(chunk, at.Clip, 4, path, [&](auto& w) { w.U4(clip); }); });
 }
 
 template <typename Out>
@@ -527,9 +528,13 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path,
                          std::span<const std::filesystem::path> inputs) {
   OutputFile file(path, inputs);
+  WriteSuperblockForm(mesh, file);
+  file.Commit();
+}
+
+void WriteSuperblockForm(const SuperblockMesh& mesh, OutputFile& file) {
   BigEndianWriter out(file);
   WriteForm(out, mesh);
-  file.Commit();
 }
 
 }  // namespace morvane

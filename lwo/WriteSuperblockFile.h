@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/OutputFile.h"
 #include "model/ProductNames.h"
 #include "model/SuperblockMesh.h"
 
@@ -21,5 +22,8 @@ namespace morvane {
 // appears under its name only once complete.
 void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path,
                          std::span<const std::filesystem::path> inputs = {});
+
+// The same bytes into `file`, which the caller commits.
+void WriteSuperblockForm(const SuperblockMesh& mesh, OutputFile& file);
 
 }  // namespace morvane

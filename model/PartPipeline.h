@@ -12,10 +12,11 @@
 
 namespace morvane {
 
-// The work on one superblock of the glTF output, in four steps: Make and
-// Write may run beside other jobs' steps, Link and Keep run in job order,
-// one job at a time, so that what they add to the track comes in
-// superblock order whatever the threads' timing.
+// The work of an output on one superblock, in four steps: Make and Write
+// may run beside other jobs' steps, Link and Keep run in job order, one job
+// at a time, so that what they add to the track comes in superblock order
+// whatever the threads' timing (the glTF output's parts, the LWO2 output's
+// files taking their names).
 class PartJob {
  public:
   virtual ~PartJob() = default;

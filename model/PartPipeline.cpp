@@ -1,4 +1,4 @@
-#include "gltf/PartPipeline.h"
+#include "model/PartPipeline.h"
 
 #include <utility>
 
