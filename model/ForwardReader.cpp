@@ -85,13 +85,13 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
   const std::span<const uint8_t> record = ahead_.first(size);
   ahead_ = ahead_.subspan(size);
   offset_ = CheckedAdd(offset_, count, "file offset");
-  if (hash_) hash_->Add(record);
   return record;
 }
 
 void ForwardReader::HashAsRead() {
   if (offset_ != 0) throw Error(Where() + ": the hash of an input begins at its first byte");
   hash_ = std::make_unique<Fnv1a64Beside>();
+  unhashed_ = ahead_.data();
 }
 
 uint64_t ForwardReader::HashToEnd() {
@@ -100,12 +100,14 @@ uint64_t ForwardReader::HashToEnd() {
     Read(static_cast<int32_t>(std::min(BytesLeft(), static_cast<int64_t>(kChunkSize))),
          "the rest of the input");
   }
+  HashPassed();
   return hash_->Value();
 }
 
 // Only a file reader gets here: bytes in memory are all ahead from the start.
 void ForwardReader::Refill(std::size_t needed, const char* what) {
   if (file_ == nullptr) ThrowShort(static_cast<int64_t>(needed), what);
+  HashPassed();
   const std::size_t kept = ahead_.size();
   if (kept > 0) std::memmove(buffer_.data(), ahead_.data(), kept);
   if (buffer_.size() < needed) buffer_.resize(needed);
@@ -116,6 +118,12 @@ void ForwardReader::Refill(std::size_t needed, const char* what) {
     end += got;
   }
   ahead_ = std::span<const uint8_t>(buffer_.data(), end);
+  unhashed_ = buffer_.data();
+}
+
+void ForwardReader::HashPassed() {
+  if (hash_ && unhashed_ != nullptr) hash_->Add({unhashed_, ahead_.data()});
+  unhashed_ = ahead_.data();
 }
 
 void ForwardReader::CheckTarget(int32_t target, const char* what) const {

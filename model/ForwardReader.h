@@ -93,6 +93,9 @@ class ForwardReader {
   // the end of the input.
   void CheckTarget(int32_t target, const char* what) const;
   void Refill(std::size_t needed, const char* what);
+  // Hands the bytes passed since the last call to the hash, a buffer's
+  // worth at a time rather than a record at a time.
+  void HashPassed();
 
   std::string name_;
   std::FILE* file_ = nullptr;
@@ -104,6 +107,7 @@ class ForwardReader {
   std::span<const uint8_t> ahead_;
   std::vector<uint8_t> buffer_;
   std::unique_ptr<Fnv1a64Beside> hash_;
+  const uint8_t* unhashed_ = nullptr;  // where the bytes passed but not yet hashed begin
 };
 
 // Every byte of the file at `path`, read through a ForwardReader (`what`
