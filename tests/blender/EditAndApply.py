@@ -13,7 +13,8 @@
 #   blender -b --factory-startup --python-exit-code 1 --python EditAndApply.py -- \
 #       MORVANE_CONVERT TRACK.TRK TRACK.glb WORK_FOLDER
 #
-# Start Blender with Debian's /usr/bin first on PATH (see ImportGlb.py).
+# Runs in Blender 3.4 and 4.x. Start Blender with Debian's /usr/bin first on
+# PATH (see ImportGlb.py).
 import os
 import re
 import shutil
