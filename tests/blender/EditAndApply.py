@@ -2,7 +2,7 @@
 # track's .glb with Blender's own glTF importer, moves every copy of one
 # track point, moves a placed object and gives one polygon (both triangles
 # of a quad) another of the track's materials, all by Python, exports with
-# the settings that the README's "Editing a track" names, and runs
+# the settings that docs/editing.md names, and runs
 # morvane-convert --apply. Then checks the report lines, that the new files
 # differ from the originals in a few bytes only, and, converting the new
 # track and importing it again, that exactly the edited point, object and
