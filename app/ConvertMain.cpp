@@ -98,6 +98,8 @@ CLI::Validator InRange(Number low, Number high) {
 
 // Paths arrive as UTF-8 text and become paths through PathFromText.
 struct CommandLine {
+  // The options of a conversion, none of which the way back takes.
+  const CLI::Option_group* Conversion = nullptr;
   std::vector<std::string> Arguments;
   std::string OutputRoot;
   ConvertOptions Options;
@@ -106,7 +108,8 @@ struct CommandLine {
   std::string EditedGlb;  // --apply: the way back instead of a conversion
 };
 
-void AddOptions(CLI::App& app, CommandLine& line) {
+// The options both ways take: the tracks, the output folder, quiet.
+void AddCommonOptions(CLI::App& app, CommandLine& line) {
   app.add_option("TRACK", line.Arguments,
                  ".TRK files, and folders searched (with their subfolders) for .TRK files in any "
                  "letter case")
@@ -116,6 +119,11 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "make each track's output folder in DIR instead of beside the track (for a "
                  "folder's tracks, in DIR's subfolders that mirror the folder's)")
       ->option_text("DIR");
+  app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
+  app.set_version_flag("--version", kVersion);
+}
+
+void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
   // One word of the command line ("lwo,glb"), split here, so that the
   // tracks after it stay tracks.
   app.add_option_function<std::string>(
@@ -159,24 +167,43 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "convert up to N tracks at once (default: the number of processors)")
       ->check(InRange(1u, kMaxJobs))
       ->option_text("N");
-  CLI::Option* apply = app.add_option(
-      "--apply", line.EditedGlb,
-      "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new copies of "
-      "the one TRACK's .TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
-      "prints what changed");
-  apply->option_text("EDITED.glb");
-  for (const char* conversionOnly :
-       {"--format", "--look", "--filter", "--frame-time", "--no-textures", "--jobs"}) {
-    apply->excludes(app.get_option(conversionOnly));
-  }
-  app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
-  app.set_version_flag("--version", kVersion);
+}
+
+void AddOptions(CLI::App& app, CommandLine& line) {
+  AddCommonOptions(app, line);
+  CLI::Option_group* conversion = app.add_option_group("Conversion", "what a conversion writes");
+  AddConversionOptions(*conversion, line);
+  line.Conversion = conversion;
+  app.add_option_group("The way back", "instead of a conversion")
+      ->add_option("--apply", line.EditedGlb,
+                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
+                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
+                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
+                   "option")
+      ->option_text("EDITED.glb");
   app.footer(kExamples);
 }
 
+// The first conversion option given, which --apply does not take; none
+// when there is none.
+const CLI::Option* ConversionOptionGiven(const CommandLine& line) {
+  for (const CLI::Option* option : line.Conversion->get_options()) {
+    if (option->count() > 0) return option;
+  }
+  return nullptr;
+}
+
+// "morvane-convert: " and the text on one line of standard error: paths
+// and names in it from the command line or the files are shown as
+// UntrustedText shows them, so that no line is forged and nothing reaches
+// the terminal as a control sequence.
+void PrintLine(const std::string& text) {
+  std::cerr << kProgram << ": " << UntrustedText(text, kMostLineBytes) << '\n';
+}
+
 int ReportUsageError(const CLI::App& app, const std::string& message) {
-  std::cerr << kProgram << ": " << message << '\n'
-            << CLI::Formatter().make_usage(&app, kProgram)
+  PrintLine(message);
+  std::cerr << CLI::Formatter().make_usage(&app, kProgram)
             << "Run with --help for more information.\n";
   return kUsageError;
 }
@@ -190,15 +217,20 @@ std::string Summary(std::size_t failed, std::size_t total) {
 }
 
 // Adds the tracks' cards to the atlas in `folder` (made when missing) and
-// writes its page anew; a failure gets one line on standard error.
-bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+// writes its page anew, over none of the tracks' files; a failure gets one
+// line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards,
+                const std::vector<TrackJob>& jobs) {
   try {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    UpdateAtlas(folder, cards);
+    MakeFolder(folder, LinkedFolder::Followed);
+    std::vector<std::filesystem::path> inputs;
+    for (const TrackJob& job : jobs) {
+      for (std::filesystem::path& file : job.InputFiles()) inputs.push_back(std::move(file));
+    }
+    UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
-    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    PrintLine(std::string("the atlas is not written: ") + error.what());
     return false;
   }
 }
@@ -218,22 +250,22 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
-                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+        PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
+                  PathText(*outcome.MissingArchive) + " beside the track; no images written");
       }
       if (outcome.Failure) {
         ++failed;
         // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
         // directory": the track is named once.
         const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
+        PrintLine(FailureText(jobs[index], *outcome.Failure, place));
       }
     });
   };
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards, jobs);
   std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
@@ -257,7 +289,7 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
     return kSomeFailed;
   }
   if (!line.Quiet) {
@@ -280,7 +312,13 @@ int Run(std::vector<std::string> arguments) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportUsageError(app, error.what());
   }
-  if (!line.EditedGlb.empty()) return ApplyEdit(app, line);
+  if (!line.EditedGlb.empty()) {
+    if (const CLI::Option* option = ConversionOptionGiven(line)) {
+      return ReportUsageError(
+          app, "--apply takes no conversion option: --" + option->get_lnames().front());
+    }
+    return ApplyEdit(app, line);
+  }
 
   std::vector<TrackJob> jobs;
   std::filesystem::path outputRoot;
@@ -305,7 +343,7 @@ int main(int argc, char** argv) {
   try {
     status = Run(ArgumentsAsText(argc, argv));
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
   }
   // A window that Explorer opened for a dropped track closes with the
   // program: it stays until a key is pressed, so that the log can be read.

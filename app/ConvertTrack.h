@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
 #include "tex/TrackPictures.h"
+#include "web/TrackFacts.h"
 
 namespace morvane {
 
@@ -38,11 +40,14 @@ struct ConvertOptions {
   }
 };
 
-// The outputs of one track, and the picture service they share: none when
-// the pictures are not asked for or the job found no archive.
+// The outputs of one track, the picture service they share (none when the
+// pictures are not asked for or the job found no archive), and the track's
+// facts, counted once for its viewer page and its atlas card (when html is
+// asked for).
 struct TrackOutputs {
   std::vector<std::unique_ptr<OutputSink>> Sinks;
   std::shared_ptr<TrackPictures> Pictures;
+  std::shared_ptr<TrackFactsCounter> Facts;
 };
 
 // The outputs that `options` asks for to convert the track of `job`, each
@@ -53,15 +58,16 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
 
 // Converts one track: reads the job's .TRK file and .COL file and hands the
 // results to `outputs`, writing into the job's output folder, which is made
-// (with the folders above it) if need be. Every log line goes to `log` as it
-// is written; the last is "Conversion complete, please exit.". A failure
-// throws one of the errors of model/Errors.h and leaves the files already
-// written in place.
+// (with the folders above it) if need be and refused when it is a link; no
+// output is written over one of the job's input files. Every log line goes
+// to `log` as it is written; the last is "Conversion complete, please
+// exit.". A failure throws one of the errors of model/Errors.h and leaves
+// the files already written in place.
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs);
 
-// The same with outputs that MakeOutputs made, in their order, and
-// `watcher`, when given, after them (a progress display). Once every output
-// has ended, the first error the track's pictures kept fails the track.
+// The same with outputs that MakeOutputs made, and `watcher`, when given,
+// after them (a progress display). Once every output has ended, the first
+// error the track's pictures kept fails the track.
 void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& outputs,
                   OutputSink* watcher);
 
@@ -71,18 +77,23 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& o
 void ConvertTrack(const TrackJob& job, const LogSink& log, const ConvertOptions& options = {},
                   OutputSink* watcher = nullptr);
 
-// Both files of a track on open inputs: logs "Start to read .COL File",
-// reads the .COL file from `col`, then converts the .TRK file from `trk`
-// with ConvertTrkFile. `track` names the files and the output folder; its
-// superblock count comes from the .TRK file's head.
+// Both files of a track on inputs not yet read: logs "Start to read .COL
+// File", reads the .COL file from `col`, then converts the .TRK file from
+// `trk` with ConvertTrkFile. `track` names the files and the outputs'
+// products; its superblock count comes from the .TRK file's head. When an
+// output wants the files' hashes, each file is hashed as it is read, and
+// read to its end.
 void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, const LogSink& log,
                    std::span<OutputSink* const> outputs);
 
 // The .TRK file, once the .COL file gave `col`: the head, then every
 // superblock from 1 to the superblock count (none when the count is 0 or
 // less), each read on a thread of its own, built and handed to every output,
-// between their BeginTrack and EndTrack.
+// between their BeginTrack and EndTrack. Given the .COL file's hash, the
+// .TRK file is hashed as it is read, from its first byte, and the outputs
+// get both hashes before EndTrack.
 void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, const LogSink& log,
-                    std::span<OutputSink* const> outputs);
+                    std::span<OutputSink* const> outputs,
+                    std::optional<uint64_t> colHash = std::nullopt);
 
 }  // namespace morvane

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
 
 namespace morvane {
 
-// The LWO2 output: one .lwo file per superblock in the track's output folder,
-// each announced in the log with "Saving .LWO File Nr " and its number.
+// The LWO2 output: one .lwo file per superblock, named as the track's names
+// name it (ProductNames::Lwo), each announced in the log with "Saving .LWO File Nr " and its
+// number.
 class LwoOutput final : public OutputSink {
  public:
   explicit LwoOutput(LogSink log) : log_(std::move(log)) {}
@@ -19,7 +21,8 @@ class LwoOutput final : public OutputSink {
 
  private:
   LogSink log_;
-  std::filesystem::path outputDir_;
+  ProductNames names_;
+  std::vector<std::filesystem::path> inputs_;
 };
 
 }  // namespace morvane

@@ -451,10 +451,9 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 }  // namespace
 
-std::string LwoFileName(int32_t sb) { return SuperblockName(sb) + ".lwo"; }
-
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir) {
-  OutputFile file(outputDir / LwoFileName(mesh.Superblock));
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path,
+                         std::span<const std::filesystem::path> inputs) {
+  OutputFile file(path, inputs);
   BigEndianWriter out(file);
   WriteForm(out, mesh);
   file.Commit();
