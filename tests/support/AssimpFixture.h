@@ -1,12 +1,13 @@
 #pragma once
 
-#include <assimp/scene.h>
-#include <assimp/version.h>
 #include <gtest/gtest.h>
 
 #include <assimp/DefaultLogger.hpp>
 #include <assimp/Importer.hpp>
 #include <assimp/LogStream.hpp>
+#include <assimp/scene.h>
+#include <assimp/version.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
