@@ -13,7 +13,8 @@
 #   naming the way back, with nothing written.
 # - An animated object moved with G: Blender exports it at its keys' places,
 #   so nothing of the move reaches the file (no change); moved and keyed
-#   (I), its key moves.
+#   (I), its key moves. Stopped (every key on its first key's place, which
+#   Blender 4 exports as two keys): its keys move.
 # - A repainted picture: applies, the picture named as not written back.
 # - Blender's startup scene kept: applies, its Cube left out and named.
 # - Merge by Distance on a track with triangles without area: applies, the
@@ -153,6 +154,18 @@ def move_animated_and_key():
     balloon.keyframe_insert("location", frame=bpy.context.scene.frame_current)
 
 
+def stop_animated():
+    """The animated object of the most keys stopped: every key on its first
+    key's place (Blender 4 exports such a channel as two keys)."""
+    objects = [o for o in bpy.data.objects if o.animation_data is not None]
+    stopped = max(objects, key=lambda o: len(o.animation_data.action.fcurves[0].keyframe_points))
+    for curve in stopped.animation_data.action.fcurves:
+        first = curve.keyframe_points[0].co[1]
+        for key in curve.keyframe_points:
+            key.co[1] = key.handle_left[1] = key.handle_right[1] = first
+        curve.update()
+
+
 def repaint_picture():
     image = bpy.data.images["0000"]
     pixels = list(image.pixels)
@@ -282,6 +295,8 @@ def main():
             ("animated-moved-with-g", move_animated_with_g, 0, [r"no change"], {}),
             ("animated-moved-and-keyed", move_animated_and_key, 0,
              [r"superblock \d+: object \d+: 1 key moved"], {}),
+            ("animated-stopped", stop_animated, 0,
+             [r"superblock \d+: object \d+: [2-9] keys moved"], {}),
             ("repainted-picture", repaint_picture, 0,
              [r"no change", r"not written back: picture \"0000\" changed \(the track's pictures "
                             r"are not written back yet\)"], {}),
