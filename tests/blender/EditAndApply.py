@@ -14,6 +14,7 @@
 #       MORVANE_CONVERT TRACK.TRK TRACK.glb WORK_FOLDER
 #
 # Start Blender with Debian's /usr/bin first on PATH (see ImportGlb.py).
+import glob
 import os
 import re
 import shutil
@@ -36,7 +37,7 @@ POSITION_STEP = 1 / 65536
 
 
 def import_glb(path):
-    bpy.ops.wm.read_factory_settings(use_empty=True)
+    bpy.ops.wm.read_homefile(use_empty=True)
     if bpy.ops.import_scene.gltf(filepath=path) != {"FINISHED"}:
         raise SystemExit(f"cannot import {path}")
 
@@ -48,7 +49,9 @@ def polygon_of_face(mesh, face):
 
 def state():
     """What the checks compare: the superblock 2 mesh's vertices, every
-    object's location and the materials of superblock 1's faces by polygon."""
+    object's location at the first key and the materials of superblock 1's
+    faces by polygon."""
+    bpy.context.scene.frame_set(0)
     track = bpy.data.objects["0001"]
     return {
         "vertices": [v.co.copy() for v in bpy.data.objects["0002"].data.vertices],
@@ -112,30 +115,26 @@ def refused_exports(convert, track, glb, work):
     return faults
 
 
-def main():
-    convert, track, glb, work = sys.argv[sys.argv.index("--") + 1:]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    faults = refused_exports(convert, track, glb, work)
-
-    import_glb(glb)
-    before = state()
-    spot, placed, polygon, material = edit()
-    edited = os.path.join(work, "edited.glb")
-    bpy.ops.export_scene.gltf(filepath=edited, export_format="GLB", export_extras=True,
-                              export_force_sampling=False)
-
-    applied = os.path.join(work, "applied")
-    report = run([convert, "--apply", edited, track, "-o", applied])
+def report_faults(report, placed):
+    """What is wrong with the report lines of the three edits."""
     superblock, object_number = placed.split(" object ")
     wanted = [r"superblock 1: 1 polygon re-textured",
               rf"superblock {int(superblock)}: object {object_number} moved",
               r"superblock 2: \d+ vert(ex|ices) moved"]
     if len(report) != 3 or not all(
             any(re.fullmatch(w, line) for line in report) for w in wanted):
-        faults.append(f"report {report}, expected lines matching {wanted}")
+        return [f"report {report}, expected lines matching {wanted}"]
+    return []
 
-    names = [os.path.basename(track), os.path.basename(track)[:-4] + ".COL"]
+
+def new_track_faults(convert, track, applied, work, before, chosen):
+    """What is wrong with the track written into `applied` for the edits
+    that edit() chose: its files must differ from the originals in a few
+    bytes only, and converted again and imported, show exactly those edits."""
+    spot, placed, polygon, material = chosen
+    faults = []
+    # The new .TRK and .COL, named as the originals.
+    names = sorted(os.listdir(applied))
     changed_bytes = 0
     for name in names:
         with open(os.path.join(os.path.dirname(track), name), "rb") as f:
@@ -154,8 +153,9 @@ def main():
     os.makedirs(again)
     for name in names:
         shutil.copy(os.path.join(applied, name), again)
-    run([convert, "--format", "glb", "--no-textures", "-q", os.path.join(again, names[0])])
-    import_glb(os.path.join(again, names[0][:-4] + "0", names[0][:-4] + ".glb"))
+    run([convert, "--format", "glb", "--no-textures", "-q", "-o", again,
+         os.path.join(again, os.path.basename(track))])
+    import_glb(*glob.glob(os.path.join(again, "*", "*.glb")))
     after = state()
 
     for old, new in zip(before["vertices"], after["vertices"]):
@@ -171,6 +171,26 @@ def main():
         expected = material if number == polygon else old
         if after["materials"][number] != expected:
             faults.append(f"polygon {number} has {after['materials'][number]}, expected {expected}")
+    return faults
+
+
+def main():
+    convert, track, glb, work = sys.argv[sys.argv.index("--") + 1:]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    faults = refused_exports(convert, track, glb, work)
+
+    import_glb(glb)
+    before = state()
+    chosen = edit()
+    edited = os.path.join(work, "edited.glb")
+    bpy.ops.export_scene.gltf(filepath=edited, export_format="GLB", export_extras=True,
+                              export_force_sampling=False)
+
+    applied = os.path.join(work, "applied")
+    report = run([convert, "--apply", edited, track, "-o", applied])
+    faults += report_faults(report, chosen[1])
+    faults += new_track_faults(convert, track, applied, work, before, chosen)
 
     for fault in faults:
         print(f"EditAndApply: {fault}")
@@ -179,4 +199,6 @@ def main():
     print(f"EditAndApply: {report}")
 
 
-main()
+# The add-on's test uses the edits and checks above.
+if __name__ == "__main__":
+    main()
