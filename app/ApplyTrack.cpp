@@ -1,5 +1,6 @@
 #include "app/ApplyTrack.h"
 
+#include <new>
 #include <system_error>
 
 #include "app/TrackJob.h"
@@ -40,17 +41,22 @@ ApplyJob ResolveApplyJob(const fs::path& editedGlb, const fs::path& trkFile, con
 }
 
 std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
-  edit::TrackBytes files;
-  files.TrkName = PathText(job.TrkFile.filename());
-  files.ColName = PathText(job.ColFile.filename());
-  files.IsNfs3 = job.IsNfs3;
-  files.Trk = ReadWholeFile(job.TrkFile, "the track");
-  files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
-  const Bytes glb = ReadWholeFile(job.EditedGlb, "the edited .glb");
-  const edit::GlbScene edited = edit::ReadGlbScene(glb, PathText(job.EditedGlb));
-  const edit::OriginalTrack original =
-      edit::ReadOriginalTrack(std::move(files), edit::FrameSecondsOf(edited), fs::temp_directory_path());
-  const edit::EditedTrack result = edit::ApplyEdits(original, edited, PathText(job.EditedGlb));
+  const std::string editedName = UntrustedText(PathText(job.EditedGlb), kMostPathBytes);
+  edit::EditedTrack result;
+  try {
+    edit::TrackBytes files;
+    files.TrkName = PathText(job.TrkFile.filename());
+    files.ColName = PathText(job.ColFile.filename());
+    files.IsNfs3 = job.IsNfs3;
+    files.Trk = ReadWholeFile(job.TrkFile, "the track");
+    files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
+    const Bytes glb = ReadWholeFile(job.EditedGlb, "the edited .glb");
+    edit::OriginalTrack original = edit::ReadOriginalTrack(std::move(files));
+    result = edit::ApplyEditedFile(original, glb, editedName, fs::temp_directory_path());
+  } catch (const std::bad_alloc&) {
+    throw Error(editedName + ": not enough memory to apply it to " +
+                UntrustedText(PathText(job.TrkFile), kMostPathBytes));
+  }
 
   std::error_code ignored;
   fs::create_directories(job.OutputDir, ignored);

@@ -1,11 +1,14 @@
 #include "composer/TrackComposer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <stdexcept>
 
 #include "composer/PutBytes.h"
+#include "model/TrackRecords.h"
 
 namespace morvane::composer {
 namespace {
@@ -53,6 +56,11 @@ void Patch(Bytes& bytes, std::size_t at, uint32_t value, std::size_t count) {
   StoreLittleEndian(std::span(bytes).subspan(at, count), value);
 }
 
+uint32_t Size32(std::size_t size) {
+  if (size > 0xFFFFFFFF) throw std::length_error("composer: a part larger than 4 GB");
+  return static_cast<uint32_t>(size);
+}
+
 uint16_t Count(std::size_t size) {
   if (size > 0xFFFF) throw std::length_error("composer: more than 65535 records in a list");
   return static_cast<uint16_t>(size);
@@ -96,7 +104,69 @@ Bytes ObjectRecordBytes(const ObjectRecord& object) {
   return record;
 }
 
-Bytes BlockBytes(const Block& block, bool isNfs3) {
+// The x and y (16.16) that a block's clipping rectangle spans, and its
+// height: that of the block's own reference point.
+struct Rectangle {
+  int64_t MinX = std::numeric_limits<int64_t>::max();
+  int64_t MinY = std::numeric_limits<int64_t>::max();
+  int64_t MaxX = std::numeric_limits<int64_t>::min();
+  int64_t MaxY = std::numeric_limits<int64_t>::min();
+  int64_t Height = 0;
+
+  void Hold(int64_t x, int64_t y) {
+    MinX = std::min(MinX, x);
+    MinY = std::min(MinY, y);
+    MaxX = std::max(MaxX, x);
+    MaxY = std::max(MaxY, y);
+  }
+  bool Empty() const { return MinX > MaxX; }
+};
+
+// Reference point `index` (0-based), or the origin for a serial that the
+// track lists no point for.
+Position RefPoint(const Track& track, std::size_t index) {
+  return index < track.RefPoints.size() ? track.RefPoints[index] : Position{};
+}
+
+// The rectangle that holds the block's vertices (each group placed from its
+// reference point) and the places of its objects, seen from above.
+Rectangle ClippingRectangle(const Block& block, const Track& track) {
+  const std::size_t blocks = track.RefPoints.size();
+  const Position own = RefPoint(track, block.Serial);
+  const Position next =
+      blocks == 0 ? Position{} : RefPoint(track, (std::size_t{block.Serial} + 1) % blocks);
+  Rectangle rectangle;
+  rectangle.Height = own.Y;
+  const auto hold = [&](const std::vector<VertexRecord>& vertices, const Position& from) {
+    for (const VertexRecord& vertex : vertices) {
+      rectangle.Hold(int64_t{vertex.X} * kVertexOffsetStep + from.X,
+                     int64_t{vertex.Z} * kVertexOffsetStep + from.Z);
+    }
+  };
+  hold(block.NextRefVertices, next);
+  hold(block.OwnRefVertices, own);
+  for (const Section& section : block.ExtraSections) {
+    for (const Position& at : section.Placements) rectangle.Hold(at.X, at.Z);
+  }
+  if (rectangle.Empty()) rectangle.Hold(own.X, own.Z);
+  return rectangle;
+}
+
+// A rectangle's four flat corners (min,min), (max,min), (max,max),
+// (min,max); a point beyond the 16.16 range is held at its edge.
+void PutClippingRectangle(Bytes& out, const Rectangle& rectangle) {
+  const auto fit = [](int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+  };
+  const std::array<std::array<int64_t, 2>, 4> corners = {{{rectangle.MinX, rectangle.MinY},
+                                                          {rectangle.MaxX, rectangle.MinY},
+                                                          {rectangle.MaxX, rectangle.MaxY},
+                                                          {rectangle.MinX, rectangle.MaxY}}};
+  for (const auto& [x, y] : corners) PutPosition(out, {fit(x), fit(rectangle.Height), fit(y)});
+}
+
+Bytes BlockBytes(const Block& block, const Track& track) {
+  const bool isNfs3 = track.IsNfs3;
   Bytes geometry;
   for (const VertexRecord& vertex : block.NextRefVertices) PutVertex(geometry, vertex, isNfs3);
   for (const VertexRecord& vertex : block.OwnRefVertices) PutVertex(geometry, vertex, isNfs3);
@@ -110,11 +180,11 @@ Bytes BlockBytes(const Block& block, bool isNfs3) {
   const std::size_t sectionTablePos = kBlockHeaderSize + geometry.size();
 
   Bytes out;
-  PutZeros(out, 8);
+  PutZeros(out, 8);  // the block's size, twice, known at the end
   AppendU16(out, Count(block.ExtraSections.size()));
   PutZeros(out, 2);
   AppendU32(out, block.Serial);
-  PutZeros(out, 48);
+  PutClippingRectangle(out, ClippingRectangle(block, track));
   AppendU32(out, static_cast<uint32_t>(sectionTablePos - 64));
   AppendU16(out, Count(block.NextRefVertices.size()));
   PutZeros(out, 4);
@@ -137,6 +207,8 @@ Bytes BlockBytes(const Block& block, bool isNfs3) {
     const Bytes bytes = SectionBytes(section);
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
+  StoreLittleEndian(std::span(out).subspan(0, 4), Size32(out.size()));
+  StoreLittleEndian(std::span(out).subspan(4, 4), Size32(out.size()));
   return out;
 }
 
@@ -149,15 +221,11 @@ uint32_t NeighbourTotal(const Block& block) {
   return total;
 }
 
-uint32_t Size32(std::size_t size) {
-  if (size > 0xFFFFFFFF) throw std::length_error("composer: a part larger than 4 GB");
-  return static_cast<uint32_t>(size);
-}
-
-// The superblock of these composed blocks, its header and offsets first.
+// The superblock of these composed blocks, its header (its size, the block
+// count, a 0) and offsets first.
 Bytes SuperblockBytes(const std::vector<Bytes>& blocks) {
   Bytes out;
-  AppendU32(out, 0);
+  AppendU32(out, 0);  // the superblock's size, known at the end
   AppendU32(out, static_cast<uint32_t>(blocks.size()));
   AppendU32(out, 0);
   std::size_t blockPos = 4 * (3 + blocks.size());
@@ -166,13 +234,14 @@ Bytes SuperblockBytes(const std::vector<Bytes>& blocks) {
     blockPos += block.size();
   }
   for (const Bytes& block : blocks) out.insert(out.end(), block.begin(), block.end());
+  StoreLittleEndian(std::span(out).subspan(0, 4), Size32(out.size()));
   return out;
 }
 
 }  // namespace
 
 Section TextureSection(const std::vector<TextureRecord>& textures) {
-  Section section{kTextureTableSection, Count(textures.size()), {}};
+  Section section{kTextureTableSection, Count(textures.size()), {}, {}};
   for (const TextureRecord& texture : textures) {
     AppendU16(section.Body, texture.TextureNumber);
     section.Body.push_back(0);
@@ -186,7 +255,7 @@ Section TextureSection(const std::vector<TextureRecord>& textures) {
 }
 
 Section ShapeSection(const std::vector<ShapeRecord>& shapes, bool isNfs3) {
-  Section section{kShapeSection, Count(shapes.size()), {}};
+  Section section{kShapeSection, Count(shapes.size()), {}, {}};
   for (const ShapeRecord& shape : shapes) {
     const Bytes record = ShapeRecordBytes(shape, isNfs3);
     section.Body.insert(section.Body.end(), record.begin(), record.end());
@@ -195,16 +264,18 @@ Section ShapeSection(const std::vector<ShapeRecord>& shapes, bool isNfs3) {
 }
 
 Section ObjectSection(const std::vector<ObjectRecord>& objects, uint16_t type) {
-  Section section{type, Count(objects.size()), {}};
+  Section section{type, Count(objects.size()), {}, {}};
   for (const ObjectRecord& object : objects) {
     const Bytes record = ObjectRecordBytes(object);
     section.Body.insert(section.Body.end(), record.begin(), record.end());
+    if (object.Kind == 1 || object.Kind == 4) section.Placements.push_back(object.At);
+    for (const AnimationFrame& frame : object.Frames) section.Placements.push_back(frame.At);
   }
   return section;
 }
 
 Section OtherSection(uint16_t type, uint16_t recordCount, Bytes body) {
-  return Section{type, recordCount, std::move(body)};
+  return Section{type, recordCount, std::move(body), {}};
 }
 
 Bytes SectionBytes(const Section& section) {
@@ -247,7 +318,7 @@ Bytes ComposeTrk(const Track& track) {
   for (const Superblock& superblock : track.Superblocks) {
     std::vector<Bytes> blocks;
     for (const Block& block : superblock.Blocks) {
-      blocks.push_back(BlockBytes(block, track.IsNfs3));
+      blocks.push_back(BlockBytes(block, track));
       largestBlock = std::max(largestBlock, blocks.back().size());
       largestNeighbourTotal = std::max(largestNeighbourTotal, NeighbourTotal(block));
     }

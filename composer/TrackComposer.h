@@ -75,11 +75,14 @@ struct ObjectRecord {
   std::optional<uint16_t> FrameCount;
 };
 
-// A typed section: the 8-byte section header and its body.
+// A typed section: the 8-byte section header and its body. An object
+// section also lists where its objects stand (every frame of an animated
+// one), for its block's clipping rectangle.
 struct Section {
   uint16_t Type = 0;
   uint16_t RecordCount = 0;
   Bytes Body;
+  std::vector<Position> Placements;
 };
 
 // The section types, as the readers name them.
@@ -109,6 +112,10 @@ struct ColFile {
 
 Bytes ComposeCol(const ColFile& col);
 
+// A block as the games store it: its header carries the block's size twice
+// and a clipping rectangle that holds its vertices and the places of its
+// objects, flat at the height of its own reference point; the composer
+// measures both from what it writes.
 struct Block {
   uint32_t Serial = 0;
   std::vector<VertexRecord> NextRefVertices;  // group 1: placed from the next block's point
@@ -133,7 +140,7 @@ struct Superblock {
 // A .TRK file starts with the head of the games' files: "TRAC", the version
 // 22, the sizes of the largest superblock and block, the largest number of
 // neighbour records of one block, and a buffer size. `Head` writes other
-// bytes in its place.
+// bytes in its place. Each superblock's header starts with its size.
 struct Track {
   bool IsNfs3 = false;
   std::vector<Position> RefPoints;  // by block serial; their number is the BlockCount

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "col/ColTrack.h"
 #include "edit/TrackRecordMap.h"
@@ -44,6 +45,9 @@ constexpr const char* kExtrasAdvice =
 constexpr const char* kSamplingAdvice =
     "export with Animation > Always Sample Animations off (export_force_sampling=False), which "
     "keeps keys at the frame times that morvane-convert wrote";
+
+// A name from the edited file, in quotes, as a message shows it.
+std::string Quoted(const std::string& name) { return "\"" + UntrustedText(name) + "\""; }
 
 // Refuses the edit: the message names the edited file and what changed.
 class Refusal {
@@ -89,7 +93,8 @@ std::map<std::string, const SceneNode*> NodesByName(const GlbScene& scene, const
   std::map<std::string, const SceneNode*> nodes;
   for (const SceneNode& node : scene.Nodes) {
     if (!nodes.emplace(node.Name, &node).second) {
-      refuse("two nodes are named \"" + node.Name + "\" (a copy made with Shift+D and renamed?)");
+      refuse("two nodes are named " + Quoted(node.Name) +
+             " (a copy made with Shift+D and renamed?)");
     }
   }
   return nodes;
@@ -172,8 +177,8 @@ void CheckIdentity(const OriginalTrack& original, const GlbScene& edited, const 
     const auto found = theirs.find(key);
     if (found == theirs.end() || *found != value) {
       refuse("made from another track: its " + key + " is " +
-             (found == theirs.end() ? std::string("missing") : found->dump()) + ", " +
-             original.Files.TrkName + "'s is " + value.dump());
+             (found == theirs.end() ? std::string("missing") : UntrustedText(found->dump())) +
+             ", " + UntrustedText(original.Files.TrkName) + "'s is " + value.dump());
     }
   }
 }
@@ -183,31 +188,33 @@ void CheckNodes(const GlbScene& mine, const GlbScene& theirs, const Refusal& ref
   const auto edited = NodesByName(theirs, refuse);
   for (const auto& [name, node] : edited) {
     if (!originals.contains(name)) {
-      refuse("node \"" + name + "\" is not one of the track's (added, copied or renamed)");
+      refuse("node " + Quoted(name) + " is not one of the track's (added, copied or renamed)");
     }
   }
   for (const auto& [name, node] : originals) {
     const auto found = edited.find(name);
-    if (found == edited.end()) refuse("node \"" + name + "\" is missing (deleted or renamed)");
+    if (found == edited.end()) refuse("node " + Quoted(name) + " is missing (deleted or renamed)");
     const SceneNode& other = *found->second;
     if (MeshName(mine, *node) != MeshName(theirs, other)) {
-      refuse("node \"" + name + "\" shows mesh \"" + MeshName(theirs, other) + "\" instead of \"" +
-             MeshName(mine, *node) + "\" (a mesh split, joined, renamed or made single-user)");
+      refuse("node " + Quoted(name) + " shows mesh " + Quoted(MeshName(theirs, other)) +
+             " instead of " + Quoted(MeshName(mine, *node)) +
+             " (a mesh split, joined, renamed or made single-user)");
     }
     std::vector<std::string> a = node->Children;
     std::vector<std::string> b = other.Children;
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
-    if (a != b) refuse("the children of node \"" + name + "\" changed (parented anew)");
+    if (a != b) refuse("the children of node " + Quoted(name) + " changed (parented anew)");
     if (other.Transformed) {
-      refuse("node \"" + name + "\" is rotated or scaled; only moves are written back "
-             "(clear them with Alt+R and Alt+S)");
+      refuse("node " + Quoted(name) +
+             " is rotated or scaled; only moves are written back (clear them with Alt+R and "
+             "Alt+S)");
     }
     if (node->Extras.is_object()) {
       for (const auto& [key, value] : node->Extras.items()) {
         if (!other.Extras.is_object() || !other.Extras.contains(key) || other.Extras[key] != value) {
-          refuse("the custom property \"" + key + "\" of node \"" + name +
-                 "\" changed or is missing; " + kExtrasAdvice);
+          refuse("the custom property " + Quoted(key) + " of node " + Quoted(name) +
+                 " changed or is missing; " + kExtrasAdvice);
         }
       }
     }
@@ -220,7 +227,8 @@ void CheckNodes(const GlbScene& mine, const GlbScene& theirs, const Refusal& ref
   for (const std::string& name : mine.SceneNodes) {
     const std::optional<std::array<double, 3>>& at = edited.at(name)->Translation;
     if (at && *at != std::array<double, 3>{}) {
-      refuse("superblock node \"" + name + "\" was moved; move its vertices in Edit Mode instead");
+      refuse("superblock node " + Quoted(name) +
+             " was moved; move its vertices in Edit Mode instead");
     }
   }
 }
@@ -266,8 +274,9 @@ class GeometryMatcher {
     if (sb == faces_.SuperblockOfMesh.end()) return;  // the node checks refused it
     for (const ScenePrimitive& primitive : mesh.Primitives) {
       if (!primitive.HasIdentity) {
-        refuse_("mesh \"" + mesh.Name + "\" lost its second UV map (UVMap.001, TEXCOORD_1), "
-                "which tells each corner's polygon");
+        refuse_("mesh " + Quoted(mesh.Name) +
+                " lost its second UV map (UVMap.001, TEXCOORD_1), which tells each corner's "
+                "polygon");
       }
       for (std::size_t t = 0; t + 3 <= primitive.Corners.size(); t += 3) {
         Triangle(mesh.Name, sb->second, primitive, t);
@@ -307,11 +316,12 @@ class GeometryMatcher {
                          polygons[static_cast<std::size_t>(identity->Polygon)]
                                  .Corners[static_cast<std::size_t>(identity->Corner)] != nullptr;
       if (!known) {
-        refuse_("mesh \"" + mesh + "\" has a triangle with a vertex that no polygon of superblock " +
+        refuse_("mesh " + Quoted(mesh) +
+                " has a triangle with a vertex that no polygon of superblock " +
                 std::to_string(sb + 1) + " has (faces or vertices added, or UVMap.001 edited)");
       }
       if (q >= 0 && identity->Polygon != q) {
-        refuse_("mesh \"" + mesh + "\" has a triangle joining " + PolygonText(sb, q) + " and " +
+        refuse_("mesh " + Quoted(mesh) + " has a triangle joining " + PolygonText(sb, q) + " and " +
                 PolygonText(sb, identity->Polygon) + " (faces added or remade)");
       }
       q = identity->Polygon;
@@ -319,8 +329,8 @@ class GeometryMatcher {
     }
     const PolygonFaces& polygon = polygons[static_cast<std::size_t>(q)];
     if (polygon.Mesh != mesh) {
-      refuse_(PolygonText(sb, q) + " moved from mesh \"" + polygon.Mesh + "\" to \"" + mesh +
-              "\" (meshes split or joined)");
+      refuse_(PolygonText(sb, q) + " moved from mesh " + Quoted(polygon.Mesh) + " to " +
+              Quoted(mesh) + " (meshes split or joined)");
     }
     MatchTriangle(sb, q, polygon, corners);
     NoteMaterial(sb, q, primitive.Material);
@@ -346,8 +356,8 @@ class GeometryMatcher {
     std::map<int32_t, std::string>& materials = edits_[sb].Materials;
     const auto [at, isNew] = materials.try_emplace(q, material);
     if (!isNew && at->second != material) {
-      refuse_("the two triangles of " + PolygonText(sb, q) + " have different materials (\"" +
-              at->second + "\", \"" + material + "\"); give both the same");
+      refuse_("the two triangles of " + PolygonText(sb, q) + " have different materials (" +
+              Quoted(at->second) + ", " + Quoted(material) + "); give both the same");
     }
   }
 
@@ -486,10 +496,24 @@ std::array<int64_t, 2> BlockVertexPlace(const BlockPart& block, const VertexReco
   return {int64_t{vertex->X} * kVertexOffsetStep + from.X, int64_t{vertex->Z} * kVertexOffsetStep + from.Z};
 }
 
+// The channels of every animated node, in file order.
+using ChannelsOfNodes = std::map<std::string, std::vector<const SceneChannel*>>;
+
+ChannelsOfNodes ChannelsByNode(const GlbScene& scene) {
+  ChannelsOfNodes channels;
+  for (const SceneChannel& channel : scene.Channels) channels[channel.Node].push_back(&channel);
+  return channels;
+}
+
 class EditWriter {
  public:
   EditWriter(const OriginalTrack& original, const GlbScene& edited, const Refusal& refuse)
-      : original_(original), edited_(edited), refuse_(refuse), editedNodes_(NodesByName(edited, refuse)) {}
+      : original_(original),
+        edited_(edited),
+        refuse_(refuse),
+        editedNodes_(NodesByName(edited, refuse)),
+        editedChannels_(ChannelsByNode(edited)),
+        originalChannels_(ChannelsByNode(original.Scene)) {}
 
   EditedTrack Apply() {
     TrkDocument trk = original_.Trk;
@@ -565,9 +589,9 @@ class EditWriter {
       const std::optional<int32_t> texture =
           number ? TextureRecordOf(original_.Textures, *number, record.Texture) : std::nullopt;
       if (!texture) {
-        refuse_(PolygonText(sb, q) + " was given material \"" + material + "\", which is not a "
-                "texture of the track (materials are named Surf__ and a texture number of the "
-                "track's texture table)");
+        refuse_(PolygonText(sb, q) + " was given material " + Quoted(material) +
+                ", which is not a texture of the track (materials are named Surf__ and a "
+                "texture number of the track's texture table)");
       }
       record.Texture = static_cast<uint16_t>(*texture);
       ++retextured;
@@ -605,35 +629,37 @@ class EditWriter {
   // The animated object's translation keys into its frames; the number of
   // frames that moved.
   std::size_t WriteKeys(const std::string& node, const std::string& where, ObjectPart& part) {
-    const SceneChannel* channel = nullptr;
-    for (const SceneChannel& c : edited_.Channels) {
-      if (c.Node != node) continue;
-      if (c.Path != "translation") {
-        refuse_(where + " has " + c.Path + " keys; only translation keys are written back");
-      }
-      channel = &c;
-    }
     animated_.insert(node);
-    const SceneChannel* mine = nullptr;
-    for (const SceneChannel& c : original_.Scene.Channels) {
-      if (c.Node == node) mine = &c;
-    }
-    if (channel == nullptr || mine == nullptr) {
+    const auto edited = editedChannels_.find(node);
+    const auto mine = originalChannels_.find(node);
+    if (edited == editedChannels_.end() || mine == originalChannels_.end()) {
       refuse_(where + " lost its animation (its translation keys)");
     }
-    if (channel->Times.size() != mine->Times.size()) {
-      refuse_(where + " has " + Count(channel->Times.size(), "key", "keys") + " instead of its " +
-              Count(mine->Times.size(), "frame", "frames") + " (keys added or deleted, or the "
-              "animation resampled: " + kSamplingAdvice + ")");
+    for (const SceneChannel* c : edited->second) {
+      if (c->Path != "translation") {
+        refuse_(where + " has " + UntrustedText(c->Path) +
+                " keys; only translation keys are written back");
+      }
     }
-    if (channel->Values.size() != channel->Times.size() * 3) {
+    if (edited->second.size() > 1) {
+      refuse_(where + " has " + std::to_string(edited->second.size()) +
+              " animations of its translation; keep one (the others' actions deleted)");
+    }
+    const std::vector<float>& times = *edited->second.front()->Times;
+    const std::vector<float>& values = *edited->second.front()->Values;
+    const std::vector<float>& frameTimes = *mine->second.front()->Times;
+    if (times.size() != frameTimes.size()) {
+      refuse_(where + " has " + Count(times.size(), "key", "keys") + " instead of its " +
+              Count(frameTimes.size(), "frame", "frames") +
+              " (keys added or deleted, or the animation resampled: " + kSamplingAdvice + ")");
+    }
+    if (values.size() != times.size() * 3) {
       refuse_(where + " has translation keys without three values each");
     }
-    if (channel->Times != mine->Times) refuse_(where + " has keys off its frame times; " + kSamplingAdvice);
+    if (times != frameTimes) refuse_(where + " has keys off its frame times; " + kSamplingAdvice);
     std::size_t moved = 0;
-    for (std::size_t k = 0; k < part.Frames.size() && k < mine->Times.size(); ++k) {
-      const std::array<double, 3> at = {channel->Values[k * 3], channel->Values[k * 3 + 1],
-                                        channel->Values[k * 3 + 2]};
+    for (std::size_t k = 0; k < part.Frames.size() && k < frameTimes.size(); ++k) {
+      const std::array<double, 3> at = {values[k * 3], values[k * 3 + 1], values[k * 3 + 2]};
       const std::optional<FixedPosition> to =
           MovedPosition(at, part.Frames[k].At, where + ", frame " + std::to_string(k + 1), refuse_);
       if (!to) continue;
@@ -644,10 +670,10 @@ class EditWriter {
   }
 
   void CheckChannelsBelongToAnimations() const {
-    for (const SceneChannel& channel : edited_.Channels) {
-      if (!animated_.contains(channel.Node)) {
-        refuse_("node \"" + channel.Node + "\" was given " + channel.Path + " keys; only the keys "
-                "of the track's animated objects are written back");
+    for (const auto& [node, channels] : editedChannels_) {
+      if (!animated_.contains(node)) {
+        refuse_("node " + Quoted(node) + " was given " + UntrustedText(channels.front()->Path) +
+                " keys; only the keys of the track's animated objects are written back");
       }
     }
   }
@@ -656,6 +682,8 @@ class EditWriter {
   const GlbScene& edited_;
   const Refusal& refuse_;
   std::map<std::string, const SceneNode*> editedNodes_;
+  ChannelsOfNodes editedChannels_;
+  ChannelsOfNodes originalChannels_;
   std::map<BlockPart*, std::vector<std::array<int64_t, 2>>> movedInBlock_;
   std::set<std::string> animated_;
 };
@@ -674,16 +702,24 @@ std::filesystem::path ScratchName() {
 
 }  // namespace
 
-double FrameSecondsOf(const GlbScene& edited) {
+double FrameSecondsOf(const GlbScene& edited, const std::string& editedName) {
   const json& extras = edited.SceneExtras;
-  if (extras.is_object() && extras.contains("frameSeconds") && extras["frameSeconds"].is_number()) {
-    return extras["frameSeconds"].get<double>();
+  if (!extras.is_object() || !extras.contains("frameSeconds")) return kDefaultFrameSeconds;
+  const json& value = extras["frameSeconds"];
+  if (!value.is_number() || !(value.get<double>() >= kMinFrameSeconds) ||
+      !(value.get<double>() <= kMaxFrameSeconds)) {
+    std::ostringstream range;
+    range << kMinFrameSeconds << " to " << kMaxFrameSeconds;
+    throw CorruptFileError(editedName +
+                               ": scenes[0].extras.frameSeconds: expected the frame time of the "
+                               "track's animation, from " +
+                               range.str() + " seconds, not " + UntrustedText(value.dump()),
+                           ErrorPlace(editedName, "JSON chunk"));
   }
-  return kDefaultFrameSeconds;
+  return value.get<double>();
 }
 
-OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
-                                const std::filesystem::path& scratchFolder) {
+OriginalTrack ReadOriginalTrack(TrackBytes files) {
   OriginalTrack original;
   original.Files = std::move(files);
   const TrackBytes& f = original.Files;
@@ -700,7 +736,32 @@ OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
     original.Superblocks.push_back(BuildSuperblock(
         part, context, part.Number == 1 ? col.FirstSuperblock : SuperblockTables{}, quiet));
   }
+  return original;
+}
 
+GlbLimits EditLimits(const OriginalTrack& original) {
+  // A polygon is at most two triangles. The converter's JSON takes a few
+  // bytes per byte of a small track's files and about one of a large
+  // track's; Blender's a little more.
+  constexpr int64_t kCornersPerPolygon = 6;
+  constexpr int64_t kJsonBytesPerTrackByte = 16;
+  constexpr int64_t kJsonBytesOfAnyTrack = int64_t{1} << 20;
+  GlbLimits limits;
+  limits.Corners = 0;
+  for (const SuperblockResult& superblock : original.Superblocks) {
+    limits.Corners += kCornersPerPolygon * static_cast<int64_t>(superblock.Mesh.Polygons.size());
+  }
+  const auto trackBytes =
+      static_cast<int64_t>(original.Files.Trk.size() + original.Files.Col.size());
+  limits.JsonBytes = kJsonBytesOfAnyTrack + kJsonBytesPerTrackByte * trackBytes;
+  return limits;
+}
+
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+                       const std::filesystem::path& scratchFolder) {
+  if (original.SceneFrameSeconds == frameSeconds) return;
+  const TrackBytes& f = original.Files;
+  const LogSink quiet = [](const std::string&) {};
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
   const std::filesystem::path name = ScratchName();
@@ -726,8 +787,9 @@ OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
     }
   } remove{path};
   const Bytes bytes = ReadWholeFile(path, "the converter's .glb of the track");
+  original.SceneFrameSeconds.reset();
   original.Scene = ReadGlbScene(bytes, f.TrkName + " (as converted)");
-  return original;
+  original.SceneFrameSeconds = frameSeconds;
 }
 
 EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
@@ -736,6 +798,14 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
   CheckIdentity(original, edited, refuse);
   CheckNodes(original.Scene, edited, refuse);
   return EditWriter(original, edited, refuse).Apply();
+}
+
+EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> edited,
+                            const std::string& editedName,
+                            const std::filesystem::path& scratchFolder) {
+  const GlbScene scene = ReadGlbScene(edited, editedName, EditLimits(original));
+  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), scratchFolder);
+  return ApplyEdits(original, scene, editedName);
 }
 
 }  // namespace morvane::edit

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,18 +42,33 @@ struct OriginalTrack {
   ColDocument Col;
   TextureTable Textures;
   std::vector<SuperblockResult> Superblocks;
+  // The scene of the .glb that a conversion with the frame time
+  // SceneFrameSeconds makes, once MakeOriginalScene has made it.
   GlbScene Scene;
+  std::optional<double> SceneFrameSeconds;
 };
 
-// The frame time that made `edited`: its scene's "frameSeconds" when the
-// extras hold it, else the converter's default.
-double FrameSecondsOf(const GlbScene& edited);
+// The frame time that made `edited` (named `editedName` in messages): its
+// scene's "frameSeconds" when the extras hold it, else the converter's
+// default. A value that is no frame time the converter writes is a
+// CorruptFileError.
+double FrameSecondsOf(const GlbScene& edited, const std::string& editedName);
 
-// Reads both files and makes their .glb with `frameSeconds`, in a file of
-// `scratchFolder` that is removed once read back. Errors of the track's
-// files are the readers'.
-OriginalTrack ReadOriginalTrack(TrackBytes files, double frameSeconds,
-                                const std::filesystem::path& scratchFolder);
+// Reads both files and builds what a conversion builds of them. Errors of
+// the track's files are the readers'.
+OriginalTrack ReadOriginalTrack(TrackBytes files);
+
+// What an edited .glb of `original` may hold: no more triangle corners than
+// its polygons have, and a JSON chunk of at most a generous multiple of its
+// files' sizes, so that reading a hostile file takes memory in proportion
+// to the track.
+GlbLimits EditLimits(const OriginalTrack& original);
+
+// Makes original.Scene with `frameSeconds`, unless it was made with that
+// frame time already: the .glb a conversion makes, written into a file of
+// `scratchFolder` that is removed once read back.
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+                       const std::filesystem::path& scratchFolder);
 
 // The new files and one line per kind of change per superblock
 // ("superblock 2: 3 vertices moved, 1 polygon re-textured"); no line when
@@ -67,5 +84,12 @@ struct EditedTrack {
 // RefusedEditError naming what changed; nothing is returned then.
 EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
                        const std::string& editedName);
+
+// The whole way back from the edited file's bytes (named `editedName` in
+// messages): read within EditLimits, matched against the original's scene
+// made with the edited file's frame time, and applied.
+EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> edited,
+                            const std::string& editedName,
+                            const std::filesystem::path& scratchFolder);
 
 }  // namespace morvane::edit

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "gltf/GltfDocument.h"
-#include "model/CheckedMath.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
 #include "model/ForwardReader.h"
@@ -33,8 +32,9 @@ const std::map<std::string, int32_t, std::less<>> kComponentsOfType = {
 // Reads the JSON and the binary chunk of one file; every failure names it.
 class GlbParser {
  public:
-  GlbParser(std::string fileName, const json& root, std::span<const uint8_t> bin)
-      : fileName_(std::move(fileName)), root_(root), bin_(bin) {}
+  GlbParser(std::string fileName, const json& root, std::span<const uint8_t> bin,
+            const GlbLimits& limits)
+      : fileName_(std::move(fileName)), root_(root), bin_(bin), limits_(limits) {}
 
   GlbScene Scene() {
     GlbScene scene;
@@ -163,7 +163,8 @@ class GlbParser {
     }
     for (const SceneNode& node : scene.Nodes) {
       if (node.Mesh >= static_cast<int32_t>(scene.Meshes.size())) {
-        Fail("node " + node.Name, "a mesh index below " + std::to_string(scene.Meshes.size()));
+        Fail("node \"" + UntrustedText(node.Name) + "\"",
+             "a mesh index below " + std::to_string(scene.Meshes.size()));
       }
     }
   }
@@ -212,41 +213,56 @@ class GlbParser {
       Fail(where + ".attributes", "an object");
     }
     const std::string at = where + ".attributes";
-    const std::vector<float>& positions = Floats(Index(*attributes, "POSITION", at), 3);
-    const std::vector<float>& texCoords = Floats(Index(*attributes, "TEXCOORD_0", at), 2);
+    const FloatsRead positions = Floats(Index(*attributes, "POSITION", at), 3);
+    const FloatsRead texCoords = Floats(Index(*attributes, "TEXCOORD_0", at), 2);
     out.HasIdentity = attributes->contains("TEXCOORD_1");
-    const std::size_t vertices = positions.size() / 3;
-    const std::vector<float> identities =
-        out.HasIdentity ? Floats(Index(*attributes, "TEXCOORD_1", at), 2)
-                        : std::vector<float>(vertices * 2, -1.0f);
-    if (texCoords.size() / 2 != vertices || identities.size() / 2 != vertices) {
+    const FloatsRead identities =
+        out.HasIdentity ? Floats(Index(*attributes, "TEXCOORD_1", at), 2) : nullptr;
+    const std::size_t vertices = positions->size() / 3;
+    if (texCoords->size() / 2 != vertices || (identities && identities->size() / 2 != vertices)) {
       Fail(at, "as many texture coordinates of both sets as positions");
     }
     std::vector<uint32_t> indices;
     if (primitive.contains("indices")) {
-      indices = Indices(Index(primitive, "indices", where));
+      const int32_t accessor = Index(primitive, "indices", where);
+      const Layout layout = IndexLayout(accessor);
+      CountCorners(layout.Count, where + ".indices");
+      indices = Indices(accessor, layout);
     } else {
+      CountCorners(static_cast<int64_t>(vertices), where);
       for (std::size_t v = 0; v < vertices; ++v) indices.push_back(static_cast<uint32_t>(v));
     }
     if (indices.size() % 3 != 0) Fail(where + ".indices", "three indices per triangle");
-    corners_ += indices.size();
-    if (corners_ > bin_.size()) {
-      Fail(where + ".indices", "no more triangle corners in the file than bytes in its binary "
-                               "chunk (index accessors shared by primitives)");
-    }
+    out.Corners.reserve(indices.size());
     for (const uint32_t index : indices) {
       if (index >= vertices) {
         Fail(where + ".indices", "indices below the vertex count " + std::to_string(vertices) +
                                      ", not " + std::to_string(index));
       }
       SceneVertex& vertex = out.Corners.emplace_back();
-      for (std::size_t c = 0; c < 3; ++c) vertex.Position[c] = positions[index * 3 + c];
+      for (std::size_t c = 0; c < 3; ++c) vertex.Position[c] = (*positions)[index * 3 + c];
       for (std::size_t c = 0; c < 2; ++c) {
-        vertex.TexCoord[c] = texCoords[index * 2 + c];
-        vertex.Identity[c] = identities[index * 2 + c];
+        vertex.TexCoord[c] = (*texCoords)[index * 2 + c];
+        vertex.Identity[c] = identities ? (*identities)[index * 2 + c] : -1.0f;
       }
     }
     return out;
+  }
+
+  // Counts a primitive's corners before any is built: together no more than
+  // an edit can have, nor than the binary chunk has bytes (primitives that
+  // share an index accessor).
+  void CountCorners(int64_t count, const std::string& where) {
+    corners_ += count;
+    if (corners_ > limits_.Corners) {
+      Fail(where, "no more triangle corners than the track's polygons have (" +
+                      std::to_string(limits_.Corners) + "); faces added or meshes copied");
+    }
+    if (corners_ > static_cast<int64_t>(bin_.size())) {
+      Fail(where,
+           "no more triangle corners in the file than bytes in its binary chunk (index "
+           "accessors shared by primitives)");
+    }
   }
 
   void ReadChannels(const json& animation, GlbScene& scene) {
@@ -279,7 +295,8 @@ class GlbParser {
   }
 
   // An accessor's layout, checked against its buffer view and the binary
-  // chunk: the bytes of element i start at First + i * Stride.
+  // chunk: the bytes of element i start at First + i * Stride. Sizes are
+  // reckoned in 64 bits, where no product of two 32-bit fields overflows.
   struct Layout {
     int32_t First = 0;
     int32_t Stride = 0;
@@ -296,7 +313,9 @@ class GlbParser {
     layout.Count = Index(a, "count", where);
     const std::string type = Text(a, "type", where);
     const auto components = kComponentsOfType.find(type);
-    if (components == kComponentsOfType.end()) Fail(where + ".type", "SCALAR, VEC2, VEC3, VEC4 or MAT4");
+    if (components == kComponentsOfType.end()) {
+      Fail(where + ".type", "SCALAR, VEC2, VEC3, VEC4 or MAT4");
+    }
     layout.Components = components->second;
     const auto componentType = a.find("componentType");
     if (componentType == a.end() || !componentType->is_number_integer()) {
@@ -306,31 +325,32 @@ class GlbParser {
     layout.ComponentSize = layout.ComponentType == kFloat || layout.ComponentType == kUnsignedInt ? 4
                            : layout.ComponentType == kUnsignedShort                              ? 2
                                                                                                  : 1;
-    const int32_t elementSize = CheckedMul(layout.ComponentSize, layout.Components, "element size");
+    const int32_t elementSize = layout.ComponentSize * layout.Components;  // at most 64
     const int32_t viewIndex = Index(a, "bufferView", where);
     const std::string viewWhere = "bufferViews[" + std::to_string(viewIndex) + "]";
     const json& view = Element("bufferViews", viewIndex, where + ".bufferView");
-    if (Index(view, "buffer", viewWhere) != 0) Fail(viewWhere + ".buffer", "buffer 0, the binary chunk");
-    const int32_t viewOffset = Index(view, "byteOffset", viewWhere, 0);
-    const int32_t viewLength = Index(view, "byteLength", viewWhere);
+    if (Index(view, "buffer", viewWhere) != 0) {
+      Fail(viewWhere + ".buffer", "buffer 0, the binary chunk");
+    }
+    const int64_t viewOffset = Index(view, "byteOffset", viewWhere, 0);
+    const int64_t viewLength = Index(view, "byteLength", viewWhere);
     layout.Stride = Index(view, "byteStride", viewWhere, elementSize);
     if (layout.Stride < elementSize) Fail(viewWhere + ".byteStride", "at least the element size");
-    const int32_t accessorOffset = Index(a, "byteOffset", where, 0);
+    const int64_t accessorOffset = Index(a, "byteOffset", where, 0);
     if (static_cast<int64_t>(bin_.size()) < viewOffset ||
         static_cast<int64_t>(bin_.size()) - viewOffset < viewLength) {
       Fail(viewWhere, "bytes inside the binary chunk of " + std::to_string(bin_.size()) + " bytes");
     }
-    if (layout.Count > 0) {
-      const int32_t last = CheckedAdd(
-          CheckedAdd(accessorOffset, CheckedMul(layout.Count - 1, layout.Stride, "accessor size"),
-                     "accessor size"),
-          elementSize, "accessor size");
-      if (last > viewLength) {
-        Fail(where, "elements inside its buffer view (" + std::to_string(last) + " bytes of " +
-                        std::to_string(viewLength) + ")");
-      }
+    const int64_t end =
+        layout.Count == 0
+            ? accessorOffset
+            : accessorOffset + int64_t{layout.Count - 1} * layout.Stride + elementSize;
+    if (end > viewLength) {
+      Fail(where, "elements inside its buffer view (" + std::to_string(end) + " bytes of " +
+                      std::to_string(viewLength) + ")");
     }
-    layout.First = CheckedAdd(viewOffset, accessorOffset, "accessor start");
+    // Inside the view, which lies inside the chunk of at most 2 GiB.
+    layout.First = static_cast<int32_t>(viewOffset + accessorOffset);
     return layout;
   }
 
@@ -354,44 +374,53 @@ class GlbParser {
     }
   }
 
-  const std::vector<float>& Floats(int32_t accessor, int32_t components) {
+  // The values of a float accessor, read once however often it is used.
+  using FloatsRead = std::shared_ptr<const std::vector<float>>;
+  FloatsRead Floats(int32_t accessor, int32_t components) {
+    const std::string where = "accessors[" + std::to_string(accessor) + "]";
     const auto cached = floats_.find(accessor);
     if (cached != floats_.end()) {
       if (cached->second.Components != components) {
-        Fail("accessors[" + std::to_string(accessor) + "]",
-             std::to_string(components) + " float component(s) per element");
+        Fail(where, std::to_string(components) + " float component(s) per element");
       }
       return cached->second.Values;
     }
-    const std::string where = "accessors[" + std::to_string(accessor) + "]";
     const Layout layout = AccessorLayout(accessor, where);
     if (layout.ComponentType != kFloat || layout.Components != components) {
       Fail(where, std::to_string(components) + " float component(s) per element");
     }
-    std::vector<float>& values = floats_[accessor].Values;
-    floats_[accessor].Components = components;
-    values.reserve(static_cast<std::size_t>(layout.Count) * static_cast<std::size_t>(components));
+    auto values = std::make_shared<std::vector<float>>();
+    values->reserve(static_cast<std::size_t>(layout.Count) * static_cast<std::size_t>(components));
     ReadElements(layout, where, [&](std::span<const uint8_t> element) {
       for (int32_t c = 0; c < components; ++c) {
-        values.push_back(std::bit_cast<float>(DecodeU32At(element, static_cast<std::size_t>(c) * 4)));
+        values->push_back(
+            std::bit_cast<float>(DecodeU32At(element, static_cast<std::size_t>(c) * 4)));
       }
     });
+    floats_[accessor] = {components, values};
     return values;
   }
 
-  std::vector<uint32_t> Indices(int32_t accessor) {
+  Layout IndexLayout(int32_t accessor) const {
     const std::string where = "accessors[" + std::to_string(accessor) + "]";
     const Layout layout = AccessorLayout(accessor, where);
     const bool known = layout.ComponentType == kUnsignedByte ||
-                       layout.ComponentType == kUnsignedShort || layout.ComponentType == kUnsignedInt;
+                       layout.ComponentType == kUnsignedShort ||
+                       layout.ComponentType == kUnsignedInt;
     if (!known || layout.Components != 1) Fail(where, "unsigned byte, short or int scalars");
+    return layout;
+  }
+
+  std::vector<uint32_t> Indices(int32_t accessor, const Layout& layout) {
     std::vector<uint32_t> indices;
     indices.reserve(static_cast<std::size_t>(layout.Count));
-    ReadElements(layout, where, [&](std::span<const uint8_t> element) {
-      indices.push_back(layout.ComponentSize == 4   ? DecodeU32At(element, 0)
-                        : layout.ComponentSize == 2 ? static_cast<uint32_t>(DecodeU16At(element, 0))
-                                                    : element[0]);
-    });
+    ReadElements(layout, "accessors[" + std::to_string(accessor) + "]",
+                 [&](std::span<const uint8_t> element) {
+                   indices.push_back(layout.ComponentSize == 4 ? DecodeU32At(element, 0)
+                                     : layout.ComponentSize == 2
+                                         ? static_cast<uint32_t>(DecodeU16At(element, 0))
+                                         : element[0]);
+                 });
     return indices;
   }
 
@@ -400,13 +429,14 @@ class GlbParser {
   std::span<const uint8_t> bin_;
   std::vector<std::string> materialNames_;
   std::vector<std::pair<int32_t, int32_t>> childIndices_;
+  const GlbLimits& limits_;
   struct FloatValues {
     int32_t Components = 0;
-    std::vector<float> Values;
+    FloatsRead Values;
   };
   std::map<int32_t, FloatValues> floats_;  // accessors read so far
   uint64_t read_ = 0;                      // bytes of accessor elements read
-  uint64_t corners_ = 0;                   // triangle corners so far
+  int64_t corners_ = 0;                    // triangle corners so far
   int32_t nodeCount_ = 0;
   int32_t meshCount_ = 0;
   int32_t animationCount_ = 0;
@@ -426,7 +456,8 @@ std::span<const uint8_t> ReadChunk(ForwardReader& in, uint32_t type, const char*
 
 }  // namespace
 
-GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName) {
+GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName,
+                      const GlbLimits& limits) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
     throw CorruptFileError(fileName + ": larger than 2 GiB, more than a track's .glb holds",
                            ErrorPlace(fileName));
@@ -444,25 +475,46 @@ GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileNam
   // spans of the bytes it was given.
   in.SetContext("JSON chunk");
   const auto text = ReadChunk(in, kJsonChunkType, "JSON chunk");
+  if (static_cast<int64_t>(text.size()) > limits.JsonBytes) {
+    throw CorruptFileError(fileName + ": the JSON chunk holds " + std::to_string(text.size()) +
+                               " bytes; an edit of the track needs at most " +
+                               std::to_string(limits.JsonBytes),
+                           ErrorPlace(fileName, "JSON chunk"));
+  }
   std::span<const uint8_t> bin;
   if (in.BytesLeft() > 0) {
     in.SetContext("binary chunk");
     bin = ReadChunk(in, kBinChunkType, "binary chunk");
   }
+  // Deeper nesting is refused as it is met, before the values that nothing
+  // reads would take the stack of whatever walks them.
+  const json::parser_callback_t depthCheck = [&](int depth, json::parse_event_t event, json&) {
+    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+        depth >= kMostJsonDepth) {
+      throw CorruptFileError(fileName + ": the JSON chunk nests objects and arrays more than " +
+                                 std::to_string(kMostJsonDepth) + " deep",
+                             ErrorPlace(fileName, "JSON chunk"));
+    }
+    return true;
+  };
   json root;
   try {
-    root = json::parse(text.begin(), text.end());
+    root = json::parse(text.begin(), text.end(), depthCheck);
   } catch (const json::exception& error) {
-    throw CorruptFileError(fileName + ": the JSON chunk is not JSON: " + error.what(),
-                           ErrorPlace(fileName, "JSON chunk"));
+    throw CorruptFileError(
+        fileName + ": the JSON chunk is not JSON: " + UntrustedText(error.what(), kMostPathBytes),
+        ErrorPlace(fileName, "JSON chunk"));
   }
   if (!root.is_object()) {
-    throw CorruptFileError(fileName + ": the JSON chunk is not a JSON object", ErrorPlace(fileName, "JSON chunk"));
+    throw CorruptFileError(fileName + ": the JSON chunk is not a JSON object",
+                           ErrorPlace(fileName, "JSON chunk"));
   }
   try {
-    return GlbParser(fileName, root, bin).Scene();
+    return GlbParser(fileName, root, bin, limits).Scene();
   } catch (const json::exception& error) {
-    throw CorruptFileError(fileName + ": unexpected JSON: " + error.what(), ErrorPlace(fileName, "JSON chunk"));
+    throw CorruptFileError(
+        fileName + ": unexpected JSON: " + UntrustedText(error.what(), kMostPathBytes),
+        ErrorPlace(fileName, "JSON chunk"));
   }
 }
 

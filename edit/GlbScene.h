@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -16,7 +18,11 @@ namespace morvane::edit {
 // accessors is checked against the binary chunk before a byte is read, and
 // anything that cannot be read is one of the project's errors (mostly a
 // CorruptFileError) naming the file, the object ("accessors[3]") or the
-// byte offset, and what was expected.
+// byte offset, and what was expected. Names from the file appear in messages
+// as UntrustedText shows them. Its JSON nests at most kMostJsonDepth deep
+// (the converter writes 6, Blender a few more), and what it holds is checked
+// against GlbLimits before the memory that it takes is used, so that the
+// memory of reading a file stays within a small multiple of its size.
 
 // One corner of a triangle: its position, its texture coordinates
 // (TEXCOORD_0) and its identity (TEXCOORD_1: the polygon and the corner it
@@ -48,12 +54,13 @@ struct SceneNode {
   nlohmann::json Extras;              // null when the node has none
 };
 
-// One channel of any animation of the file, with its keys.
+// One channel of any animation of the file, with its keys. Channels that
+// share an accessor share its values.
 struct SceneChannel {
   std::string Node;
   std::string Path;  // "translation", "rotation", "scale", "weights"
-  std::vector<float> Times;
-  std::vector<float> Values;  // Components() per key
+  std::shared_ptr<const std::vector<float>> Times;
+  std::shared_ptr<const std::vector<float>> Values;  // Components() per key
 };
 
 struct GlbScene {
@@ -64,7 +71,17 @@ struct GlbScene {
   std::vector<SceneChannel> Channels;
 };
 
+inline constexpr int kMostJsonDepth = 64;
+
+// What a file may hold at most: an edited file no more than an edit of its
+// track can need.
+struct GlbLimits {
+  int64_t JsonBytes = std::numeric_limits<int64_t>::max();  // of the JSON chunk
+  int64_t Corners = std::numeric_limits<int64_t>::max();    // of every primitive together
+};
+
 // Reads a whole .glb held in `bytes`; `fileName` names it in messages.
-GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName);
+GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName,
+                      const GlbLimits& limits = {});
 
 }  // namespace morvane::edit

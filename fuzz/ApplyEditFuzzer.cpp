@@ -13,23 +13,20 @@
 
 namespace {
 
-const morvane::edit::OriginalTrack& SampleTrack() {
-  static const morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(
+morvane::edit::OriginalTrack& SampleTrack() {
+  static morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(
       {"TR00.TRK", "TR00.COL", false,
        morvane::composer::ComposeTrk(morvane::composer::SampleTrack(false)),
-       morvane::composer::ComposeCol(morvane::composer::SampleCol(false))},
-      morvane::kDefaultFrameSeconds, morvane::fuzz::WorkFolder());
+       morvane::composer::ComposeCol(morvane::composer::SampleCol(false))});
   return original;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const morvane::edit::OriginalTrack& original = SampleTrack();
   try {
-    const morvane::edit::GlbScene edited =
-        morvane::edit::ReadGlbScene(std::span(data, size), "edited.glb");
-    morvane::edit::ApplyEdits(original, edited, "edited.glb");
+    morvane::edit::ApplyEditedFile(SampleTrack(), std::span(data, size), "edited.glb",
+                                   morvane::fuzz::WorkFolder());
   } catch (const morvane::Error&) {
     // A refused or damaged file is a correct outcome; anything else escapes and is a finding.
   }

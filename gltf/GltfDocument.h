@@ -112,7 +112,9 @@ struct Mesh {
 };
 
 // What an object's node keeps of its record in `extras`, after its
-// superblock.
+// superblock. Every extras value is a number or a string, which every
+// reader keeps (Assimp's exporters stop at an array or object in them): an
+// animated object's "frames" is the JSON text {"A":[...],"B":[...],...}.
 struct ObjectExtras {
   int32_t Kind = 0;
   int32_t Block = 0;          // 0: the .COL file
@@ -131,10 +133,13 @@ struct Node {
   std::optional<ObjectExtras> Object;
 };
 
+// A material shows its picture as it is (base colour factor white), or,
+// where it has none, the texture record's colour; the colour is also kept
+// in `extras` ("recordColour": "#rrggbb").
 struct Material {
   int32_t TextureNumber = 0;
   std::string Name;  // "Surf__042"
-  Colour Rgb;        // 0..255 each
+  Colour Rgb;        // the texture record's colour, 0..255 each
   int32_t Texture = -1;
   bool Mask = false;  // the image has transparent pixels
 };

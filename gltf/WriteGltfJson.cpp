@@ -157,14 +157,23 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
   out.EndObject();
 }
 
-// One member of the animation frames: the named value of every frame.
-template <typename Value>
-void WriteFrameValues(JsonWriter& out, std::string_view key,
-                      const std::vector<AnimationFrame>& frames, const Value& value) {
-  out.Key(key);
-  out.StartArray();
-  for (const AnimationFrame& f : frames) out.Int(value(f));
-  out.EndArray();
+// The frames' A, B, C and V as the JSON text of an object of four arrays,
+// {"A":[...],"B":[...],"C":[...],"V":[...]}, one element per frame. Extras
+// values are kept flat: Assimp's exporters stop at any array or object in
+// them (its scene copy takes no nested metadata), a string passes through
+// every exporter and Blender's custom properties alike.
+std::string FrameValuesText(const std::vector<AnimationFrame>& frames) {
+  nlohmann::json values = {{"A", nlohmann::json::array()},
+                           {"B", nlohmann::json::array()},
+                           {"C", nlohmann::json::array()},
+                           {"V", nlohmann::json::array()}};
+  for (const AnimationFrame& f : frames) {
+    values["A"].push_back(f.A);
+    values["B"].push_back(f.B);
+    values["C"].push_back(f.C);
+    values["V"].push_back(f.V);
+  }
+  return values.dump();
 }
 
 void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
@@ -173,15 +182,8 @@ void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
   out.Member("objectSection", o.ObjectSection);
   out.Member("record", o.Record);
   WriteShapeOrigin(out, o.Shape);
-  if (o.Frames.empty()) return;
   // The meaning of A, B, C and V is not known: kept as read, frame by frame.
-  out.Key("frames");
-  out.StartObject();
-  WriteFrameValues(out, "A", o.Frames, [](const AnimationFrame& f) { return f.A; });
-  WriteFrameValues(out, "B", o.Frames, [](const AnimationFrame& f) { return f.B; });
-  WriteFrameValues(out, "C", o.Frames, [](const AnimationFrame& f) { return f.C; });
-  WriteFrameValues(out, "V", o.Frames, [](const AnimationFrame& f) { return f.V; });
-  out.EndObject();
+  if (!o.Frames.empty()) out.Member("frames", FrameValuesText(o.Frames));
 }
 
 void WriteNode(JsonWriter& out, const Node& n) {
@@ -198,7 +200,20 @@ void WriteNode(JsonWriter& out, const Node& n) {
   out.EndObject();
 }
 
-double Unit(int32_t channel) { return std::clamp(channel, 0, 255) / 255.0; }
+int32_t Byte(int32_t channel) { return std::clamp(channel, 0, 255); }
+
+double Unit(int32_t channel) { return Byte(channel) / 255.0; }
+
+// 16 lowercase hexadecimal digits (defined with the scene's extras).
+std::string HexDigits(uint64_t value);
+
+// "#rrggbb", in lowercase hexadecimal digits.
+std::string ColourText(const Colour& rgb) {
+  const uint64_t value = static_cast<uint64_t>(Byte(rgb.Red)) << 16 |
+                         static_cast<uint64_t>(Byte(rgb.Green)) << 8 |
+                         static_cast<uint64_t>(Byte(rgb.Blue));
+  return "#" + HexDigits(value).substr(10);
+}
 
 constexpr const char* kUnlit = "KHR_materials_unlit";
 
@@ -207,8 +222,12 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   out.Member("name", m.Name);
   out.Key("pbrMetallicRoughness");
   out.StartObject();
-  const std::array<double, 4> baseColour = {Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue),
-                                            1.0};
+  // glTF multiplies the picture by the factor: a picture shows as it is
+  // (white), and the record's colour stands in where there is no picture.
+  const std::array<double, 4> baseColour =
+      m.Texture >= 0
+          ? std::array<double, 4>{1.0, 1.0, 1.0, 1.0}
+          : std::array<double, 4>{Unit(m.Rgb.Red), Unit(m.Rgb.Green), Unit(m.Rgb.Blue), 1.0};
   out.Numbers("baseColorFactor", baseColour.data(), baseColour.size());
   out.Member("metallicFactor", 0.0);
   out.Member("roughnessFactor", 1.0);
@@ -230,6 +249,7 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   out.Key("extras");
   out.StartObject();
   out.Member("textureNumber", m.TextureNumber);
+  out.Member("recordColour", ColourText(m.Rgb));
   out.EndObject();
   if (m.Mask) out.Member("alphaMode", "MASK");
   out.EndObject();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace morvane {
@@ -89,5 +90,16 @@ class RefusedEditError : public Error {
  public:
   using Error::Error;
 };
+
+// Text that a message quotes from a file or a path (a node's name, a track's
+// folder) as a message may show it: on one line, harmless to a terminal and
+// short. Control characters (C0, DEL, C1) and the characters that break a
+// line or turn the text's direction are written as \uXXXX, bytes that are
+// not UTF-8 become U+FFFD, and text longer than `mostBytes` is cut at a
+// character and ends in "...". Text shown so once is shown again unchanged.
+inline constexpr std::size_t kMostQuotedBytes = 100;  // a name (Blender's hold 63 bytes)
+inline constexpr std::size_t kMostPathBytes = 400;    // a path given or found
+inline constexpr std::size_t kMostLineBytes = 1200;   // a whole failure line
+std::string UntrustedText(std::string_view text, std::size_t mostBytes = kMostQuotedBytes);
 
 }  // namespace morvane

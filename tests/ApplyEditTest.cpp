@@ -24,6 +24,7 @@
 #include "model/ForwardReader.h"
 #include "model/LittleEndian.h"
 #include "support/GlbChecker.h"
+#include "support/MeasuredRun.h"
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
@@ -94,9 +95,8 @@ void Convert(const ComposedTrack& track, Converted& out,
 
 Bytes FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path, "a test file"); }
 
-// A .glb of this JSON and binary chunk.
-Bytes ComposeGlb(const json& document, const Bytes& bin) {
-  std::string text = document.dump();
+// A .glb of this JSON text and binary chunk.
+Bytes ComposeGlb(std::string text, const Bytes& bin) {
   while (text.size() % 4 != 0) text.push_back(' ');
   Bytes padded = bin;
   while (padded.size() % 4 != 0) padded.push_back(0);
@@ -200,10 +200,43 @@ struct GlbEdit {
     throw std::runtime_error("no point of " + std::to_string(corners) + " corners in " + mesh);
   }
 
-  Bytes Written() const { return ComposeGlb(File.Json, File.Bin); }
+  // A new accessor of `count` zero elements of `type` ("SCALAR", "VEC3")
+  // and `componentType`, in a buffer view of its own after the binary
+  // chunk's bytes.
+  int AddAccessor(std::size_t count, const std::string& type, int componentType) {
+    const std::size_t size = componentType == 5126 || componentType == 5125 ? 4
+                             : componentType == 5123                        ? 2
+                                                                            : 1;
+    const std::size_t components = type == "VEC3" ? 3 : type == "VEC2" ? 2 : 1;
+    while (File.Bin.size() % 4 != 0) File.Bin.push_back(0);
+    const std::size_t at = File.Bin.size();
+    File.Bin.resize(at + count * size * components);
+    File.Json["buffers"][0]["byteLength"] = File.Bin.size();
+    File.Json["bufferViews"].push_back(
+        {{"buffer", 0}, {"byteOffset", at}, {"byteLength", count * size * components}});
+    File.Json["accessors"].push_back({{"bufferView", File.Json["bufferViews"].size() - 1},
+                                      {"componentType", componentType},
+                                      {"count", count},
+                                      {"type", type}});
+    return static_cast<int>(File.Json["accessors"].size() - 1);
+  }
+
+  // JSON text written in place of the string value `mark` (with its quotes):
+  // for JSON that a test cannot build as a value, such as nesting far deeper
+  // than walking it recursively survives.
+  std::map<std::string, std::string> RawJson;
+
+  Bytes Written() const {
+    std::string text = File.Json.dump();
+    for (const auto& [mark, raw] : RawJson) {
+      const std::string quoted = "\"" + mark + "\"";
+      text.replace(text.find(quoted), quoted.size(), raw);
+    }
+    return ComposeGlb(std::move(text), File.Bin);
+  }
 };
 
-GlbEdit Open(const Converted& converted) { return {testing::CheckGlbFile(converted.Glb)}; }
+GlbEdit Open(const Converted& converted) { return {testing::CheckGlbFile(converted.Glb), {}}; }
 
 // Applies the edited bytes to the converted track, into `out`.
 std::vector<std::string> Apply(const Converted& converted, const Bytes& edited,
@@ -437,7 +470,9 @@ std::vector<Refused> RefusedEdits() {
        },
        "export_extras=True"},
       {"another track's file",
-       [](GlbEdit& e, const Converted&) { e.File.Json["scenes"][0]["extras"]["trkFnv1a64"] = "0123456789abcdef"; },
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["trkFnv1a64"] = "0123456789abcdef";
+       },
        "made from another track"},
       {"keys off the frame grid",
        [](GlbEdit& e, const Converted&) {
@@ -446,25 +481,152 @@ std::vector<Refused> RefusedEdits() {
        },
        "export_force_sampling=False"},
       {"a damaged binary chunk",
-       [](GlbEdit& e, const Converted&) {
-         e.File.Json["accessors"][0]["count"] = 100000000;
-       },
+       [](GlbEdit& e, const Converted&) { e.File.Json["accessors"][0]["count"] = 100000000; },
        "accessors[0]: expected elements inside its buffer view"},
+      {"an accessor whose size overflows 32 bits",
+       [](GlbEdit& e, const Converted&) {
+         const int positions = e.Mesh("0001")["primitives"][0]["attributes"]["POSITION"];
+         e.File.Json["accessors"][positions]["count"] = 2147483647;
+       },
+       "]: expected elements inside its buffer view (25769803764 bytes of"},
+      // Nesting that walking it recursively, as copying, comparing or
+      // printing JSON does, would not survive.
+      {"arrays nested 100000 deep in a node's extras",
+       [](GlbEdit& e, const Converted&) {
+         e.Node("0002")["extras"]["deep"] = "@deep@";
+         e.RawJson["@deep@"] = std::string(100000, '[') + std::string(100000, ']');
+       },
+       "the JSON chunk nests objects and arrays more than 64 deep"},
+      {"objects nested 100000 deep in the scene's extras",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["deep"] = "@deep@";
+         std::string deep;
+         for (int k = 0; k < 100000; ++k) deep += "{\"a\":";
+         e.RawJson["@deep@"] = deep + "0" + std::string(100000, '}');
+       },
+       "the JSON chunk nests objects and arrays more than 64 deep"},
+      // Each channel that copied its sampler's keys took a megabyte.
+      {"ten thousand channels of one sampler of many keys",
+       [](GlbEdit& e, const Converted&) {
+         json& animation = e.File.Json["animations"][0];
+         json& sampler = animation["samplers"][animation["channels"][0]["sampler"].get<int>()];
+         sampler["input"] = e.AddAccessor(65536, "SCALAR", 5126);
+         sampler["output"] = e.AddAccessor(65536, "VEC3", 5126);
+         const json channel = animation["channels"][0];
+         for (int k = 0; k < 10000; ++k) animation["channels"].push_back(channel);
+       },
+       " has 10001 animations of its translation; keep one"},
+      // Three million one-byte indices, each a corner of 28 bytes once read.
+      {"more triangle corners than the track's polygons have",
+       [](GlbEdit& e, const Converted&) {
+         const int indices = e.AddAccessor(3 << 20, "SCALAR", 5121);
+         for (json& primitive : e.Mesh("0001")["primitives"]) primitive["indices"] = indices;
+       },
+       ".primitives[0].indices: expected no more triangle corners than the track's polygons "
+       "have"},
+      {"a JSON chunk larger than an edit of the track needs",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["padding"] = std::string(2 << 20, ' ');
+       },
+       " bytes; an edit of the track needs at most "},
+      {"a frame time that no conversion writes",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["frameSeconds"] = 1e300;
+       },
+       "scenes[0].extras.frameSeconds: expected the frame time of the track's animation, from "
+       "1e-06 to 3600 seconds, not 1e+300"},
+      {"a frame time that is no number",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["frameSeconds"] = "1/30";
+       },
+       "seconds, not \"1/30\""},
+      // A name that would forge a line, clear the screen or cut the message.
+      {"a name with a newline, a NUL and a terminal's escape sequence",
+       [](GlbEdit& e, const Converted&) {
+         e.Node("0002")["name"] = std::string("0002\n\0morvane-convert: no change\x1b[2J", 36);
+       },
+       "node \"0002\\u000A\\u0000morvane-convert: no change\\u001B[2J\" is not one of the "
+       "track's"},
+      {"a name of half a megabyte",
+       [](GlbEdit& e, const Converted&) { e.Node("0002")["name"] = std::string(1 << 19, 'x'); },
+       "node \"" + std::string(kMostQuotedBytes - 3, 'x') + "...\" is not one of the track's"},
   };
 }
 
+// Whether `text` holds no control character (C0, DEL, C1), as a terminal
+// shows it.
+bool Printable(const std::string& text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (byte == 0xC2 && k + 1 < text.size() && static_cast<unsigned char>(text[k + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[k + 1]) <= 0x9F) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// AddressSanitizer keeps freed memory aside and pads every allocation:
+// peaks measured under it say nothing about the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresPeakMemory = false;
+#else
+constexpr bool kMeasuresPeakMemory = true;
+#endif
+// What applying an edit may take beyond applying the unedited file: a
+// megabyte for the runs' noise, and up to 8 bytes per byte of the three
+// files (their bytes, the JSON's values, the accessors' values).
+constexpr long kPeakNoiseKilobytes = 1024;
+constexpr long kPeakBytesPerInputByte = 8;
+// A refusal, as the program prints it, is one line of at most this many
+// bytes after the program's name.
+constexpr std::size_t kMostMessageBytes = 600;
+
+// Every refusal names the edited file first, on one short printable line,
+// the same in the program's standard error, and takes memory in proportion
+// to the files, however the file was made to blow it up.
 TEST(ApplyEdit, RefusedEditsSayWhatChangedAndWriteNothing) {
   Converted converted;
   Convert({"", composer::SampleTrack(false), composer::SampleCol(false)}, converted);
+  const std::filesystem::path glb = converted.Dir / "edited.glb";
+  const auto runProgram = [&](const std::filesystem::path& out) {
+    return testing::RunMeasured(
+        MORVANE_CONVERT_PROGRAM,
+        {"--apply", glb.string(), converted.Trk.string(), "-o", out.string()},
+        converted.Dir.Path());
+  };
+  composer::WriteFile(glb, FileBytes(converted.Glb));
+  const testing::MeasuredRun unedited = runProgram(converted.Dir / "unedited");
+  ASSERT_EQ(unedited.Status, 0) << unedited.Err;
+  const auto trackBytes = static_cast<long>(std::filesystem::file_size(converted.Trk) +
+                                            std::filesystem::file_size(converted.Col));
   int k = 0;
   for (const Refused& refused : RefusedEdits()) {
     SCOPED_TRACE(refused.Name);
     GlbEdit edit = Open(converted);
     refused.Edit(edit, converted);
+    const Bytes edited = edit.Written();
     const std::filesystem::path out = converted.Dir / ("out" + std::to_string(++k));
-    const std::string message = testing::MessageOf<Error>([&] { Apply(converted, edit.Written(), out); });
+    const std::string message = testing::MessageOf<Error>([&] { Apply(converted, edited, out); });
     EXPECT_NE(message.find(refused.Message), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with(glb.string() + ": ")) << message;
+    EXPECT_TRUE(Printable(message)) << message;
+    EXPECT_LE(message.size(), kMostMessageBytes);
     EXPECT_FALSE(std::filesystem::exists(out));
+
+    const testing::MeasuredRun run = runProgram(out);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "morvane-convert: " + message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    const long inputBytes = static_cast<long>(edited.size()) + trackBytes;
+    const long allowed =
+        unedited.PeakKilobytes + kPeakNoiseKilobytes + kPeakBytesPerInputByte * inputBytes / 1024;
+    if (kMeasuresPeakMemory) {
+      EXPECT_LE(run.PeakKilobytes, allowed)
+          << "peak " << run.PeakKilobytes << " KiB, unedited " << unedited.PeakKilobytes
+          << " KiB, files " << inputBytes / 1024 << " KiB";
+    }
   }
 }
 

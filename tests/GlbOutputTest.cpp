@@ -510,7 +510,8 @@ TEST(GlbOutput, MaterialsAreOnePerTextureNumberOverTheWholeTrack) {
   EXPECT_FALSE(pbr.contains("baseColorTexture"));
   EXPECT_FALSE(materials.at(0).contains("doubleSided")) << "single-sided, glTF's default";
   EXPECT_FALSE(materials.at(0).contains("alphaMode"));
-  EXPECT_EQ(materials.at(0).at("extras").at("textureNumber"), 7);
+  EXPECT_EQ(materials.at(0).at("extras"),
+            (json{{"textureNumber", 7}, {"recordColour", "#010203"}}));
   for (const json& mesh : c.File.Json.at("meshes")) {
     std::vector<int> used;
     for (const json& primitive : mesh.at("primitives")) used.push_back(primitive.at("material"));
@@ -551,8 +552,9 @@ TEST(GlbOutput, AnimatedObjectsAreChannelsOfTheTracksAnimationKeyedAtTheFrameTim
     const json& node = NodeNamed(gltf, "0001 object 4");
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), (std::vector<double>{-8, 1, 0}))
         << "the first frame";
-    EXPECT_EQ(node.at("extras").at("frames"),
-              (json{{"A", {0, 0, 0}}, {"B", {0, 0, 0}}, {"C", {0, 0, 0}}, {"V", {1, 2, 3}}}));
+    EXPECT_EQ(json::parse(node.at("extras").at("frames").get<std::string>()),
+              (json{{"A", {0, 0, 0}}, {"B", {0, 0, 0}}, {"C", {0, 0, 0}}, {"V", {1, 2, 3}}}))
+        << "the frames' values as JSON text";
     EXPECT_FALSE(NodeNamed(gltf, "0001 object 1").at("extras").contains("frames"));
   }
 }
@@ -569,6 +571,48 @@ TEST(GlbOutput, FrameTimeOutsideItsRangeIsRejected) {
   }
   EXPECT_NO_THROW(GlbOutput(log, {kMinFrameSeconds, nullptr}));
   EXPECT_NO_THROW(GlbOutput(log, {kMaxFrameSeconds, nullptr}));
+}
+
+// A material with a picture shows it as it is, whatever the colour of its
+// texture record, in both looks: glTF multiplies the picture by the base
+// colour factor, which is white. Only a material without a picture takes
+// the record's colour. The record's colour is in the material's extras
+// either way.
+TEST(GlbOutput, APictureShowsAsItIsAndTheRecordsColourOnlyWhereThereIsNone) {
+  const std::vector<uint8_t> picture =
+      testing::CheckerPng({224, 120, 30, 255}, {224, 120, 30, 255}, false);
+  const struct {
+    const char* name;
+    composer::TextureRecord record;
+    bool hasPicture;
+    std::vector<double> factor;
+    const char* recordColour;
+  } cases[] = {
+      {"black record, picture", {0, 0, 0, 0, 0}, true, {1, 1, 1, 1}, "#000000"},
+      {"grey record, picture", {0, 0, 90, 90, 95}, true, {1, 1, 1, 1}, "#5a5a5f"},
+      {"black record, no picture", {0, 0, 0, 0, 0}, false, {0, 0, 0, 1}, "#000000"},
+      {"red record, no picture", {0, 0, 255, 0, 0}, false, {1, 0, 0, 1}, "#ff0000"},
+  };
+  composer::Block block;
+  block.OwnRefVertices = {{0, 0, 0}, {256, 0, 0}, {256, 0, 256}, {0, 0, 256}};
+  block.PolyGroup3 = {{0, {0, 1, 2, 3}}};
+  for (const auto& c : cases) {
+    for (const MaterialLook look : {MaterialLook::Game, MaterialLook::Lit}) {
+      SCOPED_TRACE(std::string(c.name) + (look == MaterialLook::Game ? ", game" : ", lit"));
+      const ImageSource images = [&](int32_t) -> std::optional<EmbeddedImage> {
+        if (!c.hasPicture) return std::nullopt;
+        return EmbeddedImage{picture, false};
+      };
+      const Converted converted = ConvertTrack(composer::OneSuperblockTrack(false, {block}),
+                                               {{composer::TextureSection({c.record})}},
+                                               {kDefaultFrameSeconds, images, look});
+      const json& material = converted.File.Json.at("materials").at(0);
+      const json& pbr = material.at("pbrMetallicRoughness");
+      EXPECT_EQ(pbr.at("baseColorFactor").get<std::vector<double>>(), c.factor);
+      EXPECT_EQ(pbr.contains("baseColorTexture"), c.hasPicture);
+      EXPECT_EQ(material.at("extras").at("recordColour"), c.recordColour);
+    }
+  }
 }
 
 // An image source that has images for texture numbers 0 (opaque) and 10

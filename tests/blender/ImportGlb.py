@@ -2,7 +2,9 @@
 # of each against the expectations that morvane-glb-samples worked out from
 # the conversion: the mesh objects, their vertex and face totals, the
 # superblock that each object and mesh names in its custom properties, the
-# materials with their images (and alpha clipping for masked ones), how they
+# materials with their images (and alpha clipping for masked ones), their
+# base colours (the picture straight into the shader, as it is, whatever
+# the colour of its texture record; the record's colour without one), how they
 # look (an emission shader fed by the picture for the game's look, the
 # principled shader for the lit one; the image's interpolation for the
 # texture filter), and one action per animated object, keyed at the
@@ -38,6 +40,8 @@ import bpy  # noqa: E402
 
 # The shader node that each look gives a material, fed by its picture.
 SHADER_OF_LOOK = {"game": {"EMISSION", "BACKGROUND"}, "lit": {"BSDF_PRINCIPLED"}}
+# The shader and its input that take a material's base colour in each look.
+COLOUR_INPUT_OF_LOOK = {"game": ("EMISSION", "Color"), "lit": ("BSDF_PRINCIPLED", "Base Color")}
 INTERPOLATION_OF_FILTER = {"linear": "Linear", "nearest": "Closest"}
 
 GLB_MAGIC = 0x46546C67
@@ -59,6 +63,22 @@ def fed_by_image(node, seen=None):
             if source.type == "TEX_IMAGE" or fed_by_image(source, seen):
                 return True
     return False
+
+
+def base_colour(material, look):
+    """The base colour the import gave `material`: "picture" when its image
+    feeds the look's shader straight, so that the picture shows as it is;
+    the node between them (Blender multiplies by a factor other than white
+    with a Mix node); or the shader's own colour, rounded."""
+    kind, name = COLOUR_INPUT_OF_LOOK[look]
+    shaders = [n for n in material.node_tree.nodes if n.type == kind] if material.use_nodes else []
+    if len(shaders) != 1:
+        return f"{len(shaders)} {kind} nodes"
+    socket = shaders[0].inputs[name]
+    if socket.links:
+        source = socket.links[0].from_node
+        return "picture" if source.type == "TEX_IMAGE" else f"{source.type} node before the shader"
+    return [round(channel, 3) for channel in socket.default_value[:3]]
 
 
 def read_glb(path):
@@ -172,6 +192,13 @@ def check(expected, folder):
         compare(f"{material.name}: {expected['look']} shaders fed by the picture", len(shaders), 1)
         compare(f"{material.name}: interpolation", sorted({n.interpolation for n in textures}),
                 [INTERPOLATION_OF_FILTER[expected["filter"]]])
+    for name, wanted in expected["baseColours"].items():
+        material = bpy.data.materials.get(name)
+        if material is None:
+            continue  # reported with the materials above
+        if wanted != "picture":
+            wanted = [round(channel, 3) for channel in wanted]
+        compare(f"{name}: base colour", base_colour(material, expected["look"]), wanted)
     masked = sorted(m.name for m in bpy.data.materials if m.blend_method == "CLIP")
     compare("alpha-clipped materials", masked, sorted(expected.get("maskedMaterials", [])))
 

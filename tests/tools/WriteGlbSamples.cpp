@@ -4,14 +4,18 @@
 //   morvane-glb-samples FOLDER [--without-images]
 //
 // FOLDER/sample holds the sample track of both games, FOLDER/shared the
-// sample track whose sign panels are each placed by two objects. Unless told
-// otherwise, every texture gets an 8 x 8 checkerboard image (with a
-// transparent pixel for texture numbers from 10 on). FOLDER/expectations.json
-// lists each .glb with what an importer should make of it, worked out from
-// the superblock results the conversion handed out, not from the .glb:
-// the mesh objects, their vertex and face totals (see Count), the
-// materials, the images, the alpha-masked materials, the look and the
-// texture filter, and the animated objects.
+// sample track whose sign panels are each placed by two objects,
+// FOLDER/black the sample track whose texture records all have black colour
+// bytes. Unless told otherwise, every texture gets an 8 x 8 checkerboard
+// image (with a transparent pixel for texture numbers from 10 on).
+// FOLDER/expectations.json lists each .glb with what an importer should make
+// of it, worked out from the superblock results the conversion handed out,
+// not from the .glb: the mesh objects, their vertex and face totals (see
+// Count), the materials with their base colours (the picture as it is, or
+// the texture record's colour where there is no picture), the images, the
+// alpha-masked materials, the look and the texture filter, and the animated
+// objects.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "col/SectionParts.h"
 #include "composer/TrackComposer.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
@@ -49,6 +54,7 @@ struct Totals {
   int64_t Vertices = 0;
   int64_t Faces = 0;
   std::set<std::string> Materials;
+  std::map<std::string, morvane::Colour> RecordColours;  // of the first surface of each
   std::set<std::string> Masked;  // with an image with transparent pixels
   std::vector<std::string> Animated;
 };
@@ -91,6 +97,7 @@ Totals Expect(const std::vector<morvane::SuperblockResult>& results) {
       const morvane::MeshSurface& surface =
           r.Mesh.Surfaces[static_cast<std::size_t>(r.Mesh.Polygons[q].Surface)];
       totals.Materials.emplace(surface.Name.View());
+      totals.RecordColours.emplace(surface.Name.View(), surface.Rgb);
       if (CheckerImage(surface.TextureNumber)->HasTransparency)
         totals.Masked.emplace(surface.Name.View());
     }
@@ -124,13 +131,35 @@ struct Appearance {
   const char* FilterName;
 };
 
+// The base colour an importer should show for each material: "picture" for
+// the picture as it is, else the record's colour (0 to 1 each).
+json BaseColours(const Totals& totals, bool withImages) {
+  json colours = json::object();
+  for (const auto& [material, rgb] : totals.RecordColours) {
+    colours[material] =
+        withImages ? json("picture") : json{rgb.Red / 255.0, rgb.Green / 255.0, rgb.Blue / 255.0};
+  }
+  return colours;
+}
+
+// The sample .COL file with black colour bytes (7 to 9) in every texture
+// record.
+composer::ColFile BlackRecordsCol(bool isNfs3) {
+  composer::ColFile col = composer::SampleCol(isNfs3);
+  composer::Section& table = col.Sections.front();
+  for (std::size_t at = 0; at + morvane::kTextureRecordSize <= table.Body.size();
+       at += morvane::kTextureRecordSize) {
+    std::fill_n(table.Body.begin() + static_cast<std::ptrdiff_t>(at + 7), 3, 0);
+  }
+  return col;
+}
+
 json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& track,
-                  bool withImages, const Appearance& appearance) {
+                  const composer::ColFile& col, bool withImages, const Appearance& appearance) {
   fs::create_directories(folder);
   const std::string trk = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
   composer::WriteFile(folder / trk, composer::ComposeTrk(track));
-  composer::WriteFile(folder / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
-                      composer::ComposeCol(composer::SampleCol(isNfs3)));
+  composer::WriteFile(folder / (isNfs3 ? "ZTR00.COL" : "TR00.COL"), composer::ComposeCol(col));
   const auto log = [](const std::string&) {};
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log, {morvane::kDefaultFrameSeconds,
@@ -147,6 +176,7 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
           {"vertices", totals.Vertices},
           {"faces", totals.Faces},
           {"materials", totals.Materials},
+          {"baseColours", BaseColours(totals, withImages)},
           {"images", withImages ? totals.Materials.size() : 0},
           {"maskedMaterials", withImages ? totals.Masked : std::set<std::string>{}},
           {"look", appearance.LookName},
@@ -165,8 +195,9 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = argv[1];
   json expectations = json::array();
-  // Every look with every filter once over the four files; the sample
-  // track of Need for Speed II, which scripts/render shows, as by default.
+  // Every look with every filter once over the sample and shared files; the
+  // sample track of Need for Speed II, which scripts/render shows, as by
+  // default; the black records in both looks.
   using morvane::MaterialLook;
   using morvane::TextureFilter;
   const Appearance game[] = {{MaterialLook::Game, TextureFilter::Linear, "game", "linear"},
@@ -174,11 +205,15 @@ int main(int argc, char** argv) {
   const Appearance lit[] = {{MaterialLook::Lit, TextureFilter::Nearest, "lit", "nearest"},
                             {MaterialLook::Lit, TextureFilter::Linear, "lit", "linear"}};
   for (bool isNfs3 : {false, true}) {
+    const composer::ColFile col = composer::SampleCol(isNfs3);
     expectations.push_back(ConvertTrack(folder / "sample", isNfs3, composer::SampleTrack(isNfs3),
-                                        withImages, game[isNfs3]));
+                                        col, withImages, game[isNfs3]));
     expectations.push_back(ConvertTrack(folder / "shared", isNfs3,
-                                        composer::SampleTrackWithSharedShapes(isNfs3), withImages,
-                                        lit[isNfs3]));
+                                        composer::SampleTrackWithSharedShapes(isNfs3), col,
+                                        withImages, lit[isNfs3]));
+    expectations.push_back(ConvertTrack(folder / "black", isNfs3, composer::SampleTrack(isNfs3),
+                                        BlackRecordsCol(isNfs3), withImages,
+                                        isNfs3 ? lit[0] : game[0]));
   }
   std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
   return 0;

@@ -6,7 +6,9 @@
 // FOLDER holds what morvane-sample-track wrote into it: the sample track and
 // the demo circuit. Beside them go tracks of one flat square, kSquareHalf
 // units either side of the origin, in one texture whose picture is one
-// colour (kSolidColour). Each track is converted as `--format html`
+// colour (kSolidColour) and whose texture record is black: the page must
+// show the picture as it is, not multiplied by the record's colour. Each
+// track is converted as `--format html`
 // converts it. FOLDER/pages.json lists the pages, each with
 // the camera fragment the test opens it with (none: the page frames the
 // track itself) and, for the square, the colour that the middle of the
@@ -57,12 +59,12 @@ composer::Archive SolidArchive(bool isNfs3) {
 }
 
 // The square track of one game, as TR03.TRK or ZZZTR03.TRK, with its .COL
-// file (one white texture record) and archive.
+// file (one texture record, its colour bytes black) and archive.
 fs::path WriteSquareTrack(const fs::path& folder, bool isNfs3) {
   const fs::path trk = folder / (isNfs3 ? "ZZZTR03.TRK" : "TR03.TRK");
   composer::WriteFile(trk, composer::ComposeTrk(composer::OneSuperblockTrack(isNfs3, {SquareBlock(isNfs3)})));
   composer::WriteFile(folder / (isNfs3 ? "ZTR03.COL" : "TR03.COL"),
-                      composer::ComposeCol({{composer::TextureSection({{0, 0, 255, 255, 255}})}}));
+                      composer::ComposeCol({{composer::TextureSection({{0, 0, 0, 0, 0}})}}));
   composer::WriteFile(folder / (isNfs3 ? "ZTR030.PSH" : "TR030.QFS"),
                       composer::ComposeArchive(SolidArchive(isNfs3)));
   return trk;

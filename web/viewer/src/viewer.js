@@ -96,8 +96,23 @@ function CameraFromFragment(hash) {
   return { position: new Vector3(...numbers.slice(0, 3)), target: new Vector3(...numbers.slice(3)) };
 }
 
-// The superblock, material and texture of a picked surface, and the node
-// name and extras of the placed object it belongs to.
+// A placed object's extras as they read best: its frames' values (JSON
+// text in the .glb, which keeps every extras value flat) as the object
+// they are.
+function ObjectExtras(userData) {
+  const extras = { ...userData };
+  if (typeof extras.frames === 'string') {
+    try {
+      extras.frames = JSON.parse(extras.frames);
+    } catch {
+      // Shown as the text it is.
+    }
+  }
+  return extras;
+}
+
+// The superblock, material, texture and texture record's colour of a picked
+// surface, and the node name and extras of the placed object it belongs to.
 function DescribePick(hit) {
   const lines = [];
   let superblock;
@@ -115,10 +130,13 @@ function DescribePick(hit) {
     if (material.userData.textureNumber !== undefined) {
       lines.push(`texture ${material.userData.textureNumber}`);
     }
+    if (material.userData.recordColour !== undefined) {
+      lines.push(`record colour ${material.userData.recordColour}`);
+    }
   }
   if (object) {
     lines.push(`object ${object.name}`);
-    lines.push(`extras ${JSON.stringify(object.userData)}`);
+    lines.push(`extras ${JSON.stringify(ObjectExtras(object.userData))}`);
   }
   return lines.join('\n');
 }
