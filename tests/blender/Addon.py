@@ -15,9 +15,9 @@
 #   blender -b --factory-startup --python-exit-code 1 --python Addon.py -- \
 #       ADDON.zip MORVANE_CONVERT MORVANE_SAMPLE_TRACK WORK_FOLDER
 #
-# Start Blender with BLENDER_USER_SCRIPTS, BLENDER_USER_CONFIG and
-# BLENDER_USER_EXTENSIONS set to folders of the test's own, where the add-on
-# is installed, and with Debian's /usr/bin first on PATH (see ImportGlb.py).
+# The add-on is installed into Blender user folders in WORK_FOLDER, which
+# the script empties first. Runs in Blender 3.4 and 4.x. Start Blender with
+# Debian's /usr/bin first on PATH (see ImportGlb.py).
 import contextlib
 import glob
 import importlib
@@ -37,6 +37,8 @@ import addon_utils
 import bpy
 from mathutils import Quaternion
 
+# EditAndApply.py, imported from beside this script, leaves no cache there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 ADDON = "morvane_track"
@@ -44,12 +46,20 @@ TRACKS = ("TR00.TRK", "ZZZTR00.TRK")
 ROTATION = math.radians(30)
 
 
-def install(zip_path):
-    """Installs and enables the add-on; returns its module name."""
+def install(zip_path, work):
+    """Installs and enables the add-on into folders of the test's own: from
+    4.2 on as an extension, into a repository there; before, as a legacy
+    add-on, into the user scripts folder, which Blender looks up when it
+    installs. Returns the add-on's module name."""
+    folder = os.path.join(work, "user")
     if bpy.app.version >= (4, 2, 0):
-        bpy.ops.extensions.package_install_files(filepath=zip_path, repo="user_default",
+        bpy.context.preferences.extensions.repos.new(
+            name="Morvane test", module="morvane_test", source="USER",
+            custom_directory=os.path.join(folder, "extensions"))
+        bpy.ops.extensions.package_install_files(filepath=zip_path, repo="morvane_test",
                                                  enable_on_install=True)
-        return "bl_ext.user_default." + ADDON
+        return "bl_ext.morvane_test." + ADDON
+    os.environ["BLENDER_USER_SCRIPTS"] = os.path.join(folder, "scripts")
     bpy.ops.preferences.addon_install(filepath=zip_path, overwrite=True)
     bpy.ops.preferences.addon_enable(module=ADDON)
     return ADDON
@@ -75,8 +85,15 @@ def converter_version(convert):
     return tuple(int(n) for n in re.fullmatch(r"v([\d.]+)\s*", text).group(1).split("."))
 
 
-def installation_faults(module, convert):
+def installation_faults(zip_path, module, convert):
     faults = []
+    if bpy.app.version >= (4, 2, 0):
+        # Blender's own check of an extension's zip, as its platform runs it.
+        validation = subprocess.run([bpy.app.binary_path, "--factory-startup", "--command",
+                                     "extension", "validate", zip_path],
+                                    capture_output=True, text=True)
+        if validation.returncode != 0:
+            faults.append(f"the extension is not valid: {validation.stdout}{validation.stderr}")
     version = tuple(addon_utils.module_bl_info(sys.modules[module])["version"])
     wanted = converter_version(convert)
     if version != wanted + (0,) * (len(version) - len(wanted)):
@@ -307,8 +324,8 @@ def main():
     tracks = os.path.join(work, "tracks")
     subprocess.run([sample_track, tracks], check=True)
     tempfile.tempdir = temporary
-    module = install(zip_path)
-    faults = installation_faults(module, convert)
+    module = install(zip_path, work)
+    faults = installation_faults(zip_path, module, convert)
     bpy.context.preferences.addons[module].preferences.converter = convert
     faults += game_faults(convert, tracks, work, temporary)
     faults += converter_lookup_faults(module, convert, tracks, work)
