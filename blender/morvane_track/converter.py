@@ -6,6 +6,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 PROGRAM = "morvane-convert.exe" if sys.platform == "win32" else "morvane-convert"
 
@@ -15,6 +16,13 @@ FAILURE_PREFIX = "morvane-convert: "
 
 class ConverterError(Exception):
     """A converter that cannot be found or used, with what to do about it."""
+
+
+def temporary_folder():
+    """A folder of the add-on's own for the converter's files, removed at
+    its end; a file that Windows still holds open there does not fail the
+    import or export that is done."""
+    return tempfile.TemporaryDirectory(prefix="morvane-", ignore_cleanup_errors=True)
 
 
 def version_text(version):

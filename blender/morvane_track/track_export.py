@@ -3,7 +3,6 @@
 # setting the way back needs, leaving the scene as it was, and writes the
 # edits into new copies of the track's files with morvane-convert --apply.
 import os
-import tempfile
 
 import bpy
 from bpy.props import BoolProperty, StringProperty
@@ -49,7 +48,9 @@ class ExportTrackEdits(bpy.types.Operator):
         name="Folder",
         description="The folder of the new .TRK and .COL files (for the track's own folder: "
                     "its subfolder <track>-edited)",
-        subtype="DIR_PATH")
+        subtype="DIR_PATH",
+        # Each export starts at its own track's folder.
+        options={"SKIP_SAVE"})
     filter_folder: BoolProperty(default=True, options={"HIDDEN"})
 
     def track(self, context):
@@ -89,7 +90,7 @@ class ExportTrackEdits(bpy.types.Operator):
         try:
             program = converter.usable_converter(preferences.converter_setting(context),
                                                  preferences.addon_version())
-            with tempfile.TemporaryDirectory(prefix="morvane-") as work:
+            with converter.temporary_folder() as work:
                 glb = os.path.join(work, "edits.glb")
                 export_collection(context, collection, glb)
                 status, output, errors = converter.run(

@@ -4,7 +4,6 @@
 # set to the animations' and the track's path kept for the export.
 import glob
 import os
-import tempfile
 
 import bpy
 from bpy.props import BoolProperty, EnumProperty, StringProperty
@@ -82,7 +81,7 @@ class ImportTrack(bpy.types.Operator, ImportHelper):
         try:
             program = converter.usable_converter(preferences.converter_setting(context),
                                                  preferences.addon_version())
-            with tempfile.TemporaryDirectory(prefix="morvane-") as folder:
+            with converter.temporary_folder() as folder:
                 glb = self.convert(program, track, folder)
                 if glb is None:
                     return {"CANCELLED"}
