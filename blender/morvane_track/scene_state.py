@@ -1,6 +1,6 @@
-# What the import and the export change for a moment and put back: the
-# active collection, the mode, and the objects' transforms, which the glTF
-# exporter changes by evaluating the animations at frame 0.
+# What the export changes for a moment and puts back: the active
+# collection, the mode, and the objects' transforms, which the glTF exporter
+# changes by evaluating the animations at frame 0.
 import contextlib
 
 import bpy
@@ -22,8 +22,8 @@ def layer_collection_of(layer, collection):
 
 @contextlib.contextmanager
 def active_collection(view_layer, collection):
-    """Makes `collection` the view layer's active one, where the glTF
-    importer puts what it makes and whose objects its exporter writes."""
+    """Makes `collection` the view layer's active one, whose objects the
+    glTF exporter writes with use_active_collection."""
     kept = view_layer.active_layer_collection
     view_layer.active_layer_collection = layer_collection_of(view_layer.layer_collection,
                                                              collection)

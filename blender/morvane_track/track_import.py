@@ -76,7 +76,8 @@ class ImportTrack(bpy.types.Operator, ImportHelper):
         track = os.path.abspath(bpy.path.abspath(self.filepath))
         if scene_keys.track_of(scene) and scene_keys.collection_of(scene) is not None:
             self.report({"ERROR"}, f"This scene already holds {scene_keys.track_of(scene)}: "
-                        "import another track into a new scene (Scene > New) or a new file")
+                        "import another track into a new scene (New Scene, beside the scene's "
+                        "name) or a new file")
             return {"CANCELLED"}
         try:
             program = converter.usable_converter(preferences.converter_setting(context),

@@ -4,13 +4,14 @@
 # of each game: imports it with the add-on's operator and checks what came
 # in against the converter's own .glb of the track (objects, materials, the
 # scene's custom properties, the frame rate, packed pictures, the
-# converter's log in the reports); exports a refused edit (a rotated
-# object), which must show the converter's message as an error report and
-# write nothing; and exports the edits that EditAndApply.py makes (points
-# moved, an object moved, a material changed), from Edit Mode, which must
-# report them and write a new track with exactly those edits. Every export
-# must leave the scene as it was. Last, a missing or too old converter, set
-# in the preferences, beside the add-on or on PATH, gives one error.
+# converter's log in the reports) and that a second import into the scene
+# is refused; exports a refused edit (a rotated object), which must show
+# the converter's message as an error report and write nothing; and exports
+# the edits that EditAndApply.py makes (points moved, an object moved, a
+# material changed), from Edit Mode, which must report them and write a new
+# track with exactly those edits. Every export must leave the scene as it
+# was. Last, a missing or too old converter, set in the preferences, beside
+# the add-on or on PATH, gives one error.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python Addon.py -- \
 #       ADDON.zip MORVANE_CONVERT MORVANE_SAMPLE_TRACK WORK_FOLDER
@@ -164,6 +165,17 @@ def import_faults(track, expected, reports, temporary):
     return faults
 
 
+def second_import_faults(track):
+    """A scene holds one track: a second import is one error, and the first
+    track stays the scene's."""
+    before = scene_state()
+    result, reports = run_operator(bpy.ops.import_scene.morvane_track, filepath=track)
+    faults = [f"second import: {change}" for change in changes(before, scene_state())]
+    if result != {"CANCELLED"} or len(reports) != 1 or "already holds" not in reports[0]:
+        faults.append(f"second import: {result}, {reports}; expected one error")
+    return faults
+
+
 def scene_state():
     """Everything an export must leave as it was."""
     scene = bpy.context.scene
@@ -248,6 +260,7 @@ def game_faults(convert, tracks, work, temporary):
         found = [] if result == {"FINISHED"} else [f"import {result}: {reports}"]
         found += import_faults(track, expected_import(convert, track, folder), reports,
                                temporary)
+        found += second_import_faults(track)
         found += refused_export_faults(folder)
         # Imported only now: it sets numpy's alias itself, which the add-on's
         # first import must do on its own.
