@@ -96,10 +96,11 @@ def usable_converter(preferred, needed):
 
 
 def message_of(line, own_files):
-    """A failure line of the converter as a message in Blender: without the
-    program's name, and without the names of the add-on's own temporary
-    files, which mean nothing to the modder."""
-    line = line[len(FAILURE_PREFIX):]
+    """A line of the converter's standard error as a message in Blender:
+    without the program's name, and without the names of the add-on's own
+    temporary files, which mean nothing to the modder."""
+    if line.startswith(FAILURE_PREFIX):
+        line = line[len(FAILURE_PREFIX):]
     for path in own_files:
         if line.startswith(path + ": "):
             line = line[len(path) + 2:]
@@ -108,14 +109,19 @@ def message_of(line, own_files):
 
 def report_run(report, status, output, errors, own_files=()):
     """Shows what a run of the converter printed as Blender reports: its
-    log or report lines and notes as information, then its failures as
-    errors, last, so that the status bar shows the failure. Returns whether
-    the run succeeded."""
-    failures = [line for line in errors if line.startswith(FAILURE_PREFIX)]
-    for line in output + [line for line in errors if line not in failures]:
+    log or report lines as information, and what it printed on standard
+    error as information when it succeeded and as errors when it failed,
+    its failure lines last, so that the status bar shows one. Returns
+    whether the run succeeded."""
+    for line in output:
         report({"INFO"}, line)
-    for line in failures:
+    if status == 0:
+        for line in errors:
+            report({"INFO"}, line)
+        return True
+    failures = [line for line in errors if line.startswith(FAILURE_PREFIX)]
+    for line in [line for line in errors if line not in failures] + failures:
         report({"ERROR"}, message_of(line, own_files))
-    if status != 0 and not failures:
+    if not errors:
         report({"ERROR"}, f"morvane-convert ended with exit status {status}")
-    return status == 0
+    return False

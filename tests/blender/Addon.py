@@ -11,7 +11,8 @@
 # material changed), from Edit Mode, which must report them and write a new
 # track with exactly those edits. Every export must leave the scene as it
 # was. Last, a missing or too old converter, set in the preferences, beside
-# the add-on or on PATH, gives one error.
+# the add-on or on PATH, gives one error; a track that cannot be converted
+# gives error reports, the converter's failure last.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python Addon.py -- \
 #       ADDON.zip MORVANE_CONVERT MORVANE_SAMPLE_TRACK WORK_FOLDER
@@ -283,6 +284,21 @@ def game_faults(convert, tracks, work, temporary):
     return faults
 
 
+def failed_import_faults(tracks, work):
+    """A track that the converter cannot convert (its .COL file missing) is
+    an error report naming what is missing, the last report, and nothing
+    comes in."""
+    lone = os.path.join(work, "lone", TRACKS[0])
+    os.makedirs(os.path.dirname(lone))
+    shutil.copy(os.path.join(tracks, TRACKS[0]), lone)
+    bpy.ops.wm.read_homefile(use_empty=True)
+    result, reports = run_operator(bpy.ops.import_scene.morvane_track, filepath=lone)
+    if result != {"CANCELLED"} or not reports or not reports[-1].startswith("Error: ") \
+            or ".COL" not in reports[-1] or bpy.data.objects or bpy.context.scene.keys():
+        return [f"import without .COL: {result}, {reports}; expected an error naming it"]
+    return []
+
+
 def write_program(path, version):
     """A stand-in converter that prints `version` for --version."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -341,6 +357,7 @@ def main():
     faults = installation_faults(zip_path, module, convert)
     bpy.context.preferences.addons[module].preferences.converter = convert
     faults += game_faults(convert, tracks, work, temporary)
+    faults += failed_import_faults(tracks, work)
     faults += converter_lookup_faults(module, convert, tracks, work)
     for fault in faults:
         print(f"Addon: {fault}")
