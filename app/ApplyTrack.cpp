@@ -28,7 +28,7 @@ ApplyJob ResolveApplyJob(const fs::path& editedGlb, const fs::path& trkFile, con
   job.EditedGlb = editedGlb;
   job.TrkFile = trkFile;
   job.ColFile = track.ColFile;
-  job.IsNfs3 = track.IsNfs3;
+  job.IsNfs3 = track.Game.IsNfs3();
   fs::path edited = trkFile.stem();
   edited += "-edited";
   job.OutputDir = outputDir.empty() ? trkFile.parent_path() / edited : outputDir;

@@ -9,27 +9,9 @@
 #include <utility>
 
 #include "model/Errors.h"
-#include "web/TrackFacts.h"
 
 namespace morvane {
 namespace {
-
-// Counts what a track's outputs are handed, for its outcome.
-class TrackTally final : public OutputSink {
- public:
-  explicit TrackTally(TrackOutcome& outcome) : outcome_(outcome) {}
-  void BeginTrack(const TrackInfo& track) override { counter_.BeginTrack(track); }
-  void Superblock(const SuperblockResult& result) override { counter_.Superblock(result); }
-  void EndTrack() override {
-    const TrackFacts facts = counter_.Facts();
-    outcome_.Superblocks = facts.Superblocks;
-    outcome_.Polygons = facts.Polygons;
-  }
-
- private:
-  TrackOutcome& outcome_;
-  TrackFactsCounter counter_;
-};
 
 TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOptions& options,
                         const WatchTrack& watch) {
@@ -40,12 +22,14 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   // other tracks go on.
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
-    TrackOutputs outputs = MakeOutputs(options, log, job);
-    // The counts serve the atlas's cards alone; counting textures costs time.
-    if (options.Wants(OutputFormat::Html)) {
-      outputs.Sinks.push_back(std::make_unique<TrackTally>(outcome));
-    }
+    const TrackOutputs outputs = MakeOutputs(options, log, job);
     ConvertTrack(job, log, outputs, watcher.get());
+    // The atlas's card shows the facts that the viewer page shows.
+    if (outputs.Facts) {
+      const TrackFacts facts = outputs.Facts->Facts();
+      outcome.Superblocks = facts.Superblocks;
+      outcome.Polygons = facts.Polygons;
+    }
   } catch (const Error& error) {
     outcome.Failure = error.what();
     if (error.Place() != nullptr) outcome.FailurePlace = *error.Place();

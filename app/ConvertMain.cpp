@@ -79,6 +79,8 @@ T Named(const std::map<std::string, T>& names, const std::string& option, const 
 
 // Paths arrive as UTF-8 text and become paths through PathFromText.
 struct CommandLine {
+  // The options of a conversion, none of which the way back takes.
+  const CLI::Option_group* Conversion = nullptr;
   std::vector<std::string> Arguments;
   std::string OutputRoot;
   ConvertOptions Options;
@@ -87,7 +89,8 @@ struct CommandLine {
   std::string EditedGlb;  // --apply: the way back instead of a conversion
 };
 
-void AddOptions(CLI::App& app, CommandLine& line) {
+// The options both ways take: the tracks, the output folder, quiet.
+void AddCommonOptions(CLI::App& app, CommandLine& line) {
   app.add_option("TRACK", line.Arguments,
                  ".TRK files, and folders searched (with their subfolders) for .TRK files in any "
                  "letter case")
@@ -97,6 +100,11 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "make each track's output folder in DIR instead of beside the track (for a "
                  "folder's tracks, in DIR's subfolders that mirror the folder's)")
       ->option_text("DIR");
+  app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
+  app.set_version_flag("--version", kVersion);
+}
+
+void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
   // One word of the command line ("lwo,glb"), split here, so that the
   // tracks after it stay tracks.
   app.add_option_function<std::string>(
@@ -140,19 +148,30 @@ void AddOptions(CLI::App& app, CommandLine& line) {
                  "convert up to N tracks at once (default: the number of processors)")
       ->check(CLI::Range(1u, kMaxJobs))
       ->option_text("N");
-  CLI::Option* apply = app.add_option(
-      "--apply", line.EditedGlb,
-      "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new copies of "
-      "the one TRACK's .TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
-      "prints what changed");
-  apply->option_text("EDITED.glb");
-  for (const char* conversionOnly :
-       {"--format", "--look", "--filter", "--frame-time", "--no-textures", "--jobs"}) {
-    apply->excludes(app.get_option(conversionOnly));
-  }
-  app.add_flag("-q,--quiet", line.Quiet, "print only failures and the summary");
-  app.set_version_flag("--version", kVersion);
+}
+
+void AddOptions(CLI::App& app, CommandLine& line) {
+  AddCommonOptions(app, line);
+  CLI::Option_group* conversion = app.add_option_group("Conversion", "what a conversion writes");
+  AddConversionOptions(*conversion, line);
+  line.Conversion = conversion;
+  app.add_option_group("The way back", "instead of a conversion")
+      ->add_option("--apply", line.EditedGlb,
+                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
+                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
+                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
+                   "option")
+      ->option_text("EDITED.glb");
   app.footer(kExamples);
+}
+
+// The first conversion option given, which --apply does not take; none
+// when there is none.
+const CLI::Option* ConversionOptionGiven(const CommandLine& line) {
+  for (const CLI::Option* option : line.Conversion->get_options()) {
+    if (option->count() > 0) return option;
+  }
+  return nullptr;
 }
 
 int ReportUsageError(const CLI::App& app, const std::string& message) {
@@ -261,7 +280,13 @@ int Run(std::vector<std::string> arguments) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportUsageError(app, error.what());
   }
-  if (!line.EditedGlb.empty()) return ApplyEdit(app, line);
+  if (!line.EditedGlb.empty()) {
+    if (const CLI::Option* option = ConversionOptionGiven(line)) {
+      return ReportUsageError(
+          app, "--apply takes no conversion option: --" + option->get_lnames().front());
+    }
+    return ApplyEdit(app, line);
+  }
 
   std::vector<TrackJob> jobs;
   std::filesystem::path outputRoot;

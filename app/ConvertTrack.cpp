@@ -12,9 +12,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
-#include "model/Fnv1a64.h"
 #include "model/ForwardReader.h"
-#include "tex/PngEncoder.h"
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
 #include "trk/TrkDocument.h"
@@ -105,43 +103,39 @@ void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColT
 }  // namespace
 
 void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, const LogSink& log,
-                    std::span<OutputSink* const> outputs) {
+                    std::span<OutputSink* const> outputs, std::optional<uint64_t> colHash) {
   log("Start to read .TRK File");
-  TrkReader reader(trk, track.IsNfs3);
+  if (colHash) trk.HashAsRead();
+  TrkReader reader(trk, track.Game.IsNfs3());
   reader.ReadCounts();
   log("Parts=" + std::to_string(reader.Head().SuperblockCount));
   reader.ReadDirectory();
   track.TrkFileName = trk.FileName();
   track.SuperblockCount = reader.Head().SuperblockCount;
   for (OutputSink* output : outputs) output->BeginTrack(track);
-  const TrackContext context{reader.Head(), col.Textures, track.IsNfs3, trk.FileName()};
+  const TrackContext context{reader.Head(), col.Textures, track.Game.IsNfs3(), trk.FileName()};
   ConvertSuperblocks(reader, context, col, log, outputs);
+  if (colHash) {
+    const FileHashes hashes{trk.HashToEnd(), *colHash};
+    for (OutputSink* output : outputs) output->FilesHashed(hashes);
+  }
   for (OutputSink* output : outputs) output->EndTrack();
 }
 
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
-  log(job.IsNfs3 ? "Need for Speed 3 Playstation1 files detected"
-                 : "Need for Speed 2 (SE) files detected");
+  log(std::string(job.Game.DetectedLine()));
 
   // An existing folder is reused; one that cannot be made shows when the
   // first file is written into it.
   std::error_code ignored;
-  std::filesystem::create_directories(job.OutputDir, ignored);
+  std::filesystem::create_directories(job.Names.Folder, ignored);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
   TrackInfo track;
   track.ColFileName = job.ColFile;
-  track.OutputDir = job.OutputDir;
-  track.IsNfs3 = job.IsNfs3;
-  // Each file is read once more to hash it, which keeps the readers as
-  // they are (the .TRK file is read on another thread, and not always to
-  // its end).
-  if (std::any_of(outputs.begin(), outputs.end(),
-                  [](const OutputSink* output) { return output->WantsFileHashes(); })) {
-    track.TrkFnv1a64 = Fnv1a64OfFile(job.TrkFile);
-    track.ColFnv1a64 = Fnv1a64OfFile(job.ColFile);
-  }
+  track.Game = job.Game;
+  track.Names = job.Names;
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -151,11 +145,17 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
 void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, const LogSink& log,
                    std::span<OutputSink* const> outputs) {
   log("Start to read .COL File");
+  const bool hashing = std::any_of(outputs.begin(), outputs.end(), [](const OutputSink* output) {
+    return output->WantsFileHashes();
+  });
+  if (hashing) col.HashAsRead();
   ColDocument document;
   ColTrack colTrack;
-  ReadThenEnter([&] { ReadColSections(col, track.IsNfs3, document); },
+  ReadThenEnter([&] { ReadColSections(col, track.Game.IsNfs3(), document); },
                 [&](bool) { colTrack = BuildColTrack(document, col.FileName(), log); });
-  ConvertTrkFile(trk, colTrack, std::move(track), log, outputs);
+  const std::optional<uint64_t> colHash =
+      hashing ? std::optional<uint64_t>(col.HashToEnd()) : std::nullopt;
+  ConvertTrkFile(trk, colTrack, std::move(track), log, outputs, colHash);
 }
 
 namespace {
@@ -165,7 +165,18 @@ ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
   return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
     const RgbaImage* picture = pictures->Picture(textureNumber);
     if (picture == nullptr) return std::nullopt;
-    return EmbeddedImage{EncodePng(*picture), picture->HasTransparentTexels()};
+    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
+  };
+}
+
+// The .glb's file and the viewer page that embeds the same bytes.
+GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
+  return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
+    auto both = std::make_unique<TeeSink>();
+    both->Add(GlbFile(track));
+    both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
+                                               facts->Facts(), log));
+    return std::unique_ptr<ByteSink>(std::move(both));
   };
 }
 
@@ -193,21 +204,20 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
   if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
-  // The viewer page shows the .glb, so it comes with one, and after it.
+  // The viewer page shows the .glb, so it comes with one: the glTF output
+  // hands it the .glb's bytes as it writes them.
   const bool page = options.Wants(OutputFormat::Html);
+  if (page) made.Facts = std::make_shared<TrackFactsCounter>();
   if (options.Wants(OutputFormat::Glb) || page) {
     GlbOptions glb;
     glb.FrameSeconds = options.FrameSeconds;
     glb.Look = options.Look;
     glb.Filter = options.Filter;
     if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
-    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb, job.GlbFileName));
+    if (page) glb.Destination = GlbFileAndPage(made.Facts, log);
+    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb));
   }
-  if (page) {
-    made.Sinks.push_back(
-        std::make_unique<ViewerPageOutput>(log, job.GlbFileName, job.PageFileName));
-    made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
-  }
+  if (page) made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
     made.Sinks.push_back(
@@ -220,6 +230,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& m
                   OutputSink* watcher) {
   std::vector<OutputSink*> outputs;
   for (const std::unique_ptr<OutputSink>& output : made.Sinks) outputs.push_back(output.get());
+  if (made.Facts) outputs.push_back(made.Facts.get());
   if (watcher != nullptr) outputs.push_back(watcher);
   std::optional<PictureErrorCheck> pictureErrors;
   if (made.Pictures) outputs.push_back(&pictureErrors.emplace(*made.Pictures));

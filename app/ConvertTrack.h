@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
 #include "tex/TrackPictures.h"
+#include "web/TrackFacts.h"
 
 namespace morvane {
 
@@ -38,11 +40,14 @@ struct ConvertOptions {
   }
 };
 
-// The outputs of one track, and the picture service they share: none when
-// the pictures are not asked for or the job found no archive.
+// The outputs of one track, the picture service they share (none when the
+// pictures are not asked for or the job found no archive), and the track's
+// facts, counted once for its viewer page and its atlas card (when html is
+// asked for).
 struct TrackOutputs {
   std::vector<std::unique_ptr<OutputSink>> Sinks;
   std::shared_ptr<TrackPictures> Pictures;
+  std::shared_ptr<TrackFactsCounter> Facts;
 };
 
 // The outputs that `options` asks for to convert the track of `job`, each
@@ -59,9 +64,9 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
 // written in place.
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs);
 
-// The same with outputs that MakeOutputs made, in their order, and
-// `watcher`, when given, after them (a progress display). Once every output
-// has ended, the first error the track's pictures kept fails the track.
+// The same with outputs that MakeOutputs made, and `watcher`, when given,
+// after them (a progress display). Once every output has ended, the first
+// error the track's pictures kept fails the track.
 void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& outputs,
                   OutputSink* watcher);
 
@@ -71,18 +76,23 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, const TrackOutputs& o
 void ConvertTrack(const TrackJob& job, const LogSink& log, const ConvertOptions& options = {},
                   OutputSink* watcher = nullptr);
 
-// Both files of a track on open inputs: logs "Start to read .COL File",
-// reads the .COL file from `col`, then converts the .TRK file from `trk`
-// with ConvertTrkFile. `track` names the files and the output folder; its
-// superblock count comes from the .TRK file's head.
+// Both files of a track on inputs not yet read: logs "Start to read .COL
+// File", reads the .COL file from `col`, then converts the .TRK file from
+// `trk` with ConvertTrkFile. `track` names the files and the outputs'
+// products; its superblock count comes from the .TRK file's head. When an
+// output wants the files' hashes, each file is hashed as it is read, and
+// read to its end.
 void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, const LogSink& log,
                    std::span<OutputSink* const> outputs);
 
 // The .TRK file, once the .COL file gave `col`: the head, then every
 // superblock from 1 to the superblock count (none when the count is 0 or
 // less), each read on a thread of its own, built and handed to every output,
-// between their BeginTrack and EndTrack.
+// between their BeginTrack and EndTrack. Given the .COL file's hash, the
+// .TRK file is hashed as it is read, from its first byte, and the outputs
+// get both hashes before EndTrack.
 void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, const LogSink& log,
-                    std::span<OutputSink* const> outputs);
+                    std::span<OutputSink* const> outputs,
+                    std::optional<uint64_t> colHash = std::nullopt);
 
 }  // namespace morvane

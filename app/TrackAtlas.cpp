@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "atlas/TopDownMap.h"
 #include "model/FileAccess.h"
-#include "web/TrackFacts.h"
 
 namespace morvane {
 namespace {
@@ -35,7 +33,7 @@ std::filesystem::path AtlasFolder(const std::filesystem::path& outputRoot,
                                   std::span<const TrackJob> jobs) {
   if (!outputRoot.empty() || jobs.empty()) return outputRoot;
   // The output folder ends in a separator: its parent path is the folder itself.
-  const std::filesystem::path folder = jobs.front().OutputDir.parent_path().parent_path();
+  const std::filesystem::path folder = jobs.front().Names.Folder.parent_path().parent_path();
   return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
@@ -47,14 +45,14 @@ AtlasCard CardOf(const TrackJob& job, const TrackOutcome& outcome,
       std::filesystem::absolute(job.TrkFile), error);
   card.Track = PathText(error ? job.TrkFile : track);
   card.Name = PathText(job.TrkFile.stem());
-  card.Game = GameName(job.IsNfs3);
+  card.Game = job.Game.Name();
   card.Superblocks = outcome.Superblocks;
   card.Polygons = outcome.Polygons;
-  const std::filesystem::path folder = job.OutputDir.parent_path();
+  const std::filesystem::path folder = job.Names.Folder.parent_path();
   card.Folder = LinkFrom(atlasFolder, folder) + "/";
-  card.Map = LinkFrom(atlasFolder, folder / MapFileName(job.TrkFile));
-  card.Page = LinkFrom(atlasFolder, folder / job.PageFileName);
-  card.Glb = LinkFrom(atlasFolder, folder / job.GlbFileName);
+  card.Map = LinkFrom(atlasFolder, folder / job.Names.Map);
+  card.Page = LinkFrom(atlasFolder, folder / job.Names.Page);
+  card.Glb = LinkFrom(atlasFolder, folder / job.Names.Glb);
   if (outcome.Failure) {
     const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
     card.Failure = FailureText(job, *outcome.Failure, place);

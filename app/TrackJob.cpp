@@ -6,6 +6,7 @@
 
 #include "app/TrackFiles.h"
 #include "app/TrackPaths.h"
+#include "atlas/TopDownMap.h"
 #include "gltf/GlbOutput.h"
 #include "model/FileAccess.h"
 #include "web/ViewerPage.h"
@@ -56,15 +57,24 @@ fs::path ResolvedFolder(const fs::path& folder) {
 void RefuseSharedOutputFolders(std::span<const TrackJob> jobs) {
   std::map<fs::path, const TrackJob*> writers;
   for (const TrackJob& job : jobs) {
-    const auto [writer, isFirst] = writers.emplace(ResolvedFolder(job.OutputDir), &job);
+    const auto [writer, isFirst] = writers.emplace(ResolvedFolder(job.Names.Folder), &job);
     if (!isFirst) {
       throw UsageError(PathText(writer->second->TrkFile) + " and " + PathText(job.TrkFile) +
-                       " would both write into " + PathText(job.OutputDir));
+                       " would both write into " + PathText(job.Names.Folder));
     }
   }
 }
 
 }  // namespace
+
+ProductNames NameProducts(const fs::path& trkFile, const fs::path& folder) {
+  ProductNames names;
+  names.Folder = folder;
+  names.Glb = GlbFileName(trkFile);
+  names.Page = ViewerPageFileName(trkFile);
+  names.Map = MapFileName(trkFile);
+  return names;
+}
 
 TrackJob ResolveTrackJob(const fs::path& trkFile, const fs::path& outputRoot) {
   const TrackPaths paths = DeriveTrackPaths(trkFile, outputRoot);
@@ -73,10 +83,8 @@ TrackJob ResolveTrackJob(const fs::path& trkFile, const fs::path& outputRoot) {
   job.ColFile = LocateCompanion(trkFile, &TrackPaths::ColFileName);
   job.Archive = FindTextureArchive(trkFile);
   job.ArchiveName = TextureArchiveName(DeriveTrackPaths(WithUpperCaseName(trkFile))).filename();
-  job.IsNfs3 = paths.IsNfs3;
-  job.OutputDir = paths.OutputDir;
-  job.GlbFileName = GlbFileName(trkFile);
-  job.PageFileName = ViewerPageFileName(trkFile);
+  job.Game = Game(paths.IsNfs3);
+  job.Names = NameProducts(trkFile, paths.OutputDir);
   return job;
 }
 

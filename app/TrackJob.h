@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "model/Errors.h"
+#include "model/Game.h"
+#include "model/ProductNames.h"
 
 namespace morvane {
 
-// One track to convert, with every file it reads and writes resolved once,
-// before the conversion starts.
+// One track to convert, the track's plan: every file it reads and writes
+// resolved once, before the conversion starts, which every output, front
+// end and atlas card takes its names from.
 struct TrackJob {
   std::filesystem::path TrkFile;  // as the user chose it
   // The .COL file as found in any letter case; when there is none, the name
@@ -22,11 +25,15 @@ struct TrackJob {
   // The archive's name as the game's discs spell it ("TR000.QFS"), which
   // the notice of a missing archive names.
   std::filesystem::path ArchiveName;
-  bool IsNfs3 = false;
-  std::filesystem::path OutputDir;    // ends in the folder separator
-  std::filesystem::path GlbFileName;   // in OutputDir: "TR00.glb"
-  std::filesystem::path PageFileName;  // in OutputDir: "TR00.html"
+  morvane::Game Game;
+  ProductNames Names;  // the output folder and what the outputs write into it
 };
+
+// The names of what a conversion of the track `trkFile` writes into
+// `folder`: each output's file named as that output names it (GlbFileName,
+// ViewerPageFileName, MapFileName).
+ProductNames NameProducts(const std::filesystem::path& trkFile,
+                          const std::filesystem::path& folder);
 
 // The job of the track `trkFile`: its .COL file and texture archive found as
 // LocateCompanion finds them, its game and output folder as DeriveTrackPaths

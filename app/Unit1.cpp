@@ -150,7 +150,7 @@ void TForm1::Button1Click() {
         morvane::ResolveTrackJob(QFile::encodeName(*trkFileName).toStdString());
     morvane::ConvertTrack(job, log, options);
     if (PageCheckBox->isChecked()) {
-      pageFile_ = QFile::decodeName((job.OutputDir / job.PageFileName).string().c_str());
+      pageFile_ = QFile::decodeName((job.Names.Folder / job.Names.Page).string().c_str());
     }
   } catch (const std::exception& error) {
     // The log keeps the lines it has, and the button stays enabled so that

@@ -175,7 +175,7 @@ TopDownMapOutput::TopDownMapOutput(std::shared_ptr<TrackPictures> pictures)
     : pictures_(std::move(pictures)) {}
 
 void TopDownMapOutput::BeginTrack(const TrackInfo& track) {
-  path_ = track.OutputDir / MapFileName(track.TrkFileName);
+  path_ = track.Names.Folder / track.Names.Map;
   map_ = {};
 }
 

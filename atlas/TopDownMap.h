@@ -67,8 +67,8 @@ class TopDownMap {
 std::optional<Colour> AverageColour(const RgbaImage& image);
 
 // The map output: draws the track's map (TopDownMap) and writes it as a PNG
-// file beside the other outputs, "TR00-map.png" in the track's output folder,
-// through OutputFile. Each texture is drawn in its decoded picture's
+// file beside the other outputs, under the name the track's names give it
+// (MapFileName), through OutputFile. Each texture is drawn in its decoded picture's
 // average colour, or its texture record's colour where `pictures` is null
 // or decoded no picture.
 class TopDownMapOutput final : public OutputSink {

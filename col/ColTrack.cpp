@@ -40,10 +40,11 @@ ColTrack BuildColTrack(const ColDocument& document, const std::string& fileName,
                        const LogSink& log) {
   ColTrack track;
   SuperblockTables tables;
-  int32_t s = 0;
+  int16_t s = 0;
   int32_t objectSections = 0;
   for (const SectionPart& section : document.Sections) {
-    const SectionSite site{fileName, "section " + std::to_string(++s), 1, 0, document.IsNfs3};
+    const SectionSite site{fileName, "section " + std::to_string(s + 1), 1, 0, s, document.IsNfs3};
+    ++s;
     if (const auto* table = std::get_if<TextureTablePart>(&section.Body)) {
       EnterTextureTable(*table, section, site, track.Textures);
     } else if (const auto* shapes = std::get_if<ShapeSectionPart>(&section.Body)) {

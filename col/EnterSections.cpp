@@ -15,8 +15,10 @@ Point3 ShapeVertex(const VertexRecord& record) {
   return {place(record.X), place(record.Y), place(record.Z)};
 }
 
-ShapeExtent EnterShape(const ShapePart& shape, const SectionSite& site, TexCoordRules rules,
-                       const TextureTable& textures, SuperblockTables& tables) {
+// `k` is the shape's 0-based number in its section.
+ShapeExtent EnterShape(const ShapePart& shape, int32_t k, const SectionSite& site,
+                       TexCoordRules rules, const TextureTable& textures,
+                       SuperblockTables& tables) {
   const auto base = static_cast<int32_t>(tables.Vertices.size());
   const auto vertexCount = static_cast<int32_t>(shape.Vertices.size());
   const auto polygonCount = static_cast<int32_t>(shape.Polygons.size());
@@ -25,6 +27,7 @@ ShapeExtent EnterShape(const ShapePart& shape, const SectionSite& site, TexCoord
   const int32_t vertexSize = VertexRecordSize(site.IsNfs3);
   const int32_t polygonSize = PolygonRecordSize(site.IsNfs3);
   int64_t end = static_cast<int64_t>(shape.Offset) + kShapeHeaderSize;
+  int32_t record = 0;
   for (const VertexRecord& vertex : shape.Vertices) {
     end += vertexSize;
     const auto number = static_cast<int32_t>(tables.Vertices.size()) + 1;
@@ -32,11 +35,13 @@ ShapeExtent EnterShape(const ShapePart& shape, const SectionSite& site, TexCoord
       ThrowTableRange("VertexTable", number, kMaxSbVertices,
                       ErrorPlace(site.FileName, site.Context, {}, end));
     }
-    tables.Vertices.push_back(ShapeVertex(vertex));
+    EnterPoint(tables, ShapeVertex(vertex), site.Origin(RecordList::ShapeVertices, k, record++));
   }
+  record = 0;
   for (const PolygonRecord& polygon : shape.Polygons) {
     end += polygonSize;
-    EnterPolygon(tables, polygon, base, rules, textures, {site.FileName, site.Context, end});
+    EnterPolygon(tables, polygon, base, rules, textures, {site.FileName, site.Context, end},
+                 site.Origin(RecordList::ShapePolygons, k, record++));
   }
   return extent;
 }
@@ -104,6 +109,7 @@ void EnterObject(const ObjectPart& part, const SectionSite& site, int32_t sectio
       break;
   }
   tables.Scenery.Objects.push_back(std::move(object));
+  tables.Origins.Objects.push_back(site.Origin(RecordList::Objects, 0, record - 1));
 }
 
 }  // namespace
@@ -113,8 +119,9 @@ void EnterShapeSection(const ShapeSectionPart& section, const SectionSite& site,
                        SuperblockTables& tables) {
   std::vector<ShapeSectionRecord>& sections = tables.Scenery.ShapeSections;
   sections.emplace_back();
+  int32_t k = 0;
   for (const ShapePart& shape : section.Shapes) {
-    const ShapeExtent extent = EnterShape(shape, site, rules, textures, tables);
+    const ShapeExtent extent = EnterShape(shape, k++, site, rules, textures, tables);
     sections.back().Shapes.push_back(extent);
   }
   tables.ShapesPlaceable = true;

@@ -18,7 +18,15 @@ struct SectionSite {
   std::string Context;   // "section 3", "superblock 2, block 1, section 3"
   int32_t Superblock = 1;
   int32_t Block = 0;     // from 1; 0 for the .COL file
+  int16_t Section = 0;   // from 0, in its block's sections or the .COL file's
   bool IsNfs3 = false;
+
+  // The origin of record `record` of the section's list `list` (of shape
+  // `shape` for shape records).
+  RecordOrigin Origin(RecordList list, int32_t shape, int32_t record) const {
+    const auto block = static_cast<int16_t>(Block == 0 ? kColFileBlock : Block - 1);
+    return {list, block, Section, shape, record};
+  }
 };
 
 // Enters a shape section into the superblock, the one way of both files: the

@@ -12,7 +12,7 @@
 
 namespace morvane::edit {
 
-// A .glb as the way back reads it: only what an edit can change or what
+// An edited file as the way back reads it: only what an edit can change or what
 // tells where a part came from, by name, with every triangle's vertices
 // resolved. The file is untrusted: every offset, count and stride of its
 // accessors is checked against the binary chunk before a byte is read, and
@@ -80,8 +80,13 @@ struct GlbLimits {
   int64_t Corners = std::numeric_limits<int64_t>::max();    // of every primitive together
 };
 
-// Reads a whole .glb held in `bytes`; `fileName` names it in messages.
+// Reads a whole .glb held in `bytes` (edit/SceneFile.cpp); `fileName` names
+// it in messages.
 GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName,
                       const GlbLimits& limits = {});
+
+// The scene of a file's parsed JSON and its one buffer, within `limits`.
+GlbScene ReadScene(const nlohmann::json& root, std::span<const uint8_t> buffer,
+                   const std::string& fileName, const GlbLimits& limits);
 
 }  // namespace morvane::edit

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   morvane::ForwardReader trk(input->IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK", input->Trk);
   const auto log = [](const std::string&) {};
   morvane::TrackInfo track;
-  track.OutputDir = morvane::fuzz::WorkFolder();
-  track.IsNfs3 = input->IsNfs3;
+  track.Names = morvane::NameProducts(trk.FileName(), morvane::fuzz::WorkFolder());
+  track.Game = morvane::Game(input->IsNfs3);
   morvane::LwoOutput lwo(log);
   morvane::GlbOutput glb(log);
   morvane::OutputSink* const outputs[] = {&lwo, &glb};

@@ -11,7 +11,6 @@
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
 #include "gltf/GlbOutput.h"
-#include "model/Fnv1a64.h"
 
 namespace composer = morvane::composer;
 
@@ -93,15 +92,9 @@ void WriteApplySeed(const std::filesystem::path& folder) {
   const auto log = [](const std::string&) {};
   morvane::TrackInfo track;
   track.ColFileName = "TR00.COL";
-  track.OutputDir = folder;
-  // The identity of the files, which the target's original track has.
-  morvane::Fnv1a64 trkHash;
-  trkHash.Add(trk);
-  track.TrkFnv1a64 = trkHash.Value();
-  morvane::Fnv1a64 colHash;
-  colHash.Add(col);
-  track.ColFnv1a64 = colHash.Value();
-  morvane::GlbOutput glb(log, {}, "nfs2-sample");
+  track.Names.Folder = folder;
+  track.Names.Glb = "nfs2-sample";
+  morvane::GlbOutput glb(log);
   morvane::OutputSink* const outputs[] = {&glb};
   morvane::ConvertInputs(colIn, trkIn, track, log, outputs);
 }

@@ -1,6 +1,7 @@
 #include "gltf/GlbOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "gltf/GlbVocabulary.h"
 #include "gltf/GltfDocument.h"
 #include "gltf/ScratchFile.h"
 #include "gltf/SuperblockScene.h"
@@ -114,6 +116,29 @@ class ScratchSink final : public gltf::JsonSink {
   ScratchFile& out_;
 };
 
+// Counts the bytes that go through it to another sink.
+class CountingSink final : public ByteSink {
+ public:
+  explicit CountingSink(ByteSink& out) : out_(out) {}
+  void Write(std::span<const uint8_t> bytes) override {
+    out_.Write(bytes);
+    written_ += static_cast<int64_t>(bytes.size());
+  }
+  void Commit() override { out_.Commit(); }
+  int64_t Written() const { return written_; }
+
+  // `filler` bytes up to the next multiple of `alignment`.
+  void PadTo(int64_t alignment, uint8_t filler) {
+    const std::array<uint8_t, kChunkAlignment> padding = {filler, filler, filler, filler};
+    Write(std::span(padding).first(
+        static_cast<std::size_t>((alignment - written_ % alignment) % alignment)));
+  }
+
+ private:
+  ByteSink& out_;
+  int64_t written_ = 0;
+};
+
 gltf::MinMax BoundsOf(const std::vector<float>& values, std::size_t components) {
   gltf::MinMax bounds;
   bounds.Min.fill(std::numeric_limits<float>::infinity());
@@ -135,11 +160,16 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
   return name;
 }
 
+std::unique_ptr<ByteSink> GlbFile(const TrackInfo& track) {
+  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb);
+}
+
 // The track being written: the document so far and its binary chunk.
 struct GlbOutput::Track {
-  explicit Track(const std::filesystem::path& scratch) : Bin(scratch) {}
+  Track(const TrackInfo& info, const std::filesystem::path& scratch) : Info(info), Bin(scratch) {}
 
-  std::filesystem::path Path;
+  TrackInfo Info;
+  std::filesystem::path Path;  // where the .glb would lie, which names its scratch files
   gltf::Document Doc;
   ScratchFile Bin;
   std::unordered_map<int32_t, int32_t> MaterialOfNumber;
@@ -213,8 +243,8 @@ struct GlbOutput::Track {
   }
 };
 
-GlbOutput::GlbOutput(LogSink log, GlbOptions options, std::filesystem::path fileName)
-    : log_(std::move(log)), options_(std::move(options)), fileName_(std::move(fileName)) {
+GlbOutput::GlbOutput(LogSink log, GlbOptions options)
+    : log_(std::move(log)), options_(std::move(options)) {
   const double seconds = options_.FrameSeconds;
   if (!std::isfinite(seconds) || seconds < kMinFrameSeconds || seconds > kMaxFrameSeconds) {
     std::ostringstream message;
@@ -227,21 +257,18 @@ GlbOutput::GlbOutput(LogSink log, GlbOptions options, std::filesystem::path file
 GlbOutput::~GlbOutput() = default;
 
 void GlbOutput::BeginTrack(const TrackInfo& info) {
-  const std::filesystem::path path =
-      info.OutputDir / (fileName_.empty() ? GlbFileName(info.TrkFileName) : fileName_);
+  const std::filesystem::path path = info.Names.Folder / info.Names.Glb;
   std::filesystem::path scratch = path;
   scratch += ".bin.part";
   track_.reset();
-  track_ = std::make_unique<Track>(scratch);
+  track_ = std::make_unique<Track>(info, scratch);
   track_->Path = path;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
   doc.SceneName = PathText(info.TrkFileName.stem());
   doc.TrackFile = PathText(info.TrkFileName.filename());
   doc.ColFile = PathText(info.ColFileName.filename());
-  doc.IsNfs3 = info.IsNfs3;
-  doc.TrkFnv1a64 = info.TrkFnv1a64;
-  doc.ColFnv1a64 = info.ColFnv1a64;
+  doc.Game = info.Game;
   doc.FrameSeconds = options_.FrameSeconds;
   doc.Unlit = options_.Look == MaterialLook::Game;
   if (options_.Filter == TextureFilter::Nearest) {
@@ -256,18 +283,15 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   gltf::Document& doc = t.Doc;
   const SuperblockScene scene = BuildSuperblockScene(result);
   const int32_t sb = result.Mesh.Superblock;
-  const std::string name = SuperblockName(sb);
+  const std::string name = gltf::SuperblockNodeName(sb);
 
   const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
     const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
-    shapeMeshes.push_back(t.AddMesh({name + " shape " + std::to_string(origin.ShapeSection) + "." +
-                                         std::to_string(origin.Shape),
-                                     {},
-                                     sb,
-                                     origin},
-                                    shape.Mesh, result.Mesh));
+    shapeMeshes.push_back(
+        t.AddMesh({gltf::ShapeMeshName(sb, origin.ShapeSection, origin.Shape), {}, sb, origin},
+                  shape.Mesh, result.Mesh));
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
@@ -281,7 +305,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   for (const ObjectInstance& instance : scene.Objects) {
     const ObjectRecord& object = result.Scenery.Objects[static_cast<std::size_t>(instance.Object)];
     const auto node = static_cast<int32_t>(doc.Nodes.size());
-    const std::string objectName = name + " object " + std::to_string(instance.Object + 1);
+    const std::string objectName = gltf::ObjectNodeName(sb, instance.Object + 1);
     const bool animated = object.Kind == kAnimatedObject && !object.Frames.empty();
     doc.Nodes.push_back(
         {objectName,
@@ -322,6 +346,12 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   if (!keys.empty()) t.AddBufferView(keys, 0, 0);
 }
 
+void GlbOutput::FilesHashed(const FileHashes& hashes) {
+  if (!track_) throw Error("the glTF output was handed the files' hashes outside a track");
+  track_->Doc.TrkFnv1a64 = hashes.Trk;
+  track_->Doc.ColFnv1a64 = hashes.Col;
+}
+
 void GlbOutput::EndTrack() {
   if (!track_) throw Error("the glTF output was asked to end a track it did not begin");
   Track& t = *track_;
@@ -355,26 +385,30 @@ void GlbOutput::EndTrack() {
                      " bytes of glTF, more than a .glb file can hold (4 GiB)");
   }
 
-  OutputFile file(t.Path);
-  LittleEndianWriter out(file);
-  out.U32(kGlbMagic);
-  out.U32(kGlbVersion);
-  out.U32(static_cast<uint32_t>(total));
-  out.U32(static_cast<uint32_t>(jsonChunk));
-  out.U32(kJsonChunkType);
-  json.CopyTo(file);
-  while (file.BytesWritten() % kChunkAlignment != 0) out.U8(' ');
+  const std::unique_ptr<ByteSink> destination = options_.Destination(t.Info);
+  CountingSink out(*destination);
+  std::vector<uint8_t> header;
+  AppendU32(header, kGlbMagic);
+  AppendU32(header, kGlbVersion);
+  AppendU32(header, static_cast<uint32_t>(total));
+  AppendU32(header, static_cast<uint32_t>(jsonChunk));
+  AppendU32(header, kJsonChunkType);
+  out.Write(header);
+  json.CopyTo(out);
+  out.PadTo(kChunkAlignment, ' ');
   if (binChunk > 0) {
-    out.U32(static_cast<uint32_t>(binChunk));
-    out.U32(kBinChunkType);
-    t.Bin.CopyTo(file);
-    while (file.BytesWritten() % kChunkAlignment != 0) out.U8(0);
+    header.clear();
+    AppendU32(header, static_cast<uint32_t>(binChunk));
+    AppendU32(header, kBinChunkType);
+    out.Write(header);
+    t.Bin.CopyTo(out);
+    out.PadTo(kChunkAlignment, 0);
   }
-  if (file.BytesWritten() != total) {
-    throw Error(PathText(t.Path) + ": wrote " + std::to_string(file.BytesWritten()) +
+  if (out.Written() != total) {
+    throw Error(PathText(t.Path) + ": wrote " + std::to_string(out.Written()) +
                 " bytes where the GLB header announces " + std::to_string(total));
   }
-  file.Commit();
+  out.Commit();
   track_.reset();
 }
 

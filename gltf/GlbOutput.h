@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "gltf/EmbeddedImage.h"
+#include "model/ByteSink.h"
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
 
@@ -28,6 +30,13 @@ enum class MaterialLook { Game, Lit };
 // texels and mipmaps, Nearest shows whole texels (the nearest mipmap's).
 enum class TextureFilter { Linear, Nearest };
 
+// Where the .glb's bytes go once the track is complete.
+using GlbDestination = std::function<std::unique_ptr<ByteSink>(const TrackInfo& track)>;
+
+// The .glb's file in the track's output folder, as the track's names name
+// it, through OutputFile.
+std::unique_ptr<ByteSink> GlbFile(const TrackInfo& track);
+
 struct GlbOptions {
   // Seconds from one frame to the next, kMinFrameSeconds to kMaxFrameSeconds.
   double FrameSeconds = kDefaultFrameSeconds;
@@ -36,14 +45,17 @@ struct GlbOptions {
   ImageSource Images;
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
+  // The .glb's file by default; the viewer page embeds the same bytes, and
+  // the way back reads them from memory.
+  GlbDestination Destination = GlbFile;
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
 std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 
-// The glTF 2.0 output: one binary glTF file (.glb) per track in the track's
-// output folder, written through OutputFile, so that it appears only once
-// complete. Each superblock is one node named like its .lwo file ("0001")
+// The glTF 2.0 output: one binary glTF file (.glb) per track, by default in
+// the track's output folder through OutputFile, so that it appears only
+// once complete. Each superblock is one node named like its .lwo file ("0001")
 // with the superblock's geometry as one mesh of one primitive per material;
 // each object that placed a shape is a child node that instances the shape's
 // mesh at the object's position, and an animated object's node is moved
@@ -52,28 +64,27 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
 // move together only when they share one. Materials are one per texture
-// number over the whole track. The binary chunk goes to a temporary file as
-// superblocks arrive; EndTrack writes the JSON to another, then the .glb
-// file: its header, then both chunks copied.
+// number over the whole track. The binary chunk is collected as superblocks
+// arrive (in memory, in a temporary file beside the .glb beyond
+// ScratchFile's limit); EndTrack collects the JSON likewise, then writes
+// the .glb to its destination: its header, then both chunks.
 class GlbOutput final : public OutputSink {
  public:
-  // A frame time outside its range is a RangeError. `fileName` is the
-  // file's name in the track's output folder; empty: GlbFileName of the
-  // track's .TRK file.
-  explicit GlbOutput(LogSink log, GlbOptions options = {}, std::filesystem::path fileName = {});
+  // A frame time outside its range is a RangeError.
+  explicit GlbOutput(LogSink log, GlbOptions options = {});
   ~GlbOutput() override;
 
   void BeginTrack(const TrackInfo& track) override;
   void Superblock(const SuperblockResult& result) override;
-  void EndTrack() override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
+  void FilesHashed(const FileHashes& hashes) override;
+  void EndTrack() override;
 
  private:
   struct Track;
   LogSink log_;
   GlbOptions options_;
-  std::filesystem::path fileName_;
   std::unique_ptr<Track> track_;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Game.h"
 #include "model/Scenery.h"
 #include "model/TrackRecords.h"
 
@@ -65,27 +66,8 @@ struct BufferView {
   int32_t Target = 0;      // 0: none
 };
 
-// Identity for the way back: what traces an edited .glb back to the
-// track's records. Blender keeps all of it when its glTF export has
-// "Custom Properties" (export_extras) on; it keeps the second texture
-// coordinates in any case.
-// - Every primitive's TEXCOORD_1 (Blender's UV map "UVMap.001") holds per
-//   vertex (polygon, corner) as floats of whole numbers, exact: the polygon's
-//   0-based number in its superblock's SuperblockMesh::Polygons (at most
-//   kMaxSbPolygons, far below 2^24) and the corner's 0-based number in that
-//   polygon's MeshPolygon::Corners (0 to 3); the corner's Point is the
-//   superblock's point. Every corner has a vertex of its own (see
-//   MeshGeometry), so no vertex stands for two corners.
-// - scenes[0].extras: "morvaneIdentity" (kIdentityVersion), "trackFile" and
-//   "colFile" (base names), "game" ("nfs2" or "nfs3ps"), and "trkFnv1a64"
-//   and "colFnv1a64": the 64-bit FNV-1a of every byte of each file
-//   (model/Fnv1a64.h) as 16 lowercase hexadecimal digits, and
-//   "frameSeconds", the frame time of the animation's keys (Blender drops
-//   the asset's extras, which hold it too).
-// - An object node's extras: "superblock", "block" (0: the .COL file),
-//   "objectSection" and "record" (1-based: ObjectRecord::Section and
-//   ::Record), with the record's kind and shape.
-inline constexpr int32_t kIdentityVersion = 1;
+// What traces an edited .glb back to the track's records, and the words
+// it is written in: gltf/GlbVocabulary.h.
 
 struct Primitive {
   int32_t Position = 0;
@@ -169,7 +151,7 @@ struct Document {
   std::string SceneName;
   std::string TrackFile;
   std::string ColFile;
-  bool IsNfs3 = false;
+  morvane::Game Game;
   uint64_t TrkFnv1a64 = 0;
   uint64_t ColFnv1a64 = 0;
   double FrameSeconds = 0;

@@ -72,7 +72,7 @@ void ScratchFile::Spill() {
   memory_.reset();
 }
 
-void ScratchFile::CopyTo(OutputFile& out) {
+void ScratchFile::CopyTo(ByteSink& out) {
   if (file_ == nullptr) {
     if (size_ > 0) out.Write(std::span(memory_.get(), static_cast<std::size_t>(size_)));
     return;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 
-#include "model/OutputFile.h"
+#include "model/ByteSink.h"
 
 namespace morvane {
 
@@ -39,7 +39,7 @@ class ScratchFile {
   bool Spilled() const { return file_ != nullptr; }
 
   // Writes every byte collected so far to `out`.
-  void CopyTo(OutputFile& out);
+  void CopyTo(ByteSink& out);
 
  private:
   void Put(std::span<const uint8_t> bytes);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gltf/GlbVocabulary.h"
 #include "gltf/GltfDocument.h"
 
 namespace morvane::gltf {
@@ -130,8 +131,8 @@ void WriteBufferView(JsonWriter& out, const BufferView& v) {
 }
 
 void WriteShapeOrigin(JsonWriter& out, const ShapeOrigin& shape) {
-  out.Member("shapeSection", shape.ShapeSection);
-  out.Member("shape", shape.Shape);
+  out.Member(kShapeSectionKey, shape.ShapeSection);
+  out.Member(kShapeKey, shape.Shape);
 }
 
 void WriteMesh(JsonWriter& out, const Mesh& m) {
@@ -141,9 +142,9 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
     out.StartObject();
     out.Key("attributes");
     out.StartObject();
-    out.Member("POSITION", p.Position);
-    out.Member("TEXCOORD_0", p.TexCoord);
-    out.Member("TEXCOORD_1", p.Identity);
+    out.Member(kPositionAttribute, p.Position);
+    out.Member(kTexCoordAttribute, p.TexCoord);
+    out.Member(kIdentityAttribute, p.Identity);
     out.EndObject();
     out.Member("indices", p.Indices);
     out.Member("material", p.Material);
@@ -151,7 +152,7 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
   });
   out.Key("extras");
   out.StartObject();
-  out.Member("superblock", m.Superblock);
+  out.Member(kSuperblockKey, m.Superblock);
   if (m.Shape) WriteShapeOrigin(out, *m.Shape);
   out.EndObject();
   out.EndObject();
@@ -177,10 +178,10 @@ std::string FrameValuesText(const std::vector<AnimationFrame>& frames) {
 }
 
 void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
-  out.Member("kind", o.Kind);
-  out.Member("block", o.Block);
-  out.Member("objectSection", o.ObjectSection);
-  out.Member("record", o.Record);
+  out.Member(kKindKey, o.Kind);
+  out.Member(kBlockKey, o.Block);
+  out.Member(kObjectSectionKey, o.ObjectSection);
+  out.Member(kRecordKey, o.Record);
   WriteShapeOrigin(out, o.Shape);
   // The meaning of A, B, C and V is not known: kept as read, frame by frame.
   if (!o.Frames.empty()) out.Member("frames", FrameValuesText(o.Frames));
@@ -194,7 +195,7 @@ void WriteNode(JsonWriter& out, const Node& n) {
   if (!n.Children.empty()) out.Numbers("children", n.Children.data(), n.Children.size());
   out.Key("extras");
   out.StartObject();
-  out.Member("superblock", n.Superblock);
+  out.Member(kSuperblockKey, n.Superblock);
   if (n.Object) WriteObjectExtras(out, *n.Object);
   out.EndObject();
   out.EndObject();
@@ -248,7 +249,7 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   }
   out.Key("extras");
   out.StartObject();
-  out.Member("textureNumber", m.TextureNumber);
+  out.Member(kTextureNumberKey, m.TextureNumber);
   out.Member("recordColour", ColourText(m.Rgb));
   out.EndObject();
   if (m.Mask) out.Member("alphaMode", "MASK");
@@ -291,10 +292,10 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.Member("generator", d.Generator);
   out.Key("extras");
   out.StartObject();
-  out.Member("trackFile", d.TrackFile);
-  out.Member("colFile", d.ColFile);
-  out.Member("game", d.IsNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
-  out.Member("frameSeconds", d.FrameSeconds);
+  out.Member(kTrackFileKey, d.TrackFile);
+  out.Member(kColFileKey, d.ColFile);
+  out.Member(kGameKey, d.Game.Name());
+  out.Member(kFrameSecondsKey, d.FrameSeconds);
   out.EndObject();
   out.EndObject();
 }
@@ -312,13 +313,13 @@ std::string HexDigits(uint64_t value) {
 void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.Key("extras");
   out.StartObject();
-  out.Member("morvaneIdentity", kIdentityVersion);
-  out.Member("trackFile", d.TrackFile);
-  out.Member("colFile", d.ColFile);
-  out.Member("game", d.IsNfs3 ? "nfs3ps" : "nfs2");
-  out.Member("trkFnv1a64", HexDigits(d.TrkFnv1a64));
-  out.Member("colFnv1a64", HexDigits(d.ColFnv1a64));
-  out.Member("frameSeconds", d.FrameSeconds);
+  out.Member(kIdentityKey, kIdentityVersion);
+  out.Member(kTrackFileKey, d.TrackFile);
+  out.Member(kColFileKey, d.ColFile);
+  out.Member(kGameKey, d.Game.IdentityName());
+  out.Member(kTrkHashKey, HexDigits(d.TrkFnv1a64));
+  out.Member(kColHashKey, HexDigits(d.ColFnv1a64));
+  out.Member(kFrameSecondsKey, d.FrameSeconds);
   out.EndObject();
 }
 

@@ -6,11 +6,11 @@
 
 namespace morvane {
 
-void LwoOutput::BeginTrack(const TrackInfo& track) { outputDir_ = track.OutputDir; }
+void LwoOutput::BeginTrack(const TrackInfo& track) { names_ = track.Names; }
 
 void LwoOutput::Superblock(const SuperblockResult& result) {
   log_("Saving .LWO File Nr " + std::to_string(result.Mesh.Superblock));
-  WriteSuperblockFile(result.Mesh, outputDir_);
+  WriteSuperblockFile(result.Mesh, names_.Lwo(result.Mesh.Superblock));
 }
 
 }  // namespace morvane

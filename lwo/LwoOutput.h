@@ -7,8 +7,9 @@
 
 namespace morvane {
 
-// The LWO2 output: one .lwo file per superblock in the track's output folder,
-// each announced in the log with "Saving .LWO File Nr " and its number.
+// The LWO2 output: one .lwo file per superblock, named as the track's names
+// name it (ProductNames::Lwo), each announced in the log with "Saving .LWO File Nr " and its
+// number.
 class LwoOutput final : public OutputSink {
  public:
   explicit LwoOutput(LogSink log) : log_(std::move(log)) {}
@@ -19,7 +20,7 @@ class LwoOutput final : public OutputSink {
 
  private:
   LogSink log_;
-  std::filesystem::path outputDir_;
+  ProductNames names_;
 };
 
 }  // namespace morvane

@@ -451,10 +451,8 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 }  // namespace
 
-std::string LwoFileName(int32_t sb) { return SuperblockName(sb) + ".lwo"; }
-
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& outputDir) {
-  OutputFile file(outputDir / LwoFileName(mesh.Superblock));
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path) {
+  OutputFile file(path);
   BigEndianWriter out(file);
   WriteForm(out, mesh);
   file.Commit();

@@ -86,10 +86,12 @@ CornerRow CornerTexCoords(uint8_t flags, TexCoordRules rules) {
 }
 
 void EnterPolygon(SuperblockTables& tables, const PolygonRecord& record, int32_t base,
-                  TexCoordRules rules, const TextureTable& textures, const InputPlace& where) {
+                  TexCoordRules rules, const TextureTable& textures, const InputPlace& where,
+                  const RecordOrigin& origin) {
   const auto number = static_cast<int32_t>(tables.Polygons.size()) + 1;
   if (number > kMaxSbPolygons) ThrowTableRange("PolygonTable", number, kMaxSbPolygons, where.Error());
   Polygon& polygon = tables.Polygons.emplace_back();
+  tables.Origins.Polygons.push_back(origin);
   for (std::size_t k = 0; k < 4; ++k) {
     polygon.Corners[k] = CheckedAdd(base, record.Corners[k] + 1, "polygon corner");
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 
 namespace morvane {
@@ -22,9 +21,5 @@ class Fnv1a64 {
  private:
   uint64_t hash_ = kOffsetBasis;
 };
-
-// The hash of every byte of a file, read once from start to end through
-// ForwardReader (whose errors it throws).
-uint64_t Fnv1a64OfFile(const std::filesystem::path& path);
 
 }  // namespace morvane

@@ -85,7 +85,22 @@ std::span<const uint8_t> ForwardReader::Read(int32_t count, const char* what) {
   const std::span<const uint8_t> record = ahead_.first(size);
   ahead_ = ahead_.subspan(size);
   offset_ = CheckedAdd(offset_, count, "file offset");
+  if (hash_) hash_->Add(record);
   return record;
+}
+
+void ForwardReader::HashAsRead() {
+  if (offset_ != 0) throw Error(Where() + ": the hash of an input begins at its first byte");
+  hash_.emplace();
+}
+
+uint64_t ForwardReader::HashToEnd() {
+  if (!hash_) throw Error(Where() + ": the input is not being hashed");
+  while (BytesLeft() > 0) {
+    Read(static_cast<int32_t>(std::min(BytesLeft(), static_cast<int64_t>(kChunkSize))),
+         "the rest of the input");
+  }
+  return hash_->Value();
 }
 
 // Only a file reader gets here: bytes in memory are all ahead from the start.
@@ -132,6 +147,12 @@ std::span<const uint8_t> ForwardReader::ReadRest(const char* what) {
 
 void ForwardReader::SkipTo(int32_t target, const char* what) {
   CheckTarget(target, what);
+  // A hashed input passes no byte unread.
+  while (hash_ && offset_ < target) {
+    Read(
+        static_cast<int32_t>(std::min(int64_t{target} - offset_, static_cast<int64_t>(kChunkSize))),
+        what);
+  }
   const int64_t distance = static_cast<int64_t>(target) - offset_;
   if (static_cast<uint64_t>(distance) <= ahead_.size()) {
     ahead_ = ahead_.subspan(static_cast<std::size_t>(distance));

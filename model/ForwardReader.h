@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/Errors.h"
+#include "model/Fnv1a64.h"
 
 namespace morvane {
 
@@ -61,6 +63,14 @@ class ForwardReader {
   // Every byte left, up to the end of the input.
   std::span<const uint8_t> ReadRest(const char* what);
 
+  // From the input's first byte on, every byte the reader passes, read or
+  // skipped, goes into the input's hash (model/Fnv1a64.h): skips then read
+  // the bytes they pass. Called before the first read.
+  void HashAsRead();
+  // Reads the bytes left into the hash and returns the hash of the whole
+  // input, which HashAsRead began.
+  uint64_t HashToEnd();
+
   int32_t FileOffset() const { return offset_; }
   int64_t BytesLeft() const { return size_ - offset_; }
   const std::string& FileName() const { return name_; }
@@ -92,6 +102,7 @@ class ForwardReader {
   // else what was fetched from the file into buffer_.
   std::span<const uint8_t> ahead_;
   std::vector<uint8_t> buffer_;
+  std::optional<Fnv1a64> hash_;
 };
 
 // Every byte of the file at `path`, read through a ForwardReader (`what`

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "model/ByteSink.h"
 #include "model/LittleEndian.h"
 
 namespace morvane {
@@ -18,14 +19,14 @@ namespace morvane {
 // file and never destroys a complete one from an earlier run. Destroyed
 // without Commit, it removes the temporary file. Failures are
 // InputOutputErrors naming the final file and the system's reason.
-class OutputFile {
+class OutputFile final : public ByteSink {
  public:
   explicit OutputFile(std::filesystem::path path);
-  ~OutputFile();
+  ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  void Write(std::span<const uint8_t> bytes);
+  void Write(std::span<const uint8_t> bytes) override;
 
   // Room for `count` bytes (at most kBufferSize) at the end of the buffer,
   // counted as written: the encoders fill it in place.
@@ -40,7 +41,7 @@ class OutputFile {
   const std::filesystem::path& Path() const { return path_; }
 
   // Writes out the buffer, closes the file and renames it over the final name.
-  void Commit();
+  void Commit() override;
 
   static constexpr std::size_t kBufferSize = 1 << 18;
 

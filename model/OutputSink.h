@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Game.h"
+#include "model/ProductNames.h"
 #include "model/Scenery.h"
 #include "model/SuperblockMesh.h"
 
@@ -14,38 +16,48 @@ namespace morvane {
 struct TrackInfo {
   std::filesystem::path TrkFileName;
   std::filesystem::path ColFileName;
-  std::filesystem::path OutputDir;
-  bool IsNfs3 = false;
+  morvane::Game Game;
+  ProductNames Names;  // what the outputs write, where
   int32_t SuperblockCount = 0;
-  // The 64-bit FNV-1a of every byte of each file (model/Fnv1a64.h), which
-  // the driver works out from the files it converts when an output wants
-  // them; 0 otherwise (and for bytes in memory).
-  uint64_t TrkFnv1a64 = 0;
-  uint64_t ColFnv1a64 = 0;
 };
 
-// A superblock once read: its mesh, and the shapes and objects whose
-// geometry the mesh holds (for superblock 1 these may include the .COL
-// file's, which come first).
+// The 64-bit FNV-1a of every byte of each of the track's files
+// (model/Fnv1a64.h).
+struct FileHashes {
+  uint64_t Trk = 0;
+  uint64_t Col = 0;
+};
+
+// A superblock once read: its mesh, the shapes and objects whose geometry
+// the mesh holds (for superblock 1 these may include the .COL file's, which
+// come first), and the record that each point, polygon and object came
+// from, by which the way back writes an edit into the track's documents.
 struct SuperblockResult {
   SuperblockMesh Mesh;
   SceneryRecord Scenery;
+  SuperblockOrigins Origins;
 };
 
 // An output of a conversion. The driver hands every output the same
 // read-only results in the same order: BeginTrack, then Superblock for each
-// superblock from 1 up, then EndTrack. An output that fails throws; the
-// conversion then ends with that error.
+// superblock from 1 up, then (when any output wants them) FilesHashed, then
+// EndTrack. An output that fails throws; the conversion then ends with that
+// error. Every output has been handed every superblock before the first
+// EndTrack, so that an output may hand what it makes at its end to another's
+// work (the .glb to the viewer page) whatever their order.
 class OutputSink {
  public:
   virtual ~OutputSink() = default;
   virtual void BeginTrack(const TrackInfo& track) = 0;
   virtual void Superblock(const SuperblockResult& result) = 0;
-  virtual void EndTrack() = 0;
-  // Whether the output uses TrackInfo's file hashes. Hashing reads both
-  // files once more and costs a fair part of a conversion, so the driver
-  // does it only for an output that says so.
+  // Whether the output uses the files' hashes. Hashing costs a fair part of
+  // a conversion, and the .TRK file must then be read to its end, so the
+  // driver does it only for an output that says so.
   virtual bool WantsFileHashes() const { return false; }
+  // The files' hashes, worked out from the bytes the readers read, once
+  // both files are read to their end.
+  virtual void FilesHashed(const FileHashes& hashes) { static_cast<void>(hashes); }
+  virtual void EndTrack() = 0;
 };
 
 }  // namespace morvane

@@ -38,8 +38,8 @@ std::vector<MeshSurface> BuildSurfaces(const SuperblockTables& tables,
   for (const int32_t record : tables.TextureList) {
     const TextureEntry& entry = textures.Record(record);
     const int32_t number = entry.TextureNumber;
-    surfaces.push_back(
-        {record, number, entry.Rgb, SurfaceName(number), ImageFileName(number, isNfs3)});
+    surfaces.push_back({record, number, entry.Rgb, SurfaceName(number),
+                        ImageFileName(number, Game(isNfs3).Images())});
   }
   return surfaces;
 }
@@ -78,10 +78,10 @@ std::string TextureDigits(int32_t textureNumber) {
   return std::string(SurfaceLabel("", textureNumber, "").View());
 }
 
-SurfaceLabel SurfaceName(int32_t textureNumber) { return {"Surf__", textureNumber, ""}; }
+SurfaceLabel SurfaceName(int32_t textureNumber) { return {kSurfaceNamePrefix, textureNumber, ""}; }
 
-SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3) {
-  return {"0", textureNumber, isNfs3 ? ".png" : ".bmp"};
+SurfaceLabel ImageFileName(int32_t textureNumber, ImageFormat format) {
+  return {"0", textureNumber, format == ImageFormat::Png ? ".png" : ".bmp"};
 }
 
 SuperblockMesh BuildSuperblockMesh(const SuperblockTables& tables, int32_t sb, bool isNfs3,

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Game.h"
 #include "model/Scenery.h"
 #include "model/SuperblockTables.h"
 #include "model/TextureTable.h"
@@ -92,12 +93,16 @@ std::string SuperblockName(int32_t sb);
 // each in decimal; "042" for 42, "1234" for 1234.
 std::string TextureDigits(int32_t textureNumber);
 
+// What a surface's name starts with, before its texture digits: its LWO2
+// tag and SURF name, and its glTF material's name.
+inline constexpr char kSurfaceNamePrefix[] = "Surf__";
+
 // "Surf__042": the surface's tag and SURF name.
 SurfaceLabel SurfaceName(int32_t textureNumber);
 
-// "0042.bmp" (Need for Speed II) or "0042.png" (Need for Speed 3 PlayStation):
-// the image a surface names.
-SurfaceLabel ImageFileName(int32_t textureNumber, bool isNfs3);
+// "0042.bmp" or "0042.png": the image file a surface names (Game::Images
+// tells the format of a game's images).
+SurfaceLabel ImageFileName(int32_t textureNumber, ImageFormat format);
 
 // Builds superblock sb's mesh from its tables as the building left them:
 // every distinct texture record becomes a surface in first-use order,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/RecordOrigin.h"
 #include "model/Scenery.h"
 #include "model/TrackRecords.h"
 
@@ -35,6 +36,8 @@ struct SuperblockTables {
   std::vector<uint16_t> ListedAt;
   // The shapes and objects entered, in reading order.
   SceneryRecord Scenery;
+  // The record each vertex, polygon and object came from.
+  SuperblockOrigins Origins;
   // True while the shapes of the most recent shape section are the last
   // vertices entered, so that objects can find them: from the end of a
   // shape section to the start of the next block.

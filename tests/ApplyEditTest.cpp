@@ -18,6 +18,7 @@
 #include "app/ApplyTrack.h"
 #include "app/ConvertTrack.h"
 #include "col/ColDocument.h"
+#include "col/SectionParts.h"
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "model/Errors.h"
@@ -28,6 +29,7 @@
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
+#include "trk/DocumentRecords.h"
 #include "trk/TrkDocument.h"
 
 namespace morvane {
@@ -90,7 +92,7 @@ void Convert(const ComposedTrack& track, Converted& out,
   const TrackOutputs outputs = MakeOutputs(options, [](const std::string&) {}, job);
   std::vector<OutputSink*> sinks = {outputs.Sinks.front().get(), &out.Recording};
   ConvertTrack(job, [](const std::string&) {}, sinks);
-  out.Glb = job.OutputDir / job.GlbFileName;
+  out.Glb = job.Names.Folder / job.Names.Glb;
 }
 
 Bytes FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path, "a test file"); }
@@ -396,6 +398,305 @@ TEST(ApplyEdit, AMovedObjectAndARetexturedPrimitiveLandInTheirRecords) {
   for (std::size_t sb = 2; sb < again.Recording.Superblocks.size(); ++sb) {
     EXPECT_EQ(again.Recording.Superblocks[sb].Mesh.Points.size(),
               converted.Recording.Superblocks[sb].Mesh.Points.size());
+  }
+}
+
+// A range of bytes of one of the track's files.
+struct FileRange {
+  bool InCol = false;
+  std::size_t At = 0;
+  std::size_t Size = 0;
+
+  bool Holds(bool inCol, std::size_t k) const { return inCol == InCol && k >= At && k < At + Size; }
+};
+
+// What an accepted edit did to the .glb: the report it must get, the
+// records that must change and the bytes that may change with them.
+struct AcceptedEdit {
+  std::vector<std::string> Report;
+  std::vector<FileRange> MustChange;
+  std::vector<FileRange> MayChange;
+};
+
+// The original track as its documents and as the conversion built it.
+struct OriginalRecords {
+  TrackDocuments Documents;
+  const std::vector<SuperblockResult>& Superblocks;
+  bool IsNfs3 = false;
+};
+
+const std::vector<SectionPart>& SectionsOf(TrackDocuments& documents, int32_t sb,
+                                           const RecordOrigin& origin) {
+  return origin.Block == kColFileBlock ? documents.Col.Sections
+                                       : BlockAt(documents.Trk, sb, origin.Block).Sections;
+}
+
+// The bytes of the X, Y and Z of a point's vertex record.
+FileRange VertexBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin) {
+  const auto size = static_cast<std::size_t>(VertexRecordSize(track.IsNfs3));
+  if (origin.List == RecordList::BlockVertices) {
+    const BlockPart& block = BlockAt(track.Documents.Trk, sb, origin.Block);
+    return {false,
+            static_cast<std::size_t>(block.Offset) + kTrkBlockHeaderSize +
+                static_cast<std::size_t>(origin.Record) * size,
+            6};
+  }
+  const auto& shapes =
+      std::get<ShapeSectionPart>(SectionsOf(track.Documents, sb, origin)[origin.Section].Body);
+  const ShapePart& shape = shapes.Shapes[static_cast<std::size_t>(origin.Shape)];
+  return {origin.Block == kColFileBlock,
+          static_cast<std::size_t>(shape.Offset) + kShapeHeaderSize +
+              static_cast<std::size_t>(origin.Record) * size,
+          6};
+}
+
+// The bytes of a block polygon record's texture.
+FileRange TextureBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin) {
+  const BlockPart& block = BlockAt(track.Documents.Trk, sb, origin.Block);
+  const int32_t first =
+      origin.List == RecordList::BlockPolygons ? block.PolygonsAt : block.TrailingAt;
+  return {false,
+          static_cast<std::size_t>(first) +
+              static_cast<std::size_t>(origin.Record) *
+                  static_cast<std::size_t>(PolygonRecordSize(track.IsNfs3)),
+          2};
+}
+
+// The bytes of an object's position, or of frame `frame` (from 0) of an
+// animated object.
+FileRange PositionBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin,
+                        std::size_t frame = 0) {
+  const ObjectPart& object = ObjectAt(track.Documents, sb, origin);
+  const std::size_t at = static_cast<std::size_t>(object.Offset) + kObjectHeaderSize +
+                         (object.Kind == kAnimatedObject ? 4 + frame * kAnimationFrameSize : 0);
+  return {origin.Block == kColFileBlock, at, kPositionSize};
+}
+
+FileRange ClippingBytes(OriginalRecords& track, int32_t sb, int32_t block) {
+  return {false, static_cast<std::size_t>(BlockAt(track.Documents.Trk, sb, block).Offset) + 16, 48};
+}
+
+// The points of superblock sb (from 1) whose origins `pick` takes, first
+// first.
+std::vector<int32_t> PointsWhere(const OriginalRecords& track, int32_t sb,
+                                 const std::function<bool(const RecordOrigin&)>& pick) {
+  std::vector<int32_t> points;
+  const auto& origins = track.Superblocks[static_cast<std::size_t>(sb - 1)].Origins.Points;
+  for (std::size_t p = 0; p < origins.size(); ++p) {
+    if (pick(origins[p])) points.push_back(static_cast<int32_t>(p));
+  }
+  return points;
+}
+
+// Every point of the track on the spot of point p of superblock sb, by
+// superblock (from 1): a seam point's copies.
+std::map<int32_t, std::vector<int32_t>> CopiesOf(const OriginalRecords& track, int32_t sb,
+                                                 int32_t p) {
+  const Point3& spot =
+      track.Superblocks[static_cast<std::size_t>(sb - 1)].Mesh.Points[static_cast<std::size_t>(p)];
+  std::map<int32_t, std::vector<int32_t>> copies;
+  for (std::size_t s = 0; s < track.Superblocks.size(); ++s) {
+    const auto& points = track.Superblocks[s].Mesh.Points;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      if (points[k].X == spot.X && points[k].Y == spot.Y && points[k].Z == spot.Z) {
+        copies[static_cast<int32_t>(s + 1)].push_back(static_cast<int32_t>(k));
+      }
+    }
+  }
+  return copies;
+}
+
+// The meshes of superblock sb in the .glb.
+std::vector<std::string> MeshesOf(const GlbEdit& edit, int32_t sb) {
+  std::vector<std::string> meshes;
+  for (const json& mesh : edit.File.Json["meshes"]) {
+    if (mesh["extras"]["superblock"] == sb) meshes.push_back(mesh["name"]);
+  }
+  return meshes;
+}
+
+// Moves every copy of the points `points` of superblock sb in the .glb.
+void MovePoints(GlbEdit& edit, const OriginalRecords& track, int32_t sb,
+                const std::vector<int32_t>& points, std::array<float, 3> by) {
+  const SuperblockMesh& mesh = track.Superblocks[static_cast<std::size_t>(sb - 1)].Mesh;
+  for (const std::string& name : MeshesOf(edit, sb)) {
+    for (const int32_t point : points) edit.MovePoint(mesh, name, point, by);
+  }
+}
+
+// Gives polygon q of the mesh's first primitive a primitive of its own with
+// the material of the mesh's second, as Blender exports a face given
+// another material.
+void Retexture(GlbEdit& edit, const std::string& meshName, int32_t q) {
+  json& primitives = edit.Mesh(meshName)["primitives"];
+  const int identities = primitives[0]["attributes"]["TEXCOORD_1"];
+  const int indices = primitives[0]["indices"];
+  const std::size_t count = edit.File.Json["accessors"][indices]["count"];
+  std::vector<uint32_t> kept;
+  std::vector<uint32_t> moved;
+  for (std::size_t t = 0; t + 3 <= count; t += 3) {
+    const bool ofPolygon =
+        edit.Float(identities, edit.Index(indices, t), 0) == static_cast<float>(q);
+    for (std::size_t i = 0; i < 3; ++i)
+      (ofPolygon ? moved : kept).push_back(edit.Index(indices, t + i));
+  }
+  for (std::size_t k = 0; k < kept.size(); ++k) edit.SetIndex(indices, k, kept[k]);
+  edit.File.Json["accessors"][indices]["count"] = kept.size();
+  const int componentType = edit.File.Json["accessors"][indices]["componentType"];
+  const int added = edit.AddAccessor(moved.size(), "SCALAR", componentType);
+  for (std::size_t k = 0; k < moved.size(); ++k) edit.SetIndex(added, k, moved[k]);
+  json primitive = primitives[0];
+  primitive["indices"] = added;
+  primitive["material"] = primitives[1]["material"];
+  primitives.push_back(primitive);
+}
+
+// The node index of the named node.
+int NodeIndex(const GlbEdit& edit, const std::string& name) {
+  const json& nodes = edit.File.Json["nodes"];
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    if (nodes[n]["name"] == name) return static_cast<int>(n);
+  }
+  throw std::runtime_error("no node " + name);
+}
+
+// The first object of superblock sb of `kind` that shows a shape.
+int32_t ObjectOfKind(const OriginalRecords& track, int32_t sb, int32_t kind) {
+  const auto& objects = track.Superblocks[static_cast<std::size_t>(sb - 1)].Scenery.Objects;
+  for (std::size_t o = 0; o < objects.size(); ++o) {
+    if (objects[o].Kind == kind && objects[o].Placed) return static_cast<int32_t>(o);
+  }
+  throw std::runtime_error("no object of kind " + std::to_string(kind));
+}
+
+struct Accepted {
+  std::string Name;
+  std::function<AcceptedEdit(GlbEdit&, OriginalRecords&)> Edit;
+};
+
+std::vector<Accepted> AcceptedEdits() {
+  constexpr std::array<float, 3> kMove = {1.5f, -0.25f, 2.0f};
+  return {
+      {"a block vertex, with its copy in its superblock's other block",
+       [kMove](GlbEdit& e, OriginalRecords& t) {
+         // Block 1's points placed from block 2's reference point, which
+         // block 2's own points share.
+         const int32_t p = PointsWhere(t, 2, [](const RecordOrigin& o) {
+                             return o.List == RecordList::BlockVertices && o.Block == 0;
+                           }).front();
+         const auto copies = CopiesOf(t, 2, p);
+         EXPECT_EQ(copies.size(), 1u) << "the spot lies in one superblock";
+         MovePoints(e, t, 2, copies.at(2), kMove);
+         AcceptedEdit edit{
+             {"superblock 2: " + std::to_string(copies.at(2).size()) + " vertices moved"}, {}, {}};
+         for (const int32_t copy : copies.at(2)) {
+           const RecordOrigin& origin =
+               t.Superblocks[1].Origins.Points[static_cast<std::size_t>(copy)];
+           edit.MustChange.push_back(VertexBytes(t, 2, origin));
+           edit.MayChange.push_back(ClippingBytes(t, 2, origin.Block));
+         }
+         return edit;
+       }},
+      {"a shape vertex of a block",
+       [kMove](GlbEdit& e, OriginalRecords& t) {
+         const int32_t p = PointsWhere(t, 2, [](const RecordOrigin& o) {
+                             return o.List == RecordList::ShapeVertices && o.Block != kColFileBlock;
+                           }).front();
+         MovePoints(e, t, 2, {p}, kMove);
+         return AcceptedEdit{
+             {"superblock 2: 1 shape vertex moved"},
+             {VertexBytes(t, 2, t.Superblocks[1].Origins.Points[static_cast<std::size_t>(p)])},
+             {}};
+       }},
+      {"a vertex of a .COL shape that superblock 1 keeps",
+       [kMove](GlbEdit& e, OriginalRecords& t) {
+         const int32_t p = PointsWhere(t, 1, [](const RecordOrigin& o) {
+                             return o.Block == kColFileBlock;
+                           }).front();
+         MovePoints(e, t, 1, {p}, kMove);
+         return AcceptedEdit{
+             {"superblock 1: 1 shape vertex moved"},
+             {VertexBytes(t, 1, t.Superblocks[0].Origins.Points[static_cast<std::size_t>(p)])},
+             {}};
+       }},
+      {"a placed object",
+       [](GlbEdit& e, OriginalRecords& t) {
+         const int32_t o = ObjectOfKind(t, 2, kPlacedObject);
+         json& node = e.Node("0002 object " + std::to_string(o + 1));
+         node["translation"][0] = node["translation"][0].get<double>() + 3.0;
+         node["translation"][2] = node["translation"][2].get<double>() - 1.0;
+         const RecordOrigin& origin = t.Superblocks[1].Origins.Objects[static_cast<std::size_t>(o)];
+         return AcceptedEdit{{"superblock 2: object " + std::to_string(o + 1) + " moved"},
+                             {PositionBytes(t, 2, origin)},
+                             {ClippingBytes(t, 2, origin.Block)}};
+       }},
+      {"a key of an animated object",
+       [](GlbEdit& e, OriginalRecords& t) {
+         const int32_t o = ObjectOfKind(t, 2, kAnimatedObject);
+         const int node = NodeIndex(e, "0002 object " + std::to_string(o + 1));
+         const json& animation = e.File.Json["animations"][0];
+         for (const json& channel : animation["channels"]) {
+           if (channel["target"]["node"] != node) continue;
+           const int output = animation["samplers"][channel["sampler"].get<int>()]["output"];
+           e.SetFloat(output, 1, 1, e.Float(output, 1, 1) + 1.0f);
+         }
+         const RecordOrigin& origin = t.Superblocks[1].Origins.Objects[static_cast<std::size_t>(o)];
+         return AcceptedEdit{{"superblock 2: object " + std::to_string(o + 1) + ": 1 key moved"},
+                             {PositionBytes(t, 2, origin, 1)},
+                             {}};
+       }},
+      {"a polygon given another of the track's textures",
+       [](GlbEdit& e, OriginalRecords& t) {
+         const int identities = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_1"];
+         const int indices = e.Mesh("0001")["primitives"][0]["indices"];
+         const auto q = static_cast<int32_t>(e.Float(identities, e.Index(indices, 0), 0));
+         Retexture(e, "0001", q);
+         return AcceptedEdit{
+             {"superblock 1: 1 polygon re-textured"},
+             {TextureBytes(t, 1, t.Superblocks[0].Origins.Polygons[static_cast<std::size_t>(q)])},
+             {}};
+       }},
+  };
+}
+
+// Each accepted edit of both games changes the records it names, and no
+// other byte of either file.
+TEST(ApplyEdit, AcceptedEditsChangeTheirRecordsAndNoOtherByte) {
+  for (const bool isNfs3 : {false, true}) {
+    Converted converted;
+    Convert({"", composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3)}, converted);
+    const Bytes trk = FileBytes(converted.Trk);
+    const Bytes col = FileBytes(converted.Col);
+    ForwardReader trkIn("TR00.TRK", trk);
+    ForwardReader colIn("TR00.COL", col);
+    OriginalRecords track{{ReadTrkDocument(trkIn, isNfs3), ReadColDocument(colIn, isNfs3)},
+                          converted.Recording.Superblocks,
+                          isNfs3};
+    int k = 0;
+    for (const Accepted& accepted : AcceptedEdits()) {
+      SCOPED_TRACE(std::string(isNfs3 ? "PlayStation, " : "NFS II, ") + accepted.Name);
+      GlbEdit edit = Open(converted);
+      const AcceptedEdit expected = accepted.Edit(edit, track);
+      const std::filesystem::path out = converted.Dir / ("accepted" + std::to_string(++k));
+      EXPECT_EQ(Apply(converted, edit.Written(), out), expected.Report);
+      const std::array<std::pair<bool, const Bytes*>, 2> files = {{{false, &trk}, {true, &col}}};
+      std::vector<bool> changed(expected.MustChange.size());
+      for (const auto& [inCol, before] : files) {
+        const Bytes after = FileBytes(out / (inCol ? converted.Col : converted.Trk).filename());
+        for (const std::size_t at : Differences(*before, after)) {
+          bool named = false;
+          for (std::size_t r = 0; r < expected.MustChange.size(); ++r) {
+            if (expected.MustChange[r].Holds(inCol, at)) named = changed[r] = true;
+          }
+          for (const FileRange& range : expected.MayChange) named = named || range.Holds(inCol, at);
+          EXPECT_TRUE(named) << (inCol ? ".COL" : ".TRK") << " byte " << at << " changed";
+        }
+      }
+      for (std::size_t r = 0; r < changed.size(); ++r) {
+        EXPECT_TRUE(changed[r]) << "record " << r << " at byte " << expected.MustChange[r].At
+                                << " kept its bytes";
+      }
+    }
   }
 }
 

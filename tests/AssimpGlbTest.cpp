@@ -170,7 +170,7 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track,
   OutputSink* const outputs[] = {&lwo, &glb, &recording};
   ConvertTrack(ResolveTrackJob(dir / trk), log, outputs);
 
-  const std::filesystem::path glbPath = recording.Track.OutputDir / GlbFileName(trk);
+  const std::filesystem::path glbPath = recording.Track.Names.Folder / GlbFileName(trk);
   testing::CheckGlbFile(glbPath);
   testing::KeepForValidation(glbPath,
                              std::string("AssimpGlbImport-") +
@@ -191,7 +191,7 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track,
     EXPECT_EQ(std::string(node.mName.C_Str()) + ".lwo", lwoName);
 
     Assimp::Importer lwoImporter;
-    const aiScene* lwoScene = Import(lwoImporter, recording.Track.OutputDir / lwoName);
+    const aiScene* lwoScene = Import(lwoImporter, recording.Track.Names.Folder / lwoName);
     ASSERT_NE(lwoScene, nullptr);
     const Superblock expected = LwoSuperblock(*lwoScene);
     Superblock actual;

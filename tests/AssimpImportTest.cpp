@@ -126,7 +126,7 @@ std::vector<ExpectedFile> Convert(const composer::Track& track, const composer::
   ConvertTrack(ResolveTrackJob(dir / trk), log, outputs);
   std::vector<ExpectedFile> files;
   for (const SuperblockResult& result : recording.Superblocks) {
-    files.push_back(ExpectFile(result.Mesh, recording.Track.OutputDir));
+    files.push_back(ExpectFile(result.Mesh, recording.Track.Names.Folder));
   }
   return files;
 }

@@ -375,7 +375,8 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
     const char* error;
   } cases[] = {
       {"", "morvane-convert: TRACK is required\n"},
-      {"--frobnicate a", "morvane-convert: The following argument was not expected: --frobnicate\n"},
+      {"--frobnicate a",
+       "morvane-convert: The following argument was not expected: --frobnicate\n"},
       {"a/TR00.TRK a/TR09.TRK", "morvane-convert: a/TR09.TRK: no such file or folder\n"},
       {"empty", "morvane-convert: empty: no .TRK file in this folder\n"},
       {"-j 0 a", "morvane-convert: --jobs: Value 0 not in range 1 to 256\n"},
@@ -386,7 +387,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
        "morvane-convert: --frame-time: Value 0 not in range 0.000001 to 3600.000000\n"},
       {"--apply x.glb a/TR00.TRK b/TR00.TRK",
        "morvane-convert: --apply takes one track: --apply EDITED.glb TRACK.TRK\n"},
-      {"--apply x.glb --format glb a/TR00.TRK", "morvane-convert: --format excludes --apply\n"},
+      {"--apply x.glb --format glb a/TR00.TRK",
+       "morvane-convert: --apply takes no conversion option: --format\n"},
+      {"-j 2 --apply x.glb a/TR00.TRK",
+       "morvane-convert: --apply takes no conversion option: --jobs\n"},
       {"-o a --apply x.glb a/TR00.TRK",
        "morvane-convert: a: the track's own folder; the new files would overwrite TR00.TRK: "
        "choose another with -o\n"},

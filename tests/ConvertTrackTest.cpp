@@ -82,7 +82,7 @@ TEST(ConvertTrack, EverySuperblockRunsThroughTheReaders) {
     testing::RecordingOutput recorded;
     OutputSink* const outputs[] = {&recorded};
     TrackInfo info;
-    info.IsNfs3 = isNfs3;
+    info.Game = Game(isNfs3);
     ConvertTrkFile(t.reader, {}, info, t.Log(), outputs);
     ASSERT_EQ(recorded.Superblocks.size(), 3u);
     // Points and polygons of each superblock.
@@ -119,8 +119,8 @@ TEST(ConvertTrack, HandsEveryOutputTheTrackThenEachSuperblockThenTheEnd) {
   const TrackInfo& track = first.Track;
   EXPECT_EQ(track.TrkFileName, dir / "ZZZTR00.TRK");
   EXPECT_EQ(track.ColFileName, dir / "ZTR00.COL");
-  EXPECT_EQ(track.OutputDir, dir / "ZZZTR00/");
-  EXPECT_TRUE(track.IsNfs3);
+  EXPECT_EQ(track.Names.Folder, dir / "ZZZTR00/");
+  EXPECT_TRUE(track.Game.IsNfs3());
   EXPECT_EQ(track.SuperblockCount, 3);
   ForwardReader col(dir / "ZTR00.COL");
   const TextureTable textures = BuildColTrack(ReadColDocument(col, true), "ZTR00.COL", {}).Textures;
@@ -231,7 +231,7 @@ TEST(ConvertTrack, FindsTheColFileInAnyCaseAndWritesUnderTheOutputRoot) {
                [](const std::string&) {}, ConvertOptions{}, &recording);
   // Windows finds the file under the derived name, ZTR00.COL.
   EXPECT_TRUE(std::filesystem::equivalent(recording.Track.ColFileName, dir / "ztr00.col"));
-  EXPECT_EQ(recording.Track.OutputDir, dir / "out/tracks/zzztr00/");
+  EXPECT_EQ(recording.Track.Names.Folder, dir / "out/tracks/zzztr00/");
   EXPECT_EQ(recording.Calls.size(), 5u) << "the watcher gets every call";
   for (const char* file : {"0001.lwo", "0002.lwo", "0003.lwo"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "out/tracks/zzztr00" / file)) << file;
@@ -330,14 +330,18 @@ TEST(ConvertTrack, WritesIntoTheJobsOutputFolderUnderTheJobsFileNames) {
   composer::WriteFile(dir / "TR00.TRK", composer::ComposeTrk(ThreeSuperblocks(false)));
   composer::WriteFile(dir / "TR00.COL", composer::ComposeCol({}));
   TrackJob job = ResolveTrackJob(dir / "TR00.TRK");
-  job.OutputDir = dir / "elsewhere" / "";
-  job.GlbFileName = "track.glb";
+  job.Names.Folder = dir / "elsewhere" / "";
+  job.Names.Glb = "track.glb";
+  job.Names.Page = "page.html";
+  job.Names.Map = "map.png";
   ConvertOptions options;
-  options.Formats = {OutputFormat::Lwo, OutputFormat::Glb};
+  options.Formats = {OutputFormat::Lwo, OutputFormat::Html};
   ConvertTrack(job, [](const std::string&) {}, options);
-  for (const char* file : {"0001.lwo", "0003.lwo", "track.glb"}) {
+  for (const char* file : {"0001.lwo", "0003.lwo", "track.glb", "page.html", "map.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir / "elsewhere" / file)) << file;
   }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "elsewhere"), {}), 6)
+      << "the three .lwo files, the .glb, the page and the map";
   EXPECT_FALSE(std::filesystem::exists(dir / "TR000"));
 }
 

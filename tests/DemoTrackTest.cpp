@@ -47,7 +47,7 @@ Converted ConvertDemo(const testing::TempDir& dir, bool isNfs3) {
   const ConvertOptions options{.Formats = {OutputFormat::Lwo, OutputFormat::Glb}};
   const auto quiet = [](const std::string&) {};
   ConvertTrack(job, quiet, MakeOutputs(options, quiet, job), &converted.Recording);
-  converted.OutputDir = converted.Recording.Track.OutputDir;
+  converted.OutputDir = converted.Recording.Track.Names.Folder;
   return converted;
 }
 

@@ -37,7 +37,7 @@ PolygonRecord Record(uint16_t texture, std::array<uint8_t, 4> corners, bool isNf
 
 void Enter(SuperblockTables& tables, const PolygonRecord& record, int32_t base, TexCoordRules rules,
            const TextureTable& textures = {}, int64_t at = 100) {
-  EnterPolygon(tables, record, base, rules, textures, {kName, kContext, at});
+  EnterPolygon(tables, record, base, rules, textures, {kName, kContext, at}, {});
 }
 
 TEST(EnterPolygon, TexCoordsByFlagsUnderEachRuleSet) {

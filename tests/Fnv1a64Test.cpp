@@ -1,5 +1,6 @@
 // The 64-bit FNV-1a hash: the published values of short texts, the same
-// hash however the bytes are split, and a whole file read in pieces.
+// hash however the bytes are split, and a whole file hashed by the reader
+// that reads it, whatever it reads and skips.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "composer/TrackComposer.h"
 #include "model/Errors.h"
 #include "model/Fnv1a64.h"
+#include "model/ForwardReader.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -32,29 +34,52 @@ TEST(Fnv1a64, GivesThePublishedValues) {
   for (const auto& c : cases) EXPECT_EQ(HashOf(c.Text), c.Hash) << '"' << c.Text << '"';
 }
 
-// A file of three read chunks and a bit, whose every byte counts: one byte
-// changed at the end changes the hash.
-TEST(Fnv1a64, FileHashCoversEveryByteInOrder) {
-  testing::TempDir dir;
-  std::vector<uint8_t> bytes(3 * 65536 + 17);
+TEST(Fnv1a64, SplitBytesHashAsWholeOnes) {
+  std::vector<uint8_t> bytes(1000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
-  composer::WriteFile(dir / "TR00.TRK", bytes);
   Fnv1a64 whole;
   whole.Add(bytes);
-  EXPECT_EQ(Fnv1a64OfFile(dir / "TR00.TRK"), whole.Value());
-
   Fnv1a64 split;
   split.Add(std::span(bytes).first(5));
   split.Add(std::span(bytes).subspan(5));
   EXPECT_EQ(split.Value(), whole.Value());
+}
+
+// A file of three of the reader's chunks and a bit, read as a conversion
+// reads: a few records, a skip within the bytes read ahead, one beyond them
+// (where a reader that does not hash moves the file position), then the
+// rest. Every byte counts, in order; in memory the same.
+TEST(Fnv1a64, AReaderHashesEveryByteItPassesAndTheRest) {
+  testing::TempDir dir;
+  std::vector<uint8_t> bytes(3 * 65536 + 17);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  Fnv1a64 whole;
+  whole.Add(bytes);
+  const auto hashAsConverted = [](ForwardReader& in) {
+    in.HashAsRead();
+    in.Read(24, "header");
+    in.SkipTo(100, "a record");
+    in.Read(8, "a record");
+    in.SkipTo(2 * 65536 + 3, "a far record");
+    in.Read(4, "a far record");
+    return in.HashToEnd();
+  };
+  composer::WriteFile(dir / "TR00.TRK", bytes);
+  ForwardReader file(dir / "TR00.TRK");
+  EXPECT_EQ(hashAsConverted(file), whole.Value());
+  ForwardReader memory("TR00.TRK", bytes);
+  EXPECT_EQ(hashAsConverted(memory), whole.Value());
 
   bytes.back() ^= 1;
-  composer::WriteFile(dir / "TR00.TRK", bytes);
-  EXPECT_NE(Fnv1a64OfFile(dir / "TR00.TRK"), whole.Value());
+  ForwardReader changed("TR00.TRK", bytes);
+  EXPECT_NE(hashAsConverted(changed), whole.Value());
 
-  composer::WriteFile(dir / "EMPTY.COL", {});
-  EXPECT_EQ(Fnv1a64OfFile(dir / "EMPTY.COL"), Fnv1a64::kOffsetBasis);
-  EXPECT_THROW(Fnv1a64OfFile(dir / "MISSING.COL"), InputOutputError);
+  ForwardReader empty("EMPTY.COL", {});
+  empty.HashAsRead();
+  EXPECT_EQ(empty.HashToEnd(), Fnv1a64::kOffsetBasis);
+  ForwardReader begun("TR00.TRK", bytes);
+  begun.Read(1, "a byte");
+  EXPECT_THROW(begun.HashAsRead(), Error) << "a hash begins at the first byte";
 }
 
 }  // namespace

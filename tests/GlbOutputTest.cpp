@@ -58,7 +58,7 @@ Converted Convert(const testing::TempDir& dir, bool isNfs3, GlbOptions options =
   GlbOutput glb(log, std::move(options));
   OutputSink* const outputs[] = {&lwo, &glb, &out.Recording};
   ConvertTrack(ResolveTrackJob(dir / (isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK")), log, outputs);
-  out.Glb = out.Recording.Track.OutputDir / (isNfs3 ? "ZZZTR00.glb" : "TR00.glb");
+  out.Glb = out.Recording.Track.Names.Folder / (isNfs3 ? "ZZZTR00.glb" : "TR00.glb");
   out.File = testing::CheckGlbFile(out.Glb);
   testing::KeepForValidation(out.Glb, "GlbOutput-" + TestName());
   return out;
@@ -108,7 +108,7 @@ SuperblockResult MadeSuperblock(
         surfaceOf.try_emplace(number, static_cast<int32_t>(result.Mesh.Surfaces.size()));
     if (isNew) {
       result.Mesh.Surfaces.push_back(
-          {1, number, {}, SurfaceName(number), ImageFileName(number, false)});
+          {1, number, {}, SurfaceName(number), ImageFileName(number, ImageFormat::Bmp)});
     }
     MeshPolygon polygon;
     polygon.CornerCount = static_cast<int32_t>(corners.size());
@@ -126,7 +126,7 @@ testing::GlbFile WriteSuperblockAlone(const SuperblockResult& result, const std:
   TrackInfo track;
   track.TrkFileName = dir / "TR00.TRK";
   track.ColFileName = dir / "TR00.COL";
-  track.OutputDir = dir.Path();
+  track.Names = NameProducts(track.TrkFileName, dir.Path());
   track.SuperblockCount = 1;
   GlbOutput glb([](const std::string&) {});
   glb.BeginTrack(track);

@@ -115,7 +115,7 @@ TEST(LwoOutput, AnnouncesEachFileInTheLogBeforeWritingItIntoTheTracksFolder) {
     log.push_back(line + (std::filesystem::exists(dir / "0007.lwo") ? " (after)" : " (before)"));
   });
   TrackInfo track;
-  track.OutputDir = dir.Path();
+  track.Names.Folder = dir.Path();
   lwo.BeginTrack(track);
   SuperblockResult result;
   result.Mesh.Superblock = 7;
@@ -274,10 +274,12 @@ TEST(WriteSuperblockFile, ClipAndSurfBytes) {
 
 TEST(WriteSuperblockFile, FileNamesHaveFourDigits) {
   testing::TempDir dir;
+  ProductNames names;
+  names.Folder = dir.Path();
   for (int32_t sb : {1, 7, 10, 99, 100, 250}) {
     SuperblockMesh mesh;
     mesh.Superblock = sb;
-    WriteSuperblockFile(mesh, dir.Path());
+    WriteSuperblockFile(mesh, names.Lwo(sb));
     testing::CheckLwo2File(dir / LwoFileName(sb));
   }
   EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::string>{"0001.lwo", "0007.lwo", "0010.lwo",
@@ -380,7 +382,7 @@ TEST(WriteSuperblockFile, FailureKeepsTheEarlierCompleteFileAndLeavesNoPartialFi
 
     SuperblockMesh mesh = f.Mesh();
     c.damage(mesh);
-    EXPECT_THROW(WriteSuperblockFile(mesh, f.OutputDir), RangeError);
+    EXPECT_THROW(WriteSuperblockFile(mesh, f.FilePath()), RangeError);
     EXPECT_EQ(f.FileBytes(), complete);
     EXPECT_EQ(FilesIn(f.Dir.Path()), std::vector<std::string>{"0001.lwo"});
   }

@@ -20,7 +20,11 @@ SuperblockResult SuperblockNaming(int32_t sb, const std::vector<int32_t>& textur
   SuperblockResult result;
   result.Mesh.Superblock = sb;
   for (int32_t number : textureNumbers) {
-    result.Mesh.Surfaces.push_back({number + 1, number, {}, SurfaceName(number), ImageFileName(number, isNfs3)});
+    result.Mesh.Surfaces.push_back({number + 1,
+                                    number,
+                                    {},
+                                    SurfaceName(number),
+                                    ImageFileName(number, Game(isNfs3).Images())});
   }
   return result;
 }
@@ -47,8 +51,8 @@ struct TrackRun {
     const auto pictures = std::make_shared<TrackPictures>(log, Dir / "archive");
     TextureOutput output(log, pictures, writeImageFiles);
     TrackInfo track;
-    track.OutputDir = Dir / "out";
-    track.IsNfs3 = isNfs3;
+    track.Names.Folder = Dir / "out";
+    track.Game = Game(isNfs3);
     output.BeginTrack(track);
     int32_t sb = 0;
     for (const auto& numbers : superblocks) output.Superblock(SuperblockNaming(++sb, numbers, isNfs3));
@@ -160,8 +164,8 @@ TEST(TextureOutput, WithoutImageFilesItOnlyDecodesOnRequest) {
   const auto pictures = std::make_shared<TrackPictures>(log, dir / "ZTR000.PSH");
   TextureOutput output(log, pictures, false);
   TrackInfo track;
-  track.OutputDir = dir.Path();
-  track.IsNfs3 = true;
+  track.Names.Folder = dir.Path();
+  track.Game = Game(true);
   output.BeginTrack(track);
   output.Superblock(SuperblockNaming(1, {0, 1}, true));
   EXPECT_EQ(pictures->PicturesDecoded(), 0);

@@ -102,7 +102,7 @@ DecodedMap ConvertWithMap(const testing::TempDir& dir, bool isNfs3, bool withArc
   TopDownMapOutput map(pictures);
   OutputSink* const outputs[] = {&map};
   ConvertTrack(job, log, outputs);
-  return ReadPng(job.OutputDir / (stem + "-map.png"));
+  return ReadPng(job.Names.Folder / (stem + "-map.png"));
 }
 
 constexpr Rgba kBackground = {40, 44, 48, 255};

@@ -143,7 +143,7 @@ TEST(TrackJob, ResolvesCompanionsInAnyCaseTheGameAndTheArchive) {
       ExpectSameFile(*job.Archive, dir / c.archive);
     }
     EXPECT_EQ(job.ArchiveName, c.archiveName);
-    EXPECT_EQ(job.IsNfs3, c.isNfs3);
+    EXPECT_EQ(job.Game.IsNfs3(), c.isNfs3);
   }
 }
 
@@ -162,8 +162,8 @@ TEST(TrackJob, NamesTheOutputFolderAndTheGlbFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.track);
     const TrackJob job = ResolveTrackJob(c.track, c.outputRoot);
-    EXPECT_EQ(job.OutputDir, fs::path(c.outputDir));
-    EXPECT_EQ(job.GlbFileName, fs::path(c.glb));
+    EXPECT_EQ(job.Names.Folder, fs::path(c.outputDir));
+    EXPECT_EQ(job.Names.Glb, fs::path(c.glb));
   }
 }
 
@@ -211,7 +211,7 @@ TEST(TrackJob, OutputFoldersMirrorTheFolderSearched) {
     SCOPED_TRACE(c.arguments.front());
     std::vector<fs::path> outputDirs;
     for (const TrackJob& job : ListJobs(c.arguments, c.outputRoot)) {
-      outputDirs.push_back(job.OutputDir);
+      outputDirs.push_back(job.Names.Folder);
     }
     EXPECT_EQ(outputDirs, c.outputDirs);
   }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,10 +90,10 @@ ConvertedPage ConvertSampleTrack(const testing::TempDir& dir, bool isNfs3) {
   ConvertedPage converted;
   ConvertTrack(job, [&converted](const std::string& line) { converted.Log.push_back(line); }, options,
                &converted.Recording);
-  const fs::path glb = job.OutputDir / job.GlbFileName;
+  const fs::path glb = job.Names.Folder / job.Names.Glb;
   testing::CheckGlbFile(glb);
   testing::KeepForValidation(glb, std::string("ViewerPage-") + (isNfs3 ? "nfs3" : "nfs2"));
-  converted.Page = ReadBytes(job.OutputDir / job.PageFileName);
+  converted.Page = ReadBytes(job.Names.Folder / job.Names.Page);
   converted.Glb = ReadBytes(glb);
   return converted;
 }
@@ -109,40 +110,53 @@ TEST(ViewerPage, EmbedsTheGlbWrittenBesideItAndTheTracksFacts) {
     const json facts = json::parse(ElementText(c.Page, kFactsElementId));
     const std::string name = isNfs3 ? "ZZZTR00" : "TR00";
     EXPECT_EQ(facts.at("name"), name);
-    EXPECT_EQ(facts.at("game"), GameName(isNfs3));
+    EXPECT_EQ(facts.at("game"), std::string(Game(isNfs3).Name()));
     EXPECT_EQ(facts.at("superblocks"), c.Recording.Superblocks.size());
     EXPECT_EQ(facts.at("polygons"), polygons);
     const json gltf = testing::CheckGlbFile(dir / (isNfs3 ? "ZZZTR00" : "TR000") /
                                             (name + ".glb")).Json;
     EXPECT_EQ(facts.at("textures"), gltf.at("materials").size()) << "one material per texture";
-    EXPECT_NE(c.Page.find("<title>" + name + " (" + GameName(isNfs3) + ")</title>"), std::string::npos);
+    EXPECT_NE(c.Page.find("<title>" + name + " (" + std::string(Game(isNfs3).Name()) + ")</title>"),
+              std::string::npos);
     const auto saved = std::find(c.Log.begin(), c.Log.end(), "Saving .GLB File " + name + ".glb");
     ASSERT_NE(saved, c.Log.end());
     EXPECT_EQ(*std::next(saved), "Saving .HTML File " + name + ".html") << "the page after its .glb";
   }
 }
 
-// Files whose lengths end a base64 group, a line and a piece of the
-// reading exactly, and one byte either side.
+// The page of `bytes` as a .glb, handed over in pieces of `piece` bytes.
+std::string PageOf(const fs::path& page, const composer::Bytes& bytes, std::size_t piece,
+                   const TrackFacts& facts = {"TR00", Game(false)}) {
+  ViewerPageSink sink(page, facts, [](const std::string&) {});
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    sink.Write(std::span(bytes).subspan(at, std::min(piece, bytes.size() - at)));
+  }
+  sink.Commit();
+  return ReadBytes(page);
+}
+
+// Files whose lengths end a base64 group and a line exactly, and one byte
+// either side, handed over whole and in pieces that end inside a line, at
+// its end and beyond it: the page is the same whatever the pieces.
 TEST(ViewerPage, Base64OfAFileOfAnyLengthDecodesToItsBytes) {
   testing::TempDir dir;
   constexpr std::size_t kLine = 57;
-  constexpr std::size_t kPiece = kLine * 1024;
   for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                   kLine - 1, kLine, kLine + 1, kPiece - 1, kPiece, kPiece + 1,
-                                   2 * kPiece + 2}) {
+                                   kLine - 1, kLine, kLine + 1, 3 * kLine * 1024 + 2}) {
     SCOPED_TRACE(length);
-    std::string bytes(length, '\0');
-    for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<char>(k * 7 + k / 251);
-    composer::WriteFile(dir / "track.glb", composer::Bytes(bytes.begin(), bytes.end()));
-    WriteViewerPage(dir / "track.html", dir / "track.glb", TrackFacts{"TR00"});
-    const std::string text = ElementText(ReadBytes(dir / "track.html"), kGlbElementId);
-    EXPECT_EQ(DecodeBase64(text), bytes);
+    composer::Bytes bytes(length);
+    for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<uint8_t>(k * 7 + k / 251);
+    const std::string page = PageOf(dir / "track.html", bytes, std::max<std::size_t>(length, 1));
+    const std::string text = ElementText(page, kGlbElementId);
+    EXPECT_EQ(DecodeBase64(text), std::string(bytes.begin(), bytes.end()));
     std::size_t longest = 0;
     for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
       longest = std::max(longest, end - from);
     }
     EXPECT_LE(longest, 76u);
+    for (const std::size_t piece : {std::size_t{1}, kLine - 2, kLine, 2 * kLine + 5}) {
+      EXPECT_EQ(PageOf(dir / "track.html", bytes, piece), page) << "pieces of " << piece;
+    }
   }
 }
 
@@ -150,16 +164,14 @@ TEST(ViewerPage, Base64OfAFileOfAnyLengthDecodesToItsBytes) {
 // script element give a meaning.
 TEST(ViewerPage, FactsAndTitleCannotEndTheirElements) {
   const std::string name = "</script><!--&\"x";
-  const std::string text = FactsJson(TrackFacts{name, true, 2, 3, 4});
+  const std::string text = FactsJson(TrackFacts{name, Game(true), 2, 3, 4});
   EXPECT_EQ(text.find('<'), std::string::npos) << text;
   EXPECT_EQ(json::parse(text),
             json::parse(R"({"name":"</script><!--&\"x","game":"Need for Speed 3 PlayStation",)"
                         R"("superblocks":2,"polygons":3,"textures":4})"));
 
   testing::TempDir dir;
-  composer::WriteFile(dir / "t.glb", {1, 2, 3});
-  WriteViewerPage(dir / "t.html", dir / "t.glb", TrackFacts{name});
-  const std::string page = ReadBytes(dir / "t.html");
+  const std::string page = PageOf(dir / "t.html", {1, 2, 3}, 3, TrackFacts{name, Game(false)});
   EXPECT_NE(page.find("<title>&lt;/script&gt;&lt;!--&amp;&quot;x (Need for Speed II)</title>"),
             std::string::npos);
   EXPECT_EQ(page.find("</script><!--"), std::string::npos);

@@ -120,7 +120,7 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
 TEST(WriteGltfJson, EmptyDocumentLeavesOutEveryEmptyArray) {
   Document d;
   d.SceneName = "TR00";
-  d.IsNfs3 = true;
+  d.Game = Game(true);
   d.FrameSeconds = 0.5;
   EXPECT_EQ(JsonOf(d),
             R"({"asset":{"version":"2.0","generator":"","extras":{"trackFile":"","colFile":"",)"

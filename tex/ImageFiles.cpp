@@ -122,9 +122,12 @@ void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
 
 void WritePngImage(const RgbaImage& image, const std::filesystem::path& path) {
   CheckImageSize(image, path);
-  const std::vector<uint8_t> bytes = EncodePng(image);
+  WritePngFile(EncodePng(image), path);
+}
+
+void WritePngFile(std::span<const uint8_t> png, const std::filesystem::path& path) {
   OutputFile file(path);
-  file.Write(bytes);
+  file.Write(png);
   file.Commit();
 }
 

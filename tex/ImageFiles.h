@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "tex/RgbaImage.h"
 
@@ -13,6 +15,9 @@ namespace morvane {
 
 // A PNG file of 8-bit RGBA, for Need for Speed 3 PlayStation tracks.
 void WritePngImage(const RgbaImage& image, const std::filesystem::path& path);
+
+// A PNG file of bytes that EncodePng made.
+void WritePngFile(std::span<const uint8_t> png, const std::filesystem::path& path);
 
 // A BMP file, for Need for Speed II tracks: 24-bit with the plain 40-byte
 // header when every texel is opaque, else 32-bit with a BITMAPV4 header

@@ -20,9 +20,9 @@ void TextureOutput::Superblock(const SuperblockResult& result) {
     if (!lookedAt_.insert(surface.TextureNumber).second) continue;
     const RgbaImage* picture = pictures_->Picture(surface.TextureNumber);
     if (picture == nullptr) continue;
-    const std::filesystem::path path = track_.OutputDir / surface.ImageFileName.View();
-    if (track_.IsNfs3) {
-      WritePngImage(*picture, path);
+    const std::filesystem::path path = track_.Names.Folder / surface.ImageFileName.View();
+    if (track_.Game.Images() == ImageFormat::Png) {
+      WritePngFile(*pictures_->Png(surface.TextureNumber), path);
     } else {
       WriteBmpImage(*picture, path);
     }

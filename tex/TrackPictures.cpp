@@ -7,6 +7,7 @@
 #include "model/Errors.h"
 #include "model/FileAccess.h"
 #include "model/ForwardReader.h"
+#include "tex/PngEncoder.h"
 
 namespace morvane {
 
@@ -49,6 +50,14 @@ const RgbaImage* TrackPictures::Picture(int32_t textureNumber) {
     }
   }
   return kept->second ? &*kept->second : nullptr;
+}
+
+const std::vector<uint8_t>* TrackPictures::Png(int32_t textureNumber) {
+  const RgbaImage* picture = Picture(textureNumber);
+  if (picture == nullptr) return nullptr;
+  const auto [kept, isNew] = pngs_.try_emplace(textureNumber);
+  if (isNew) kept->second = EncodePng(*picture);
+  return &kept->second;
 }
 
 }  // namespace morvane

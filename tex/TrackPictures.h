@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "model/LogSink.h"
 #include "tex/RgbaImage.h"
@@ -15,7 +16,8 @@ namespace morvane {
 // The pictures of one track, from its archive, shared by every output that
 // uses them (the image files, the pictures a .glb file embeds): the archive
 // is read once and each picture decoded at most once, so that its log lines
-// come once however many outputs ask for it.
+// come once however many outputs ask for it, and encoded as a PNG file at
+// most once, whether the image file or the .glb wants it first.
 //
 // A damaged archive or picture never costs the track's geometry: its error
 // is kept, not thrown, and the outputs go on, without the archive's
@@ -38,6 +40,10 @@ class TrackPictures {
   // stand-in image (StandInImage); its error is kept for FirstError.
   const RgbaImage* Picture(int32_t textureNumber);
 
+  // Picture(textureNumber) as a PNG file's bytes, encoded at the first
+  // request and kept for the track; none when there is no picture.
+  const std::vector<uint8_t>* Png(int32_t textureNumber);
+
   // How many pictures the archive was asked to decode: each at most once.
   int32_t PicturesDecoded() const { return static_cast<int32_t>(pictures_.size()); }
 
@@ -52,6 +58,7 @@ class TrackPictures {
   bool opened_ = false;
   std::optional<TextureArchive> archive_;
   std::map<int32_t, std::optional<RgbaImage>> pictures_;  // by texture number
+  std::map<int32_t, std::vector<uint8_t>> pngs_;          // by texture number
   std::exception_ptr firstError_;
 };
 

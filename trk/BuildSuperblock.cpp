@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "col/ColTrack.h"
 #include "col/EnterSections.h"
 #include "model/EnterPolygon.h"
 #include "model/SuperblockMesh.h"
@@ -23,24 +24,30 @@ Point3 PlaceVertex(const VertexRecord& vertex, const FixedPosition& from) {
           PlaceCoordinate(vertex.Z, from.Z)};
 }
 
-void EnterVertices(const BlockPart& block, const TrkHeadPart& head, SuperblockTables& tables) {
-  const auto group1 = static_cast<std::size_t>(block.Header.NextRefVertexCount);
-  const FixedPosition next = BlockRefPoint(head, block.NextRefPoint);
-  const FixedPosition own = BlockRefPoint(head, block.OwnRefPoint);
-  std::size_t i = 0;
-  for (const VertexRecord& vertex : block.Vertices) {
-    tables.Vertices.push_back(PlaceVertex(vertex, i++ < group1 ? next : own));
+// `block` is 0-based in the superblock.
+void EnterVertices(const BlockPart& part, int16_t block, const TrkHeadPart& head,
+                   SuperblockTables& tables) {
+  const auto group1 = static_cast<std::size_t>(part.Header.NextRefVertexCount);
+  const FixedPosition next = BlockRefPoint(head, part.NextRefPoint);
+  const FixedPosition own = BlockRefPoint(head, part.OwnRefPoint);
+  RecordOrigin origin{RecordList::BlockVertices, block};
+  for (const VertexRecord& vertex : part.Vertices) {
+    const bool fromNext = static_cast<std::size_t>(origin.Record) < group1;
+    EnterPoint(tables, PlaceVertex(vertex, fromNext ? next : own), origin);
+    ++origin.Record;
   }
 }
 
 void EnterPolygons(const std::vector<PolygonRecord>& polygons, int32_t at, int32_t base,
                    TexCoordRules rules, const TrackContext& track, const std::string& context,
-                   SuperblockTables& tables) {
+                   RecordOrigin origin, SuperblockTables& tables) {
   const int32_t size = PolygonRecordSize(track.IsNfs3);
   int64_t end = at;
   for (const PolygonRecord& polygon : polygons) {
     end += size;
-    EnterPolygon(tables, polygon, base, rules, track.Textures, {track.TrkFileName, context, end});
+    EnterPolygon(tables, polygon, base, rules, track.Textures, {track.TrkFileName, context, end},
+                 origin);
+    ++origin.Record;
   }
 }
 
@@ -52,8 +59,13 @@ void EnterExtraSections(const BlockPart& block, int32_t sb, int32_t b, const Tra
   tables.ShapesPlaceable = false;
   int32_t s = 0;
   for (const SectionPart& section : block.Sections) {
-    const SectionSite site{track.TrkFileName, BlockContext(sb, b) + ", section " + std::to_string(++s),
-                           sb, b, track.IsNfs3};
+    const SectionSite site{track.TrkFileName,
+                           BlockContext(sb, b) + ", section " + std::to_string(s + 1),
+                           sb,
+                           b,
+                           static_cast<int16_t>(s),
+                           track.IsNfs3};
+    ++s;
     if (const auto* shapes = std::get_if<ShapeSectionPart>(&section.Body)) {
       EnterShapeSection(*shapes, site, TexCoordRules::Full, track.Textures, tables);
     } else if (const auto* objects = std::get_if<ObjectSectionPart>(&section.Body)) {
@@ -79,11 +91,12 @@ void EnterSuperblock(const SuperblockPart& part, const TrackContext& track,
     const std::string context = BlockContext(sb, b);
     // Corner bytes count from the block's first vertex.
     const auto base = static_cast<int32_t>(tables.Vertices.size());
-    EnterVertices(block, track.Head, tables);
+    const auto index = static_cast<int16_t>(b - 1);
+    EnterVertices(block, index, track.Head, tables);
     EnterPolygons(block.Polygons, block.PolygonsAt, base, TexCoordRules::Full, track, context,
-                  tables);
+                  {RecordList::BlockPolygons, index}, tables);
     EnterPolygons(block.TrailingPolygons, block.TrailingAt, base, TexCoordRules::Trailing, track,
-                  context, tables);
+                  context, {RecordList::TrailingPolygons, index}, tables);
     EnterExtraSections(block, sb, b, track, objectSections, tables, log);
   }
 }
@@ -92,7 +105,21 @@ SuperblockResult BuildSuperblock(const SuperblockPart& part, const TrackContext&
                                  SuperblockTables tables, const LogSink& log) {
   EnterSuperblock(part, track, tables, log);
   return {BuildSuperblockMesh(tables, part.Number, track.IsNfs3, track.Textures, track.TrkFileName),
-          std::move(tables.Scenery)};
+          std::move(tables.Scenery), std::move(tables.Origins)};
+}
+
+BuiltTrack BuildTrack(const TrackDocuments& documents, const std::string& trkFileName,
+                      const std::string& colFileName, const LogSink& log) {
+  ColTrack col = BuildColTrack(documents.Col, colFileName, log);
+  BuiltTrack built;
+  built.Textures = col.Textures;
+  const TrackContext context{documents.Trk.Head, built.Textures, documents.Trk.IsNfs3, trkFileName};
+  for (const SuperblockPart& part : documents.Trk.Superblocks) {
+    built.Superblocks.push_back(BuildSuperblock(
+        part, context, part.Number == 1 ? std::move(col.FirstSuperblock) : SuperblockTables{},
+        log));
+  }
+  return built;
 }
 
 }  // namespace morvane

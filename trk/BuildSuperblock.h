@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
 #include "model/SuperblockTables.h"
 #include "model/TextureTable.h"
+#include "trk/DocumentRecords.h"
 #include "trk/TrkDocument.h"
 
 namespace morvane {
@@ -35,5 +37,18 @@ void EnterSuperblock(const SuperblockPart& part, const TrackContext& track,
 // The superblock's result: its tables entered, then its mesh built.
 SuperblockResult BuildSuperblock(const SuperblockPart& part, const TrackContext& track,
                                  SuperblockTables tables, const LogSink& log);
+
+// A whole track, built as a conversion builds it: its texture records and
+// every superblock's result.
+struct BuiltTrack {
+  TextureTable Textures;
+  std::vector<SuperblockResult> Superblocks;
+};
+
+// Builds every superblock of whole documents, superblock 1 on the .COL
+// geometry it keeps, with the building's log lines going to `log`. The
+// names name the files in messages.
+BuiltTrack BuildTrack(const TrackDocuments& documents, const std::string& trkFileName,
+                      const std::string& colFileName, const LogSink& log);
 
 }  // namespace morvane

@@ -2,15 +2,11 @@
 
 namespace morvane {
 
-const char* GameName(bool isNfs3) {
-  return isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II";
-}
-
 void TrackFactsCounter::BeginTrack(const TrackInfo& track) {
   facts_ = TrackFacts{};
   textureNumbers_.clear();
   facts_.Name = track.TrkFileName.stem().string();
-  facts_.IsNfs3 = track.IsNfs3;
+  facts_.Game = track.Game;
   facts_.Superblocks = track.SuperblockCount;
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "model/Game.h"
 #include "model/OutputSink.h"
 
 namespace morvane {
@@ -11,20 +12,20 @@ namespace morvane {
 // What a page says about a converted track.
 struct TrackFacts {
   std::string Name;  // "TR00": the .TRK file's name without its extension
-  bool IsNfs3 = false;
+  morvane::Game Game;
   int32_t Superblocks = 0;
   int64_t Polygons = 0;  // every polygon of the track's superblocks and shapes
   int32_t Textures = 0;  // distinct texture numbers, one material each in the .glb
 };
 
-// "Need for Speed II" or "Need for Speed 3 PlayStation".
-const char* GameName(bool isNfs3);
-
-// Gathers a track's facts from what a conversion hands its outputs.
-class TrackFactsCounter {
+// Counts a track's facts from what a conversion hands its outputs, once for
+// every page and card that shows them. They are complete once every
+// superblock is handed over, before any output ends the track.
+class TrackFactsCounter final : public OutputSink {
  public:
-  void BeginTrack(const TrackInfo& track);
-  void Superblock(const SuperblockResult& result);
+  void BeginTrack(const TrackInfo& track) override;
+  void Superblock(const SuperblockResult& result) override;
+  void EndTrack() override {}
   TrackFacts Facts() const;
 
  private:

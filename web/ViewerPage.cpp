@@ -8,17 +8,15 @@
 #include <utility>
 
 #include "model/FileAccess.h"
-#include "model/ForwardReader.h"
 #include "model/OutputFile.h"
 #include "web/HtmlText.h"
 
 namespace morvane {
 namespace {
 
-// Base64 lines of 76 characters, 57 bytes each, read 1024 lines at a time:
-// a multiple of 3 bytes, so that only the file's last piece ends in padding.
+// Base64 lines of 76 characters, 57 bytes each: a multiple of 3 bytes, so
+// that only the last line ends in padding.
 constexpr std::size_t kBytesPerLine = 57;
-constexpr int32_t kBytesPerPiece = kBytesPerLine * 1024;
 
 constexpr std::array<char, 64> kBase64Digits = {
     'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P',
@@ -51,18 +49,6 @@ void WriteText(OutputFile& out, std::string_view text) {
   out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-// The .glb's bytes as base64, a piece at a time.
-void WriteGlbAsBase64(OutputFile& out, const std::filesystem::path& glbFile) {
-  ForwardReader glb(glbFile);
-  std::string digits;
-  while (glb.BytesLeft() > 0) {
-    const auto count = static_cast<int32_t>(std::min<int64_t>(kBytesPerPiece, glb.BytesLeft()));
-    digits.clear();
-    AppendBase64Lines(glb.Read(count, "the track's glTF file"), digits);
-    WriteText(out, digits);
-  }
-}
-
 constexpr std::string_view kHead = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -80,7 +66,7 @@ std::filesystem::path ViewerPageFileName(const std::filesystem::path& trkFileNam
 
 std::string FactsJson(const TrackFacts& facts) {
   const nlohmann::ordered_json json = {{"name", ValidUtf8(facts.Name)},
-                                       {"game", GameName(facts.IsNfs3)},
+                                       {"game", std::string(facts.Game.Name())},
                                        {"superblocks", facts.Superblocks},
                                        {"polygons", facts.Polygons},
                                        {"textures", facts.Textures}};
@@ -97,40 +83,49 @@ std::string FactsJson(const TrackFacts& facts) {
   return text;
 }
 
-void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesystem::path& glbFile,
-                     const TrackFacts& facts) {
-  OutputFile out(pageFile);
-  WriteText(out, kHead);
-  WriteText(out, EscapedHtml(ValidUtf8(facts.Name) + " (" + GameName(facts.IsNfs3) + ")"));
-  WriteText(out, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");
-  WriteText(out, kFactsElementId);
-  WriteText(out, "\">" + FactsJson(facts) + "</script>\n");
-  WriteText(out, "<script type=\"application/octet-stream\" id=\"");
-  WriteText(out, kGlbElementId);
-  WriteText(out, "\">\n");
-  WriteGlbAsBase64(out, glbFile);
-  WriteText(out, "</script>\n<script>\n");
-  WriteText(out, ViewerScript());
-  WriteText(out, "</script>\n</body>\n</html>\n");
-  out.Commit();
+ViewerPageSink::ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts,
+                               LogSink log)
+    : out_(pageFile), log_(std::move(log)) {
+  WriteText(out_, kHead);
+  WriteText(out_, EscapedHtml(ValidUtf8(facts.Name) + " (" + std::string(facts.Game.Name()) + ")"));
+  WriteText(out_, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");
+  WriteText(out_, kFactsElementId);
+  WriteText(out_, "\">" + FactsJson(facts) + "</script>\n");
+  WriteText(out_, "<script type=\"application/octet-stream\" id=\"");
+  WriteText(out_, kGlbElementId);
+  WriteText(out_, "\">\n");
 }
 
-ViewerPageOutput::ViewerPageOutput(LogSink log, std::filesystem::path glbFileName,
-                                   std::filesystem::path pageFileName)
-    : log_(std::move(log)),
-      glbFileName_(std::move(glbFileName)),
-      pageFileName_(std::move(pageFileName)) {}
-
-void ViewerPageOutput::BeginTrack(const TrackInfo& track) {
-  outputDir_ = track.OutputDir;
-  facts_.BeginTrack(track);
+void ViewerPageSink::WriteLines(std::span<const uint8_t> bytes) {
+  digits_.clear();
+  AppendBase64Lines(bytes, digits_);
+  WriteText(out_, digits_);
 }
 
-void ViewerPageOutput::Superblock(const SuperblockResult& result) { facts_.Superblock(result); }
+// Whole lines go out as they come; the bytes of a line begun wait for the rest.
+void ViewerPageSink::Write(std::span<const uint8_t> glbBytes) {
+  if (!pending_.empty()) {
+    const std::size_t taken = std::min(glbBytes.size(), kBytesPerLine - pending_.size());
+    pending_.insert(pending_.end(), glbBytes.begin(),
+                    glbBytes.begin() + static_cast<std::ptrdiff_t>(taken));
+    glbBytes = glbBytes.subspan(taken);
+    if (pending_.size() < kBytesPerLine) return;
+    WriteLines(pending_);
+    pending_.clear();
+  }
+  const std::size_t whole = glbBytes.size() / kBytesPerLine * kBytesPerLine;
+  if (whole > 0) WriteLines(glbBytes.first(whole));
+  pending_.assign(glbBytes.begin() + static_cast<std::ptrdiff_t>(whole), glbBytes.end());
+}
 
-void ViewerPageOutput::EndTrack() {
-  WriteViewerPage(outputDir_ / pageFileName_, outputDir_ / glbFileName_, facts_.Facts());
-  log_("Saving .HTML File " + PathText(pageFileName_));
+void ViewerPageSink::Commit() {
+  if (!pending_.empty()) WriteLines(pending_);
+  pending_.clear();
+  WriteText(out_, "</script>\n<script>\n");
+  WriteText(out_, ViewerScript());
+  WriteText(out_, "</script>\n</body>\n</html>\n");
+  out_.Commit();
+  log_("Saving .HTML File " + PathText(out_.Path().filename()));
 }
 
 }  // namespace morvane

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/ByteSink.h"
 #include "model/LogSink.h"
-#include "model/OutputSink.h"
+#include "model/OutputFile.h"
 #include "web/TrackFacts.h"
 
 namespace morvane {
@@ -25,34 +28,27 @@ std::string_view ViewerScript();
 // The facts as the page's JSON, safe inside a script element.
 std::string FactsJson(const TrackFacts& facts);
 
-// Writes the viewer page of the track whose .glb is `glbFile` into
-// `pageFile`, through OutputFile: one self-contained HTML file that needs
-// no server, no network and no second file. It holds the facts, the .glb
-// as base64, read from the file a piece at a time and never whole in
-// memory, and the viewer script, which decodes the bytes and shows them.
-void WriteViewerPage(const std::filesystem::path& pageFile, const std::filesystem::path& glbFile,
-                     const TrackFacts& facts);
-
-// The viewer page output: counts the track's facts as superblocks arrive
-// and, at the end of the track, writes `pageFileName` from the .glb
-// `glbFileName`, both in the track's output folder, and logs "Saving .HTML
-// File TR00.html". It must come after the glTF output among a conversion's
-// outputs, so that the .glb is complete.
-class ViewerPageOutput final : public OutputSink {
+// The viewer page of a track, made of the bytes of its .glb as the glTF
+// output hands them over (a destination of the .glb beside its file): one
+// self-contained HTML file that needs no server, no network and no second
+// file. It holds the facts, the .glb as base64, encoded as the bytes arrive
+// and never whole in memory, and the viewer script, which decodes the bytes
+// and shows them. Written through OutputFile; Commit ends the page and logs
+// "Saving .HTML File TR00.html".
+class ViewerPageSink final : public ByteSink {
  public:
-  ViewerPageOutput(LogSink log, std::filesystem::path glbFileName,
-                   std::filesystem::path pageFileName);
+  ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts, LogSink log);
 
-  void BeginTrack(const TrackInfo& track) override;
-  void Superblock(const SuperblockResult& result) override;
-  void EndTrack() override;
+  void Write(std::span<const uint8_t> glbBytes) override;
+  void Commit() override;
 
  private:
+  void WriteLines(std::span<const uint8_t> bytes);
+
+  OutputFile out_;
   LogSink log_;
-  std::filesystem::path glbFileName_;
-  std::filesystem::path pageFileName_;
-  std::filesystem::path outputDir_;
-  TrackFactsCounter facts_;
+  std::vector<uint8_t> pending_;  // less than a line of the .glb's bytes
+  std::string digits_;
 };
 
 }  // namespace morvane

@@ -63,7 +63,7 @@ SuperblockMesh LwoFixture::Mesh() const {
 Lwo2File LwoFixture::Write() { return Write(Mesh()); }
 
 Lwo2File LwoFixture::Write(const SuperblockMesh& mesh) {
-  WriteSuperblockFile(mesh, OutputDir);
+  WriteSuperblockFile(mesh, FilePath());
   return CheckLwo2File(FilePath());
 }
 

@@ -24,8 +24,8 @@ struct OpenInput {
     LwoOutput lwo(Log());
     OutputSink* const outputs[] = {&lwo};
     TrackInfo track;
-    track.OutputDir = dir.Path();
-    track.IsNfs3 = isNfs3;
+    track.Names.Folder = dir.Path();
+    track.Game = Game(isNfs3);
     ConvertTrkFile(reader, col, track, Log(), outputs);
   }
 

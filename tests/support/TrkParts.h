@@ -45,8 +45,8 @@ struct TrkParts {
 // .COL file that gave `col`; the log lines go to the input's log.
 inline void ConvertTrk(OpenInput& t, std::span<OutputSink* const> outputs, const ColTrack& col = {}) {
   TrackInfo track;
-  track.OutputDir = t.dir.Path();
-  track.IsNfs3 = t.isNfs3;
+  track.Names = NameProducts(t.path, t.dir.Path());
+  track.Game = Game(t.isNfs3);
   ConvertTrkFile(t.reader, col, track, t.Log(), outputs);
 }
 

@@ -169,7 +169,7 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
   morvane::OutputSink* const outputs[] = {&lwo, &glb, &recording};
   morvane::ConvertTrack(morvane::ResolveTrackJob(folder / trk), log, outputs);
   const Totals totals = Expect(recording.Superblocks);
-  const fs::path file = recording.Track.OutputDir / morvane::GlbFileName(trk);
+  const fs::path file = recording.Track.Names.Folder / morvane::GlbFileName(trk);
   std::cout << file.string() << '\n';
   return {{"file", fs::absolute(file).string()},
           {"meshObjects", totals.MeshObjects},

@@ -76,7 +76,7 @@ fs::path ConvertToPage(const fs::path& trk) {
   morvane::ConvertOptions options;
   options.Formats = {morvane::OutputFormat::Html};
   morvane::ConvertTrack(job, [](const std::string&) {}, options);
-  return job.OutputDir / job.PageFileName;
+  return job.Names.Folder / job.Names.Page;
 }
 
 json Colour(uint32_t rgb) { return {rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF}; }

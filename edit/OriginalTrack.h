@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "edit/GlbScene.h"
+#include "model/OutputSink.h"
+#include "model/TextureTable.h"
+#include "trk/DocumentRecords.h"
+
+namespace morvane::edit {
+
+// The track an edit was made of, as the conversion sees it: its files, their
+// documents, what the conversion's builder makes of them (with the record
+// each point, polygon and object came from), and the scene of the .glb that
+// a conversion writes of them.
+
+// Both files of a track, whole, as the converter reads them.
+struct TrackBytes {
+  std::string TrkName;  // the base names, as the .glb's identity holds them
+  std::string ColName;
+  bool IsNfs3 = false;
+  Bytes Trk;
+  Bytes Col;
+};
+
+struct OriginalTrack {
+  TrackBytes Files;
+  TrackDocuments Documents;
+  TextureTable Textures;
+  std::vector<SuperblockResult> Superblocks;
+  // The scene of the .glb that a conversion with the frame time
+  // SceneFrameSeconds makes, once MakeOriginalScene has made it.
+  GlbScene Scene;
+  std::optional<double> SceneFrameSeconds;
+};
+
+// Reads both files and builds them with the conversion's builder. Errors of
+// the track's files are the readers'.
+OriginalTrack ReadOriginalTrack(TrackBytes files);
+
+// What an edited .glb of `original` may hold: no more triangle corners than
+// its polygons have, and a JSON chunk of at most a generous multiple of its
+// files' sizes, so that reading a hostile file takes memory in proportion
+// to the track.
+GlbLimits EditLimits(const OriginalTrack& original);
+
+// Makes original.Scene with `frameSeconds`, unless it was made with that
+// frame time already: the .glb that a conversion makes, by the glTF output
+// into memory, read back by the reader of edited files. Bytes beyond what
+// the glTF output keeps in memory go to a scratch file in `scratchFolder`.
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+                       const std::filesystem::path& scratchFolder);
+
+}  // namespace morvane::edit
