@@ -35,10 +35,9 @@
 #include <unistd.h>
 
 #include "app/ConvertBatch.h"
+#include "bench/BenchTracks.h"
 #include "app/ConvertTrack.h"
 #include "composer/TrackComposer.h"
-#include "gltf/GlbOutput.h"
-#include "lwo/LwoOutput.h"
 #include "model/FileAccess.h"
 
 namespace {
@@ -53,7 +52,7 @@ struct NamedSize {
 
 const NamedSize kSizes[] = {
     {"small", {2, 4, 40, 40, false, true}},
-    {"realistic", {65, 8, 150, 150, false, true}},
+    {"realistic", morvane::bench::kRealisticTrack},
     {"capacity", {250, 8, 1020, 1020, true, false}},
 };
 const NamedSize& kRealistic = kSizes[1];
@@ -107,13 +106,7 @@ fs::path BenchFolder() {
 }
 
 void Convert(const fs::path& trk, const Format& format) {
-  const morvane::LogSink log = [](const std::string&) {};
-  morvane::LwoOutput lwo(log);
-  morvane::GlbOutput glb(log);
-  std::vector<morvane::OutputSink*> outputs;
-  if (format.WithLwo) outputs.push_back(&lwo);
-  if (format.WithGlb) outputs.push_back(&glb);
-  morvane::ConvertTrack(morvane::ResolveTrackJob(trk), log, std::span<morvane::OutputSink* const>(outputs));
+  morvane::bench::ConvertTrackFile(trk, format.WithLwo, format.WithGlb);
 }
 
 // Composed once per track and format; one conversion into an empty output

@@ -163,139 +163,6 @@ void PutTag(Bytes& out, const std::string& tag) {
   out.insert(out.end(), tag.begin(), tag.end());
 }
 
-// RefPack command limits.
-constexpr std::size_t kMinMatch = 3;
-constexpr std::size_t kShortMaxLength = 10;
-constexpr std::size_t kShortMaxDistance = 1024;
-constexpr std::size_t kMediumMinLength = 4;
-constexpr std::size_t kMediumMaxLength = 67;
-constexpr std::size_t kMediumMaxDistance = 16384;
-constexpr std::size_t kLongMinLength = 5;
-constexpr std::size_t kLongMaxLength = 1028;
-constexpr std::size_t kLongMaxDistance = 131072;
-constexpr std::size_t kMaxLiteralRun = 112;
-constexpr std::size_t kMaxStreamSize = 0xFFFFFF;
-constexpr std::size_t kHashSize = 1 << 16;
-constexpr int kMaxCandidates = 256;
-
-struct Match {
-  std::size_t Length = 0;
-  std::size_t Distance = 0;
-};
-
-bool CarriedByACommand(const Match& match) {
-  return (match.Distance <= kShortMaxDistance && match.Length >= kMinMatch) ||
-         (match.Distance <= kMediumMaxDistance && match.Length >= kMediumMinLength) ||
-         (match.Distance <= kLongMaxDistance && match.Length >= kLongMinLength);
-}
-
-// Greedy LZ77 over hash chains of 3-byte prefixes.
-class RefPackEncoder {
- public:
-  explicit RefPackEncoder(std::span<const uint8_t> data)
-      : data_(data), head_(kHashSize, kNone), previous_(data.size(), kNone) {}
-
-  Bytes Encode() {
-    if (data_.size() > kMaxStreamSize) throw std::length_error("composer: RefPack input too large");
-    out_ = {0x10, 0xFB, static_cast<uint8_t>(data_.size() >> 16),
-            static_cast<uint8_t>(data_.size() >> 8), static_cast<uint8_t>(data_.size())};
-    std::size_t at = 0;
-    while (at < data_.size()) {
-      const Match match = LongestMatch(at);
-      if (match.Length == 0) {
-        Remember(at++);
-        continue;
-      }
-      PutCopy(at, match);
-      for (std::size_t end = at + match.Length; at < end;) Remember(at++);
-    }
-    PutLiteralRuns(data_.size());
-    const std::size_t rest = data_.size() - pending_;
-    out_.push_back(static_cast<uint8_t>(0xFC | rest));
-    PutPending(rest);
-    return std::move(out_);
-  }
-
- private:
-  static constexpr std::size_t kNone = SIZE_MAX;
-
-  std::size_t Hash(std::size_t at) const {
-    return ((data_[at] << 8) ^ (data_[at + 1] << 4) ^ (data_[at + 2] * 2654435761u)) % kHashSize;
-  }
-
-  void Remember(std::size_t at) {
-    if (data_.size() - at < kMinMatch) return;
-    const std::size_t hash = Hash(at);
-    previous_[at] = head_[hash];
-    head_[hash] = at;
-  }
-
-  Match LongestMatch(std::size_t at) const {
-    Match best;
-    if (data_.size() - at < kMinMatch) return best;
-    const std::size_t limit = std::min(kLongMaxLength, data_.size() - at);
-    std::size_t candidate = head_[Hash(at)];
-    for (int step = 0; step < kMaxCandidates && candidate != kNone; ++step) {
-      const Match match{MatchLength(candidate, at, limit), at - candidate};
-      if (match.Distance > kLongMaxDistance) break;
-      if (match.Length > best.Length && CarriedByACommand(match)) best = match;
-      candidate = previous_[candidate];
-    }
-    return best;
-  }
-
-  std::size_t MatchLength(std::size_t from, std::size_t at, std::size_t limit) const {
-    std::size_t length = 0;
-    while (length < limit && data_[from + length] == data_[at + length]) ++length;
-    return length;
-  }
-
-  // Literal runs carry multiples of 4 bytes; up to 3 bytes stay pending for
-  // the next copy or stop command.
-  void PutLiteralRuns(std::size_t end) {
-    while (end - pending_ >= 4) {
-      const std::size_t count = std::min(kMaxLiteralRun, (end - pending_) & ~std::size_t{3});
-      out_.push_back(static_cast<uint8_t>(0xE0 | ((count - 4) >> 2)));
-      PutPending(count);
-    }
-  }
-
-  void PutPending(std::size_t count) {
-    out_.insert(out_.end(), data_.begin() + static_cast<std::ptrdiff_t>(pending_),
-                data_.begin() + static_cast<std::ptrdiff_t>(pending_ + count));
-    pending_ += count;
-  }
-
-  void PutCopy(std::size_t at, const Match& match) {
-    PutLiteralRuns(at);
-    const std::size_t literals = at - pending_;
-    const std::size_t length = match.Length;
-    const std::size_t back = match.Distance - 1;
-    if (length <= kShortMaxLength && match.Distance <= kShortMaxDistance) {
-      out_.push_back(static_cast<uint8_t>(((back >> 3) & 0x60) | ((length - 3) << 2) | literals));
-      out_.push_back(static_cast<uint8_t>(back));
-    } else if (length <= kMediumMaxLength && match.Distance <= kMediumMaxDistance) {
-      out_.push_back(static_cast<uint8_t>(0x80 | (length - 4)));
-      out_.push_back(static_cast<uint8_t>((literals << 6) | (back >> 8)));
-      out_.push_back(static_cast<uint8_t>(back));
-    } else {
-      out_.push_back(static_cast<uint8_t>(0xC0 | ((back >> 16) << 4) | (((length - 5) >> 8) << 2) |
-                                          literals));
-      out_.push_back(static_cast<uint8_t>(back >> 8));
-      out_.push_back(static_cast<uint8_t>(back));
-      out_.push_back(static_cast<uint8_t>(length - 5));
-    }
-    PutPending(literals);
-    pending_ = at + length;
-  }
-
-  std::span<const uint8_t> data_;
-  std::vector<std::size_t> head_;
-  std::vector<std::size_t> previous_;
-  Bytes out_;
-  std::size_t pending_ = 0;  // first byte not yet in the output
-};
-
 // Byte-pair compression: each round turns the most frequent pair of
 // neighbours into a pattern named by a byte value the data does not hold,
 // until no pair repeats or no such value is left; later patterns may hold
@@ -304,7 +171,7 @@ class RefPackEncoder {
 class BytePairEncoder {
  public:
   explicit BytePairEncoder(std::span<const uint8_t> data) : tokens_(data.begin(), data.end()) {
-    if (data.size() > kMaxStreamSize) throw std::length_error("composer: byte-pair input too large");
+    if (data.size() > kMaxRefPackInput) throw std::length_error("composer: byte-pair input too large");
     std::array<std::size_t, 256> counts{};
     for (uint8_t byte : data) ++counts[byte];
     escape_ = static_cast<uint8_t>(std::min_element(counts.begin() + 1, counts.end()) - counts.begin());
@@ -402,8 +269,6 @@ Bytes CrcfFooter() {
   AppendU32(footer, 0);
   return footer;
 }
-
-Bytes CompressRefPack(std::span<const uint8_t> data) { return RefPackEncoder(data).Encode(); }
 
 Bytes CompressBytePairs(std::span<const uint8_t> data) { return BytePairEncoder(data).Encode(); }
 

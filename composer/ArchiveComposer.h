@@ -15,6 +15,7 @@
 
 #include "composer/TrackComposer.h"
 #include "tex/ArchiveIndex.h"
+#include "tex/RefPackEncoder.h"
 
 namespace morvane::composer {
 
@@ -75,10 +76,9 @@ Bytes ComposeArchive(const Archive& archive);
 // The 12-byte footer that ends many PlayStation archives.
 Bytes CrcfFooter();
 
-// A RefPack stream with a `10 FB` header. The encoder looks for matches up
-// to 131072 bytes back and writes every command form: literal runs, the
-// three copy forms with their 0-3 attached literals, and the stop command.
-Bytes CompressRefPack(std::span<const uint8_t> data);
+// Archives and pictures compressed whole are composed with the converter's
+// own RefPack encoder.
+using morvane::CompressRefPack;
 
 // A byte-pair stream with a `46 FB` header: the most frequent pairs become
 // patterns, named by byte values the data does not hold, later ones built of
@@ -92,5 +92,16 @@ Bytes CompressBytePairs(std::span<const uint8_t> data);
 // plain for the PlayStation (ZTR000.PSH).
 Archive SampleArchive(bool isNfs3);
 Bytes SampleArchiveFile(bool isNfs3);
+
+// A bank of a real track's size, for measuring: 8 horizon slices of
+// 128 x 128 and 420 track pictures of 64 x 64, drawn like the demo
+// circuit's and each varied by a noise of its own, in one of the games'
+// picture sets.
+enum class GeneratedSet {
+  kNfs2SixteenBit,    // 5:6:5 (0x78)
+  kNfs2EightBit,      // palette indices (0x7B) of the bank palette "!pal"
+  kPlayStation15Bit,  // the PlayStation's 15-bit colour (0x42)
+};
+Archive GeneratedArchive(GeneratedSet set);
 
 }  // namespace morvane::composer

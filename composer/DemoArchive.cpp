@@ -4,6 +4,7 @@
 // pictures with alpha, the PlayStation as 15-bit pictures whose word 0 is
 // the transparent texel.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -126,7 +127,72 @@ ArchivePicture Picture(int number, bool isNfs3) {
 
 std::string NameOf(int number) { return "000" + std::to_string(number); }
 
+// A picture of a track-sized bank: one of the demo's drawings, its colours
+// varied texel by texel with a noise of the picture's own, so that no two
+// pictures repeat each other.
+Colour Varied(const Drawing& drawing, int number, int x, int y) {
+  Colour colour = drawing.Paint(x % drawing.Size, y % drawing.Size);
+  const double n = Noise(x, y, 100 + number);
+  colour.R = Shade(colour.R, n, 12);
+  colour.G = Shade(colour.G, n, 12);
+  colour.B = Shade(colour.B, n, 12);
+  return colour;
+}
+
+uint32_t Rgb565(Colour c) {
+  if (!c.Opaque) return 0x07C0;
+  const uint32_t word = static_cast<uint32_t>(c.R >> 3) << 11 | static_cast<uint32_t>(c.G >> 2) << 5 |
+                        static_cast<uint32_t>(c.B >> 3);
+  return word == 0x07C0 ? 0x07E0 : word;
+}
+
+// An index into a palette of 6 x 6 x 6 levels of red, green and blue; 255
+// is the see-through key.
+uint32_t CubeIndex(Colour c) {
+  if (!c.Opaque) return 255;
+  return static_cast<uint32_t>((c.R + 25) / 51 * 36 + (c.G + 25) / 51 * 6 + (c.B + 25) / 51);
+}
+
+ArchivePalette CubePalette() {
+  ArchivePalette palette{kPaletteRgb888, {}};
+  for (uint32_t k = 0; k < 256; ++k) {
+    palette.Colours.push_back(k >= 216 ? 0u : (k / 36 * 51) << 16 | (k / 6 % 6 * 51) << 8 | (k % 6 * 51));
+  }
+  return palette;
+}
+
 }  // namespace
+
+Archive GeneratedArchive(GeneratedSet set) {
+  constexpr int kHorizonSlices = 8;
+  constexpr int kTrackPictures = 420;
+  constexpr uint16_t kHorizonSize = 128;
+  constexpr uint16_t kPictureSize = 64;
+  Archive archive;
+  archive.IsPlayStation = set == GeneratedSet::kPlayStation15Bit;
+  const uint8_t type = set == GeneratedSet::kNfs2EightBit ? kIndexed8
+                       : set == GeneratedSet::kNfs2SixteenBit ? kRgb565
+                                                              : kPsDirect16;
+  for (int number = 0; number < kHorizonSlices + kTrackPictures; ++number) {
+    const uint16_t size = number < kHorizonSlices ? kHorizonSize : kPictureSize;
+    const Drawing drawing = DrawingOf(number % kPictures);
+    ArchivePicture picture{type, size, size, {}};
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const Colour colour = Varied(drawing, number, x, y);
+        picture.Texels.push_back(type == kIndexed8 ? CubeIndex(colour)
+                                 : type == kRgb565 ? Rgb565(colour)
+                                                   : PlayStation15(colour));
+      }
+    }
+    char name[8];
+    std::snprintf(name, sizeof name, "%04d", number);
+    archive.Entries.push_back(ArchiveEntry{name, std::move(picture), {}, 0, 0});
+  }
+  if (type == kIndexed8) archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {CubePalette()}, 0, 0});
+  if (archive.IsPlayStation) archive.Footer = CrcfFooter();
+  return archive;
+}
 
 Archive DemoArchive(bool isNfs3) {
   Archive archive;

@@ -9,6 +9,7 @@
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "support/MessageOf.h"
+#include "support/RefPackCommands.h"
 #include "support/Streams.h"
 #include "tex/Compression.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using composer::Bytes;
 using testing::MessageOf;
+using testing::ParseRefPackCommands;
+using testing::RefPackCommand;
 
 using testing::Concat;
 using testing::Decompress;
@@ -100,33 +103,15 @@ TEST(RefPack, DecodesEveryCommandFormWrittenByHand) {
   }
 }
 
-// The first bytes of each command, walked without decoding, to show which
-// forms an encoded stream uses: 2, 3, 4 (copies), 1 (literal run), 0 (stop).
+// The command forms an encoded stream uses: 2, 3, 4 (copies), 1 (literal
+// run), 0 (stop).
 std::set<int> CommandForms(const Bytes& stream) {
   std::set<int> forms;
-  for (std::size_t at = 5; at < stream.size();) {
-    const uint8_t b0 = stream[at];
-    if (b0 < 0x80) {
-      forms.insert(2);
-      at += 2 + (b0 & 3);
-    } else if (b0 < 0xC0) {
-      forms.insert(3);
-      at += 3 + (stream[at + 1] >> 6);
-    } else if (b0 < 0xE0) {
-      forms.insert(4);
-      at += 4 + (b0 & 3);
-    } else if (b0 < 0xFC) {
-      forms.insert(1);
-      at += 1 + ((b0 & 0x1F) << 2) + 4;
-    } else {
-      forms.insert(0);
-      break;
-    }
-  }
+  for (const RefPackCommand& command : ParseRefPackCommands(stream)) forms.insert(command.Form);
   return forms;
 }
 
-TEST(RefPack, ComposerStreamsRoundTripAndUseEveryCommandForm) {
+TEST(RefPack, EncodedStreamsRoundTripInTheGamesFormsAndUseEveryCommandForm) {
   std::mt19937 random(11);
   Bytes noise(140000);
   for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random());
@@ -154,6 +139,7 @@ TEST(RefPack, ComposerStreamsRoundTripAndUseEveryCommandForm) {
     SCOPED_TRACE(c.Name);
     const Bytes stream = composer::CompressRefPack(c.Data);
     EXPECT_EQ(Decompress(stream), c.Data);
+    ParseRefPackCommands(stream);  // fails the test on any other form
   }
   EXPECT_EQ(CommandForms(composer::CompressRefPack(mixed)), (std::set<int>{0, 1, 2, 3, 4}));
 }

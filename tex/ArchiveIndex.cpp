@@ -8,6 +8,7 @@
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
 #include "model/ForwardReader.h"
+#include "tex/Compression.h"
 
 namespace morvane {
 namespace {
@@ -114,6 +115,29 @@ ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> 
   }
   FindBankPalette(index, palettes);
   return index;
+}
+
+ArchiveBank ReadArchiveBank(const std::string& name, std::vector<uint8_t> file) {
+  ArchiveBank bank;
+  if (StartsWithCompressionHeader(file)) {
+    bank.Name = name + " (decompressed)";
+    ForwardReader in(name, file);
+    bank.Data = Decompress(in);
+    bank.StreamEnd = in.FileOffset();
+  } else {
+    bank.Name = name;
+    bank.Data = std::move(file);
+  }
+  bank.Index = ReadArchiveIndex(bank.Name, bank.Data);
+  return bank;
+}
+
+std::string DescribePicture(const ArchiveBank& bank, int32_t number) {
+  const int32_t entry = bank.Index.Pictures[static_cast<std::size_t>(number)];
+  const DirectoryEntry& stored = bank.Index.Entries[static_cast<std::size_t>(entry)];
+  return bank.Name + ": picture " + std::to_string(number) + " (" +
+         DescribeEntry(bank.Index, entry) + ") of type " + DescribeType(stored.FirstType) +
+         " at byte " + std::to_string(stored.Offset);
 }
 
 std::string DescribeType(uint8_t type) {

@@ -66,6 +66,28 @@ struct ArchiveIndex {
 // InputOutputError) naming `name` and the offset.
 ArchiveIndex ReadArchiveIndex(const std::string& name, std::span<const uint8_t> archive);
 
+// An archive's uncompressed bytes and their directory. Name names the bytes
+// in messages about offsets: the archive's name, followed by
+// " (decompressed)" for an archive compressed whole, whose offsets are those
+// of its decompressed bytes.
+struct ArchiveBank {
+  std::string Name;
+  std::vector<uint8_t> Data;
+  ArchiveIndex Index;
+  // Of an archive compressed whole: where its compressed stream ends in the
+  // file, which may hold more bytes after it.
+  std::optional<int32_t> StreamEnd;
+};
+
+// Decompresses an archive compressed whole, then reads the directory with
+// ReadArchiveIndex. An unknown compression or a damaged stream throws as
+// Decompress does (Compression.h).
+ArchiveBank ReadArchiveBank(const std::string& name, std::vector<uint8_t> file);
+
+// "TR000.QFS: picture 3 (entry 3 (\"0003\")) of type 0x7B at byte 1234", for
+// 0 <= number < bank.Index.Pictures.size().
+std::string DescribePicture(const ArchiveBank& bank, int32_t number);
+
 // "0x7B": a block type as messages name it.
 std::string DescribeType(uint8_t type);
 

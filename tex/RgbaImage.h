@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tex/Colours.h"
+
 namespace morvane {
 
 inline constexpr int32_t kRgbaBytes = 4;
@@ -16,6 +18,12 @@ struct RgbaImage {
 
   // True when any texel's alpha is below 255.
   bool HasTransparentTexels() const;
+
+  // Texel `index` in row order.
+  morvane::Rgba Texel(std::size_t index) const {
+    const uint8_t* texel = Rgba.data() + index * kRgbaBytes;
+    return {texel[0], texel[1], texel[2], texel[3]};
+  }
 };
 
 // The image that takes the place of a picture that cannot be decoded: a

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "model/ForwardReader.h"
-#include "tex/Compression.h"
 #include "tex/PictureDecoder.h"
 
 namespace morvane {
 namespace {
-
-std::vector<uint8_t> Decompressed(const std::string& name, std::vector<uint8_t> bytes) {
-  if (!StartsWithCompressionHeader(bytes)) return bytes;
-  ForwardReader in(name, bytes);
-  return Decompress(in);
-}
 
 bool IsFourDigitNumber(const std::string& name) {
   return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) {
@@ -26,17 +18,15 @@ bool IsFourDigitNumber(const std::string& name) {
 
 TextureArchive::TextureArchive(std::string name, std::vector<uint8_t> bytes, LogSink log)
     : name_(std::move(name)),
-      bytesName_(StartsWithCompressionHeader(bytes) ? name_ + " (decompressed)" : name_),
-      bytes_(Decompressed(name_, std::move(bytes))),
-      log_(std::move(log)),
-      index_(ReadArchiveIndex(bytesName_, bytes_)) {
+      bank_(ReadArchiveBank(name_, std::move(bytes))),
+      log_(std::move(log)) {
   LogNamesThatDifferFromNumbers();
 }
 
 void TextureArchive::LogNamesThatDifferFromNumbers() const {
   for (int32_t number = 0; number < PictureCount(); ++number) {
-    const int32_t entry = index_.Pictures[static_cast<std::size_t>(number)];
-    const std::string& entryName = index_.Entries[static_cast<std::size_t>(entry)].Name;
+    const int32_t entry = bank_.Index.Pictures[static_cast<std::size_t>(number)];
+    const std::string& entryName = bank_.Index.Entries[static_cast<std::size_t>(entry)].Name;
     if (IsFourDigitNumber(entryName) && std::stoi(entryName) != number) {
       log_(name_ + ": picture " + std::to_string(number) + " is named \"" + entryName +
            "\"; texture numbers count the pictures in directory order, not their names");
@@ -50,14 +40,11 @@ std::optional<RgbaImage> TextureArchive::DecodePicture(int32_t textureNumber) co
          std::to_string(PictureCount()) + " pictures; no image");
     return std::nullopt;
   }
-  return DecodeArchivePicture(bytesName_, bytes_, index_, textureNumber, log_);
+  return DecodeArchivePicture(bank_.Name, bank_.Data, bank_.Index, textureNumber, log_);
 }
 
 std::string TextureArchive::DescribePicture(int32_t textureNumber) const {
-  const int32_t entry = index_.Pictures[static_cast<std::size_t>(textureNumber)];
-  const DirectoryEntry& stored = index_.Entries[static_cast<std::size_t>(entry)];
-  return bytesName_ + ": picture " + std::to_string(textureNumber) + " (" + DescribeEntry(index_, entry) +
-         ") of type " + DescribeType(stored.FirstType) + " at byte " + std::to_string(stored.Offset);
+  return morvane::DescribePicture(bank_, textureNumber);
 }
 
 }  // namespace morvane

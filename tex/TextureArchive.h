@@ -26,8 +26,8 @@ class TextureArchive {
   TextureArchive(std::string name, std::vector<uint8_t> bytes, LogSink log);
 
   const std::string& Name() const { return name_; }
-  bool IsPlayStation() const { return index_.IsPlayStation; }
-  int32_t PictureCount() const { return static_cast<int32_t>(index_.Pictures.size()); }
+  bool IsPlayStation() const { return bank_.Index.IsPlayStation; }
+  int32_t PictureCount() const { return static_cast<int32_t>(bank_.Index.Pictures.size()); }
 
   // Decodes the picture of a texture number, independently of every other
   // picture: a damaged picture throws alone. A number outside the pictures,
@@ -44,10 +44,8 @@ class TextureArchive {
   void LogNamesThatDifferFromNumbers() const;
 
   std::string name_;
-  std::string bytesName_;  // the name in messages about offsets, which are in bytes_
-  std::vector<uint8_t> bytes_;
+  ArchiveBank bank_;
   LogSink log_;
-  ArchiveIndex index_;
 };
 
 }  // namespace morvane
