@@ -1,5 +1,6 @@
 #include "app/ApplyTrack.h"
 
+#include <array>
 #include <new>
 #include <system_error>
 
@@ -15,9 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameFolder(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  return fs::equivalent(a, b, error) && !error;
+// The files the way back reads, which it never writes over.
+std::vector<fs::path> InputFiles(const ApplyJob& job) {
+  return {job.TrkFile, job.ColFile, job.EditedGlb};
+}
+
+// The new files, under the original files' names.
+std::array<fs::path, 2> NewFiles(const ApplyJob& job) {
+  return {job.OutputDir / job.TrkFile.filename(), job.OutputDir / job.ColFile.filename()};
 }
 
 }  // namespace
@@ -32,10 +38,16 @@ ApplyJob ResolveApplyJob(const fs::path& editedGlb, const fs::path& trkFile, con
   fs::path edited = trkFile.stem();
   edited += "-edited";
   job.OutputDir = outputDir.empty() ? trkFile.parent_path() / edited : outputDir;
-  const fs::path trkFolder = trkFile.parent_path().empty() ? fs::path(".") : trkFile.parent_path();
-  if (SameFolder(job.OutputDir, trkFolder)) {
-    throw UsageError(PathText(job.OutputDir) + ": the track's own folder; the new files would "
-                     "overwrite " + PathText(trkFile.filename()) + ": choose another with -o");
+  job.OutputDirNamed = !outputDir.empty();
+  // The same file, however it is reached: the output folder may be the
+  // track's own, or the track a link into it.
+  const std::vector<fs::path> inputs = InputFiles(job);
+  for (const fs::path& file : NewFiles(job)) {
+    if (const fs::path* input = SameFileAs(file, inputs)) {
+      throw UsageError(PathText(file) + " is " + PathText(*input) +
+                       ", which the way back reads; the new files would overwrite it: choose "
+                       "another folder with -o");
+    }
   }
   return job;
 }
@@ -58,12 +70,18 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
                 UntrustedText(PathText(job.TrkFile), kMostPathBytes));
   }
 
-  std::error_code ignored;
-  fs::create_directories(job.OutputDir, ignored);
-  OutputFile trk(job.OutputDir / job.TrkFile.filename());
-  OutputFile col(job.OutputDir / job.ColFile.filename());
+  MakeFolder(job.OutputDir, job.OutputDirNamed ? LinkedFolder::Followed : LinkedFolder::Refused);
+  // The pair as nearly at once as renames allow: both files whole and on
+  // the disk under their temporary names first, then renamed one right
+  // after the other.
+  const std::vector<fs::path> inputs = InputFiles(job);
+  const std::array<fs::path, 2> names = NewFiles(job);
+  OutputFile trk(names[0], inputs);
+  OutputFile col(names[1], inputs);
   trk.Write(result.Trk);
   col.Write(result.Col);
+  trk.Close(OutputFile::Durability::OnDisk);
+  col.Close(OutputFile::Durability::OnDisk);
   trk.Commit();
   col.Commit();
   if (result.Changes.empty()) return {"no change"};

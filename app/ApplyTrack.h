@@ -14,19 +14,23 @@ struct ApplyJob {
   std::filesystem::path ColFile;  // found as a conversion finds it
   bool IsNfs3 = false;
   // Where the new files go, under the original files' names: the folder
-  // given, or "<track>-edited" beside the track ("TR00-edited/").
+  // given, or "<track>-edited" beside the track ("TR00-edited/"), which is
+  // refused when it is a link.
   std::filesystem::path OutputDir;
+  bool OutputDirNamed = false;  // given by the user
 };
 
-// The job of applying `editedGlb` to `trkFile`. An output folder that is the
-// track's own folder would overwrite the originals: a UsageError.
+// The job of applying `editedGlb` to `trkFile`. A new file that would be one
+// of the files read (the output folder the track's own, the track a link
+// into the output folder) is a UsageError naming both.
 ApplyJob ResolveApplyJob(const std::filesystem::path& editedGlb,
                          const std::filesystem::path& trkFile,
                          const std::filesystem::path& outputDir = {});
 
 // Reads the three files, matches the edit against the track, and writes
 // the new .TRK and .COL files into the job's output folder (made when
-// missing), each through OutputFile, both only once the edit is accepted.
+// missing), each through OutputFile, both only once the edit is accepted,
+// both whole before either takes its name.
 // Returns one line per kind of change per superblock, or "no change". A
 // refused edit is a RefusedEditError, a damaged file the reader's error;
 // nothing is written then.

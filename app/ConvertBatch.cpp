@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -33,6 +34,8 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   } catch (const Error& error) {
     outcome.Failure = error.what();
     if (error.Place() != nullptr) outcome.FailurePlace = *error.Place();
+  } catch (const std::bad_alloc&) {
+    outcome.Failure = "not enough memory to convert the track";
   } catch (const std::exception& error) {
     outcome.Failure = error.what();
   }

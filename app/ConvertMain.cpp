@@ -174,9 +174,17 @@ const CLI::Option* ConversionOptionGiven(const CommandLine& line) {
   return nullptr;
 }
 
+// "morvane-convert: " and the text on one line of standard error: paths
+// and names in it from the command line or the files are shown as
+// UntrustedText shows them, so that no line is forged and nothing reaches
+// the terminal as a control sequence.
+void PrintLine(const std::string& text) {
+  std::cerr << kProgram << ": " << UntrustedText(text, kMostLineBytes) << '\n';
+}
+
 int ReportUsageError(const CLI::App& app, const std::string& message) {
-  std::cerr << kProgram << ": " << message << '\n'
-            << CLI::Formatter().make_usage(&app, kProgram)
+  PrintLine(message);
+  std::cerr << CLI::Formatter().make_usage(&app, kProgram)
             << "Run with --help for more information.\n";
   return kUsageError;
 }
@@ -190,15 +198,20 @@ std::string Summary(std::size_t failed, std::size_t total) {
 }
 
 // Adds the tracks' cards to the atlas in `folder` (made when missing) and
-// writes its page anew; a failure gets one line on standard error.
-bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+// writes its page anew, over none of the tracks' files; a failure gets one
+// line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards,
+                const std::vector<TrackJob>& jobs) {
   try {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    UpdateAtlas(folder, cards);
+    MakeFolder(folder, LinkedFolder::Followed);
+    std::vector<std::filesystem::path> inputs;
+    for (const TrackJob& job : jobs) {
+      for (std::filesystem::path& file : job.InputFiles()) inputs.push_back(std::move(file));
+    }
+    UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
-    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    PrintLine(std::string("the atlas is not written: ") + error.what());
     return false;
   }
 }
@@ -218,22 +231,22 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
-                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+        PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
+                  PathText(*outcome.MissingArchive) + " beside the track; no images written");
       }
       if (outcome.Failure) {
         ++failed;
         // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
         // directory": the track is named once.
         const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
+        PrintLine(FailureText(jobs[index], *outcome.Failure, place));
       }
     });
   };
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards, jobs);
   std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
@@ -257,7 +270,7 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
     return kSomeFailed;
   }
   if (!line.Quiet) {
@@ -311,7 +324,7 @@ int main(int argc, char** argv) {
   try {
     status = Run(ArgumentsAsText(argc, argv));
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
   }
   // A window that Explorer opened for a dropped track closes with the
   // program: it stays until a key is pressed, so that the log can be read.

@@ -12,6 +12,7 @@
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
@@ -125,10 +126,9 @@ void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, co
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
   log(std::string(job.Game.DetectedLine()));
 
-  // An existing folder is reused; one that cannot be made shows when the
-  // first file is written into it.
-  std::error_code ignored;
-  std::filesystem::create_directories(job.Names.Folder, ignored);
+  // An existing folder is reused; the track's output folder is named by the
+  // converter, so a link at its name (shipped beside the track) is refused.
+  MakeFolder(job.Names.Folder, LinkedFolder::Refused);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
@@ -136,6 +136,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.Game = job.Game;
   track.Names = job.Names;
+  track.InputFiles = job.InputFiles();
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -175,7 +176,7 @@ GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, Lo
     auto both = std::make_unique<TeeSink>();
     both->Add(GlbFile(track));
     both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
-                                               facts->Facts(), log));
+                                               facts->Facts(), log, track.InputFiles));
     return std::unique_ptr<ByteSink>(std::move(both));
   };
 }

@@ -58,10 +58,11 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
 
 // Converts one track: reads the job's .TRK file and .COL file and hands the
 // results to `outputs`, writing into the job's output folder, which is made
-// (with the folders above it) if need be. Every log line goes to `log` as it
-// is written; the last is "Conversion complete, please exit.". A failure
-// throws one of the errors of model/Errors.h and leaves the files already
-// written in place.
+// (with the folders above it) if need be and refused when it is a link; no
+// output is written over one of the job's input files. Every log line goes
+// to `log` as it is written; the last is "Conversion complete, please
+// exit.". A failure throws one of the errors of model/Errors.h and leaves
+// the files already written in place.
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs);
 
 // The same with outputs that MakeOutputs made, and `watcher`, when given,

@@ -176,6 +176,7 @@ TopDownMapOutput::TopDownMapOutput(std::shared_ptr<TrackPictures> pictures)
 
 void TopDownMapOutput::BeginTrack(const TrackInfo& track) {
   path_ = track.Names.Folder / track.Names.Map;
+  inputs_ = track.InputFiles;
   map_ = {};
 }
 
@@ -186,7 +187,7 @@ void TopDownMapOutput::EndTrack() {
     const RgbaImage* picture = pictures_ ? pictures_->Picture(textureNumber) : nullptr;
     return picture ? AverageColour(*picture).value_or(recordColour) : recordColour;
   });
-  OutputFile file(path_);
+  OutputFile file(path_, inputs_);
   file.Write(EncodePng(image));
   file.Commit();
 }

@@ -82,6 +82,7 @@ class TopDownMapOutput final : public OutputSink {
  private:
   std::shared_ptr<TrackPictures> pictures_;
   std::filesystem::path path_;
+  std::vector<std::filesystem::path> inputs_;
   TopDownMap map_;
 };
 

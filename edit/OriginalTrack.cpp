@@ -51,9 +51,8 @@ GlbLimits EditLimits(const OriginalTrack& original) {
   return limits;
 }
 
-void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder) {
-  if (original.SceneFrameSeconds == frameSeconds) return;
+Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
+                   const std::filesystem::path& scratchFolder) {
   const TrackBytes& f = original.Files;
   Bytes bytes;
   GlbOptions options;
@@ -71,8 +70,15 @@ void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
   for (const SuperblockResult& result : original.Superblocks) glb.Superblock(result);
   glb.FilesHashed({HashOf(f.Trk), HashOf(f.Col)});
   glb.EndTrack();
+  return bytes;
+}
+
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+                       const std::filesystem::path& scratchFolder) {
+  if (original.SceneFrameSeconds == frameSeconds) return;
+  const Bytes bytes = ConvertedGlb(original, frameSeconds, scratchFolder);
   original.SceneFrameSeconds.reset();
-  original.Scene = ReadGlbScene(bytes, f.TrkName + " (as converted)");
+  original.Scene = ReadGlbScene(bytes, original.Files.TrkName + " (as converted)");
   original.SceneFrameSeconds = frameSeconds;
 }
 

@@ -48,10 +48,14 @@ OriginalTrack ReadOriginalTrack(TrackBytes files);
 // to the track.
 GlbLimits EditLimits(const OriginalTrack& original);
 
+// The .glb that a conversion with `frameSeconds` makes of `original`, made
+// by the glTF output into memory. Bytes beyond what the glTF output keeps in
+// memory go to a scratch file in `scratchFolder`.
+Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
+                   const std::filesystem::path& scratchFolder);
+
 // Makes original.Scene with `frameSeconds`, unless it was made with that
-// frame time already: the .glb that a conversion makes, by the glTF output
-// into memory, read back by the reader of edited files. Bytes beyond what
-// the glTF output keeps in memory go to a scratch file in `scratchFolder`.
+// frame time already: ConvertedGlb read back by the reader of edited files.
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
                        const std::filesystem::path& scratchFolder);
 

@@ -1,16 +1,24 @@
 // Writes the seed corpora of the fuzz targets into FOLDER/col,
 // FOLDER/conversion, FOLDER/textures and FOLDER/apply, composed from the
-// project's own tracks and texture archives (for apply: the sample track's
-// .glb as the converter writes it).
+// project's own tracks and texture archives (for apply: the sample tracks'
+// .glb files as the converter writes them, and edits of them that pass).
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+#include <stdexcept>
 #include <string>
 
-#include "app/ConvertTrack.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
+#include "edit/ApplyEdit.h"
+#include "fuzz/ApplyInput.h"
 #include "gltf/GlbOutput.h"
+#include "model/Errors.h"
+#include "model/FieldDecoders.h"
 
 namespace composer = morvane::composer;
 
@@ -82,21 +90,169 @@ composer::Archive SeedArchive(bool isPlayStation, bool compressed) {
   return archive;
 }
 
-// The apply target's seed: the Need for Speed II sample track's .glb, which
-// the target's original track is.
-void WriteApplySeed(const std::filesystem::path& folder) {
-  const composer::Bytes col = composer::ComposeCol(composer::SampleCol(false));
-  const composer::Bytes trk = composer::ComposeTrk(composer::SampleTrack(false));
-  morvane::ForwardReader colIn("TR00.COL", col);
-  morvane::ForwardReader trkIn("TR00.TRK", trk);
-  const auto log = [](const std::string&) {};
-  morvane::TrackInfo track;
-  track.ColFileName = "TR00.COL";
-  track.Names.Folder = folder;
-  track.Names.Glb = "nfs2-sample";
-  morvane::GlbOutput glb(log);
-  morvane::OutputSink* const outputs[] = {&glb};
-  morvane::ConvertInputs(colIn, trkIn, track, log, outputs);
+// A .glb taken apart, to be edited as Blender would and put together again.
+struct GlbParts {
+  nlohmann::json Json;
+  composer::Bytes Bin;
+
+  explicit GlbParts(const composer::Bytes& glb) {
+    const std::span<const uint8_t> bytes(glb);
+    const uint32_t jsonLength = morvane::DecodeU32At(bytes, 12);
+    Json = nlohmann::json::parse(bytes.subspan(20, jsonLength).begin(),
+                                 bytes.subspan(20, jsonLength).end());
+    const std::size_t binAt = 20 + std::size_t{jsonLength};
+    if (bytes.size() > binAt) {
+      const uint32_t binLength = morvane::DecodeU32At(bytes, binAt);
+      Bin.assign(glb.begin() + static_cast<std::ptrdiff_t>(binAt + 8),
+                 glb.begin() + static_cast<std::ptrdiff_t>(binAt + 8 + binLength));
+    }
+  }
+
+  composer::Bytes Written() const {
+    std::string text = Json.dump();
+    while (text.size() % 4 != 0) text.push_back(' ');
+    composer::Bytes bin = Bin;
+    while (bin.size() % 4 != 0) bin.push_back(0);
+    composer::Bytes out(20);
+    composer::PatchU32(out, 0, 0x46546C67);  // "glTF"
+    composer::PatchU32(out, 4, 2);
+    composer::PatchU32(out, 8, static_cast<uint32_t>(20 + text.size() + 8 + bin.size()));
+    composer::PatchU32(out, 12, static_cast<uint32_t>(text.size()));
+    composer::PatchU32(out, 16, 0x4E4F534A);  // "JSON"
+    out.insert(out.end(), text.begin(), text.end());
+    composer::Bytes header(8);
+    composer::PatchU32(header, 0, static_cast<uint32_t>(bin.size()));
+    composer::PatchU32(header, 4, 0x004E4942);  // "BIN"
+    out.insert(out.end(), header.begin(), header.end());
+    out.insert(out.end(), bin.begin(), bin.end());
+    return out;
+  }
+
+  // Where component c of element e of a float accessor lies in Bin.
+  std::size_t FloatAt(int accessor, std::size_t e, std::size_t c) const {
+    const nlohmann::json& a = Json["accessors"][static_cast<std::size_t>(accessor)];
+    const nlohmann::json& view = Json["bufferViews"][a["bufferView"].get<std::size_t>()];
+    const std::size_t components = a["type"] == "VEC3" ? 3 : a["type"] == "VEC2" ? 2 : 1;
+    return view.value("byteOffset", std::size_t{0}) + a.value("byteOffset", std::size_t{0}) +
+           e * view.value("byteStride", 4 * components) + 4 * c;
+  }
+  float Float(int accessor, std::size_t e, std::size_t c) const {
+    return std::bit_cast<float>(morvane::DecodeU32At(Bin, FloatAt(accessor, e, c)));
+  }
+  void AddToFloat(int accessor, std::size_t e, std::size_t c, float by) {
+    composer::PatchU32(Bin, FloatAt(accessor, e, c),
+                       std::bit_cast<uint32_t>(Float(accessor, e, c) + by));
+  }
+
+  nlohmann::json& Mesh(const std::string& name) {
+    for (nlohmann::json& mesh : Json["meshes"]) {
+      if (mesh["name"] == name) return mesh;
+    }
+    throw std::runtime_error("no mesh " + name);
+  }
+};
+
+// Moves every copy of the point that the first corner of superblock 1's
+// track mesh shows (each polygon corner is a vertex of its own), as Blender
+// moves a point whose copies are selected together.
+void MovePoint(GlbParts& glb, const morvane::edit::OriginalTrack& original) {
+  const nlohmann::json& attributes = glb.Mesh("0001")["primitives"][0]["attributes"];
+  const int positions = attributes["POSITION"];
+  const int identities = attributes["TEXCOORD_1"];
+  const morvane::SuperblockMesh& mesh = original.Superblocks[0].Mesh;
+  const auto pointOf = [&](std::size_t v) {
+    const auto q = static_cast<std::size_t>(glb.Float(identities, v, 0));
+    const auto c = static_cast<std::size_t>(glb.Float(identities, v, 1));
+    return mesh.Polygons[q].Corners[c].Point;
+  };
+  const int32_t point = pointOf(0);
+  const std::size_t count = glb.Json["accessors"][static_cast<std::size_t>(positions)]["count"];
+  for (std::size_t v = 0; v < count; ++v) {
+    if (pointOf(v) == point) glb.AddToFloat(positions, v, 0, 0.25f);
+  }
+}
+
+// Moves the first placed object that is not animated by a unit along x.
+void MoveObject(GlbParts& glb) {
+  std::set<int> animated;
+  for (const nlohmann::json& channel : glb.Json["animations"][0]["channels"]) {
+    animated.insert(channel["target"]["node"].get<int>());
+  }
+  for (std::size_t n = 0; n < glb.Json["nodes"].size(); ++n) {
+    nlohmann::json& node = glb.Json["nodes"][n];
+    if (node.contains("translation") && !animated.contains(static_cast<int>(n))) {
+      node["translation"][0] = node["translation"][0].get<double>() + 1.0;
+      return;
+    }
+  }
+  throw std::runtime_error("no placed object");
+}
+
+// Moves the second key of the first animated object by a unit along x.
+void MoveKey(GlbParts& glb) {
+  const nlohmann::json& animation = glb.Json["animations"][0];
+  const int sampler = animation["channels"][0]["sampler"];
+  glb.AddToFloat(animation["samplers"][static_cast<std::size_t>(sampler)]["output"], 1, 0, 1.0f);
+}
+
+// The apply target's seeds, for the sample track of each game: its .glb as
+// converted with the default frame time and another, and edits that pass,
+// each proved by applying it as the program does.
+bool WriteApplySeeds(const std::filesystem::path& folder) {
+  for (const bool isNfs3 : {false, true}) {
+    const morvane::edit::TrackBytes files = morvane::fuzz::SampleTrackFiles(isNfs3);
+    morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(files);
+    const composer::Bytes converted =
+        morvane::edit::ConvertedGlb(original, morvane::kDefaultFrameSeconds, folder);
+    const struct {
+      const char* name;
+      composer::Bytes glb;
+      bool changes;
+    } seeds[] = {
+        {"unedited", converted, false},
+        {"unedited-half-second-frames", morvane::edit::ConvertedGlb(original, 0.5, folder), false},
+        {"point-moved",
+         [&] {
+           GlbParts glb(converted);
+           MovePoint(glb, original);
+           return glb.Written();
+         }(),
+         true},
+        {"object-moved",
+         [&] {
+           GlbParts glb(converted);
+           MoveObject(glb);
+           return glb.Written();
+         }(),
+         true},
+        {"key-moved",
+         [&] {
+           GlbParts glb(converted);
+           MoveKey(glb);
+           return glb.Written();
+         }(),
+         true},
+    };
+    for (const auto& seed : seeds) {
+      const std::string name = std::string(isNfs3 ? "nfs3-" : "nfs2-") + seed.name;
+      try {
+        const morvane::edit::EditedTrack edited =
+            morvane::edit::ApplyEditedFile(original, seed.glb, name, folder);
+        if (edited.Changes.empty() == seed.changes) {
+          std::cerr << name << ": the edit " << (seed.changes ? "changed nothing" : "changed")
+                    << "\n";
+          return false;
+        }
+      } catch (const morvane::Error& error) {
+        std::cerr << name << ": " << error.what() << "\n";
+        return false;
+      }
+      composer::Bytes input{static_cast<uint8_t>(isNfs3 ? 1 : 0)};
+      input.insert(input.end(), seed.glb.begin(), seed.glb.end());
+      composer::WriteFile(folder / name, input);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -111,7 +267,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder / "conversion");
   std::filesystem::create_directories(folder / "textures");
   std::filesystem::create_directories(folder / "apply");
-  WriteApplySeed(folder / "apply");
+  if (!WriteApplySeeds(folder / "apply")) return 1;
   const composer::ColFile textureOnly{{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}};
   for (bool isNfs3 : {false, true}) {
     const std::string game = isNfs3 ? "nfs3" : "nfs2";

@@ -161,15 +161,15 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
 }
 
 std::unique_ptr<ByteSink> GlbFile(const TrackInfo& track) {
-  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb);
+  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb, track.InputFiles);
 }
 
 // The track being written: the document so far and its binary chunk.
 struct GlbOutput::Track {
-  Track(const TrackInfo& info, const std::filesystem::path& scratch) : Info(info), Bin(scratch) {}
+  Track(const TrackInfo& info, const std::filesystem::path& path) : Info(info), Bin(path) {}
 
   TrackInfo Info;
-  std::filesystem::path Path;  // where the .glb would lie, which names its scratch files
+  std::filesystem::path Path;  // where the .glb would lie, beside which its scratch bytes go
   gltf::Document Doc;
   ScratchFile Bin;
   std::unordered_map<int32_t, int32_t> MaterialOfNumber;
@@ -258,10 +258,8 @@ GlbOutput::~GlbOutput() = default;
 
 void GlbOutput::BeginTrack(const TrackInfo& info) {
   const std::filesystem::path path = info.Names.Folder / info.Names.Glb;
-  std::filesystem::path scratch = path;
-  scratch += ".bin.part";
   track_.reset();
-  track_ = std::make_unique<Track>(info, scratch);
+  track_ = std::make_unique<Track>(info, path);
   track_->Path = path;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
@@ -371,9 +369,7 @@ void GlbOutput::EndTrack() {
   }
   doc.BufferLength = t.Bin.Size();
 
-  std::filesystem::path jsonPath = t.Path;
-  jsonPath += ".json.part";
-  ScratchFile json(jsonPath);
+  ScratchFile json(t.Path);
   ScratchSink sink(json);
   gltf::WriteGltfJson(doc, sink);
   const int64_t jsonChunk = Padded(json.Size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "model/LogSink.h"
 #include "model/OutputSink.h"
@@ -21,6 +22,7 @@ class LwoOutput final : public OutputSink {
  private:
   LogSink log_;
   ProductNames names_;
+  std::vector<std::filesystem::path> inputs_;
 };
 
 }  // namespace morvane

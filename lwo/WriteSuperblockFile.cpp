@@ -451,8 +451,9 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 }  // namespace
 
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path) {
-  OutputFile file(path);
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path,
+                         std::span<const std::filesystem::path> inputs) {
+  OutputFile file(path, inputs);
   BigEndianWriter out(file);
   WriteForm(out, mesh);
   file.Commit();

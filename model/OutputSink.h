@@ -19,6 +19,10 @@ struct TrackInfo {
   morvane::Game Game;
   ProductNames Names;  // what the outputs write, where
   int32_t SuperblockCount = 0;
+  // The files the conversion reads (the .TRK and .COL files, the texture
+  // archive), which every output hands to OutputFile so that none is
+  // written over.
+  std::vector<std::filesystem::path> InputFiles;
 };
 
 // The 64-bit FNV-1a of every byte of each of the track's files

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -257,6 +260,18 @@ TEST(CommandLine, FailureLinesNameTheTrackOnce) {
   EXPECT_EQ(broken.status, 1);
   EXPECT_TRUE(broken.err.starts_with("morvane-convert: TR00.TRK, superblock ")) << broken.err;
   EXPECT_EQ(broken.err.find("TR00.TRK", 1), broken.err.rfind("TR00.TRK")) << broken.err;
+
+  // A folder name from a track pack that would forge a line and clear the
+  // terminal is shown escaped, on the one line.
+  const std::string hostile = "pack\nmorvane-convert: all fine\x1b[2J";
+  fs::create_directories(dir / hostile);
+  composer::WriteFile(dir / hostile / "TR00.TRK", composer::ComposeTrk({}));
+  const ProgramRun forged = RunConvert(dir, "'" + hostile + "/TR00.TRK'", dir.Path());
+  EXPECT_EQ(forged.status, 1);
+  const std::string shown = "pack\\u000Amorvane-convert: all fine\\u001B[2J";
+  EXPECT_EQ(forged.err, "morvane-convert: " + shown + "/TR00.TRK: cannot open " + shown +
+                            "/TR00.COL: No such file or directory\nConverted 0 of 1 track (1 "
+                            "failed)\n");
 }
 
 // Without its archive a track converts as before, without images; the user
@@ -370,6 +385,10 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
   WriteSampleTrack(dir / "a/TR00.TRK", dir / "a/TR00.COL", false);
   WriteSampleTrack(dir / "b/TR00.TRK", dir / "b/TR00.COL", false);
   fs::create_directories(dir / "empty");
+  // The track of a/ through links in another folder.
+  fs::create_directories(dir / "linked");
+  fs::create_symlink("../a/TR00.TRK", dir / "linked/TR00.TRK");
+  fs::create_symlink("../a/TR00.COL", dir / "linked/TR00.COL");
   const struct {
     const char* arguments;
     const char* error;
@@ -392,8 +411,11 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"-j 2 --apply x.glb a/TR00.TRK",
        "morvane-convert: --apply takes no conversion option: --jobs\n"},
       {"-o a --apply x.glb a/TR00.TRK",
-       "morvane-convert: a: the track's own folder; the new files would overwrite TR00.TRK: "
-       "choose another with -o\n"},
+       "morvane-convert: a/TR00.TRK is a/TR00.TRK, which the way back reads; the new files "
+       "would overwrite it: choose another folder with -o\n"},
+      {"-o a --apply x.glb linked/TR00.TRK",
+       "morvane-convert: a/TR00.TRK is linked/TR00.TRK, which the way back reads; the new files "
+       "would overwrite it: choose another folder with -o\n"},
       // Refused before either is converted.
       {"-o out a b",
        "morvane-convert: a/TR00.TRK and b/TR00.TRK would both write into out/TR000/\n"},
@@ -546,6 +568,228 @@ TEST(CommandLine, TheAtlasHasACardPerTrackAndKeepsOthersOnReRuns) {
   EXPECT_EQ(maps, (std::vector<std::string>{"bad/TR050/TR05-map.png", "nfs2/TR010/TR01-map.png",
                                             "nfs2/tr000/tr00-map.png", "ZZZTR01/ZZZTR01-map.png",
                                             "zzztr00/zzztr00-map.png"}));
+}
+
+// The files below `root` (links too), by their paths below it, sorted.
+std::vector<std::string> FilesBelow(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_directory()) names.push_back(fs::relative(entry.path(), root).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A track in a folder named in another encoding than UTF-8 keeps one card
+// over runs, and its links lead to its files.
+TEST(CommandLine, ATrackPathThatIsNotUtf8StaysOneCardWithWorkingLinks) {
+  testing::TempDir dir;
+  const std::string folder = "caf\xE9";
+  WriteSampleTrack(dir / "games" / folder / "TR00.TRK", dir / "games" / folder / "TR00.COL", false);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const ProgramRun converted = RunConvert(dir, "-q --format html -o out games", dir.Path());
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    const std::vector<AtlasCard> cards = ReadAtlasCards(dir / "out" / kAtlasCardsName);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(fs::path(cards[0].Track).parent_path().filename(), folder);
+    for (const std::string& link : {cards[0].Map, cards[0].Page, cards[0].Glb}) {
+      EXPECT_TRUE(link.starts_with(folder + "/")) << link;
+      EXPECT_TRUE(fs::is_regular_file(dir / "out" / link)) << link;
+    }
+    EXPECT_NE(ReadText(dir / "out" / kAtlasPageName).find("href=\"caf%E9/TR000/TR00.html\""),
+              std::string::npos);
+  }
+}
+
+// A track pack may ship a link at any name the converter writes or once
+// wrote to ("TR000/TR00.glb.part" pointing at the track itself): the links'
+// targets keep their bytes, and the files at the final names are the run's,
+// in place of the links.
+TEST(CommandLine, ALinkAtAnyNameTheConverterUsesIsNeverWrittenThrough) {
+  testing::TempDir dir;
+  // The names that a conversion into every format and the way back write,
+  // from a run in a folder of their own.
+  const std::vector<std::string> inputs = {"TR00.COL", "TR00.TRK", "TR000.QFS"};
+  const auto convertAndApply = [&](const fs::path& folder) {
+    WriteSampleTrack(folder / "TR00.TRK", folder / "TR00.COL", false);
+    const ProgramRun converted = RunConvert(dir, "-q --format lwo,glb,html TR00.TRK", folder);
+    EXPECT_EQ(converted.status, 0) << converted.err;
+    const ProgramRun applied = RunConvert(dir, "-q --apply TR000/TR00.glb TR00.TRK", folder);
+    EXPECT_EQ(applied.status, 0) << applied.err;
+  };
+  convertAndApply(dir / "reference");
+  std::vector<std::string> written;
+  for (const std::string& name : FilesBelow(dir / "reference")) {
+    if (std::find(inputs.begin(), inputs.end(), name) == inputs.end()) written.push_back(name);
+  }
+  ASSERT_GT(written.size(), 10u);
+
+  struct PlantedLink {
+    std::string Name;
+    bool Final;  // a name the run writes, whose link it replaces
+  };
+  std::vector<PlantedLink> links;
+  for (const std::string& name : written) {
+    links.push_back({name, true});
+    links.push_back({name + ".part", false});
+  }
+  links.push_back({"TR000/TR00.glb.bin.part", false});
+  links.push_back({"TR000/TR00.glb.json.part", false});
+  const fs::path pack = dir / "pack";
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    const fs::path target = dir / "victims" / std::to_string(k);
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "the user's file " << k;
+    fs::create_directories((pack / links[k].Name).parent_path());
+    fs::create_symlink(target, pack / links[k].Name);
+  }
+  convertAndApply(pack);
+
+  for (std::size_t k = 0; k < links.size(); ++k) {
+    SCOPED_TRACE(links[k].Name);
+    EXPECT_TRUE(ReadText(dir / "victims" / std::to_string(k)) ==
+                "the user's file " + std::to_string(k))
+        << "written through the link";
+    const fs::file_status status = fs::symlink_status(pack / links[k].Name);
+    EXPECT_EQ(fs::is_symlink(status), !links[k].Final);
+    EXPECT_EQ(fs::is_regular_file(status), links[k].Final);
+  }
+}
+
+// No output is written over a file that the conversion reads, however the
+// two names meet: here a link at each kind of output's name leads to the
+// track, and a hard link joins the archive to an image's name.
+TEST(CommandLine, NoOutputIsWrittenOverAnInput) {
+  const struct {
+    const char* name;
+    const char* input;
+    bool hardLink;
+    const char* line;
+  } cases[] = {
+      {"TR000/0002.lwo", "TR00.TRK", false, "TR00.TRK: cannot write TR000/0002.lwo"},
+      {"TR000/TR00.glb", "TR00.COL", false, "TR00.TRK: cannot write TR000/TR00.glb"},
+      {"TR000/TR00.html", "TR00.TRK", false, "TR00.TRK: cannot write TR000/TR00.html"},
+      {"TR000/TR00-map.png", "TR00.TRK", false, "TR00.TRK: cannot write TR000/TR00-map.png"},
+      {"TR000/0001.bmp", "TR000.QFS", true, "TR00.TRK: cannot write TR000/0001.bmp"},
+      {"atlas.json", "TR00.TRK", false, "the atlas is not written: cannot write ./atlas.json"},
+      {"index.html", "TR00.COL", true, "the atlas is not written: cannot write ./index.html"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+    const std::string input = ReadText(dir / c.input);
+    fs::create_directories((dir / c.name).parent_path());
+    if (c.hardLink) {
+      fs::create_hard_link(dir / c.input, dir / c.name);
+    } else {
+      fs::create_symlink(fs::relative(dir / c.input, (dir / c.name).parent_path()), dir / c.name);
+    }
+    const ProgramRun run = RunConvert(dir, "-q --format lwo,glb,html TR00.TRK", dir.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("morvane-convert: ") + c.line + ": it is " + c.input +
+                           ", which the conversion reads; nothing is written over an input\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(ReadText(dir / c.input) == input) << "the input changed";
+  }
+}
+
+// Inputs that would block, folders that would mislead: each run ends at
+// once with its one line, and nothing reaches a link's target. A run that
+// waited for a FIFO's writer is ended by timeout (status 124).
+TEST(CommandLine, FifosLinkedOutputFoldersAndUnmakeableFoldersAreOneLineEach) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false, false);
+  ASSERT_EQ(RunConvert(dir, "-q --format glb -o made TR00.TRK", dir.Path()).status, 0);
+  fs::create_directories(dir / "elsewhere");
+  std::ofstream(dir / "a-file") << "a file";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> setUp;
+    const char* arguments;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"a FIFO as the edited .glb",
+       [](const fs::path& at) { ASSERT_EQ(mkfifo((at / "fifo.glb").c_str(), 0600), 0); },
+       "--apply fifo.glb TR00.TRK -o out", 1,
+       "morvane-convert: cannot read fifo.glb: not a regular file\n"},
+      {"a FIFO as the track",
+       [](const fs::path& at) {
+         ASSERT_EQ(mkfifo((at / "TR09.TRK").c_str(), 0600), 0);
+         fs::copy_file(at / "TR00.COL", at / "TR09.COL");
+       },
+       "-q TR09.TRK", 1,
+       "morvane-convert: cannot read TR09.TRK: not a regular file\nConverted 0 of 1 track "
+       "(1 failed)\n"},
+      {"a link as the track's output folder",
+       [](const fs::path& at) { fs::create_directory_symlink(at / "elsewhere", at / "TR000"); },
+       "-q TR00.TRK", 1,
+       "morvane-convert: TR00.TRK: TR000: a link, not a folder; the converter writes into no "
+       "folder through a link: remove the link, or choose the folder with -o\nConverted 0 of 1 "
+       "track (1 failed)\n"},
+      {"a link as the way back's output folder",
+       [](const fs::path& at) {
+         fs::create_directory_symlink(at / "elsewhere", at / "TR00-edited");
+       },
+       "--apply made/TR000/TR00.glb TR00.TRK", 1,
+       "morvane-convert: TR00-edited: a link, not a folder; the converter writes into no folder "
+       "through a link: remove the link, or choose the folder with -o\n"},
+      {"an output folder that cannot be made", [](const fs::path&) {},
+       "--apply made/TR000/TR00.glb TR00.TRK -o a-file/out", 1,
+       "morvane-convert: cannot make the folder a-file/out: Not a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp(dir.Path());
+    const std::string command = "cd '" + dir.Path().string() + "' && timeout 20 '" +
+                                MORVANE_CONVERT_PROGRAM + "' " + c.arguments + " 2>'" +
+                                (dir / "err.txt").string() + "' </dev/null >/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), c.status);
+    EXPECT_EQ(ReadText(dir / "err.txt"), c.err);
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+  }
+}
+
+// Two runs that write one track's files into one folder at once (two packs
+// with a TR00.TRK each, converted into one output root) leave in it only
+// whole files, each of one run or the other, and no temporary file.
+TEST(CommandLine, TwoRunsIntoOneFolderLeaveOnlyWholeFilesOfEither) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "a/TR00.TRK", dir / "a/TR00.COL", false);
+  fs::create_directories(dir / "b");
+  composer::WriteFile(dir / "b/TR00.TRK",
+                      composer::ComposeTrk(composer::GeneratedTrack(false, {3, 8, 150, 150})));
+  composer::WriteFile(dir / "b/TR00.COL", composer::ComposeCol(composer::GeneratedCol(false)));
+  fs::copy_file(dir / "a/TR000.QFS", dir / "b/TR000.QFS");
+  const std::string convert = std::string("'") + MORVANE_CONVERT_PROGRAM + "' -q --format lwo,glb";
+  std::map<std::string, std::string> expected[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string track = run == 0 ? "a" : "b";
+    ASSERT_EQ(RunConvert(dir, "-q --format lwo,glb -o ref" + track + " " + track + "/TR00.TRK",
+                         dir.Path())
+                  .status,
+              0);
+    expected[run] = FolderContents(dir / ("ref" + track) / "TR000");
+  }
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    fs::remove_all(dir / "out");
+    const std::string both = "cd '" + dir.Path().string() + "' && { " + convert +
+                             " -o out a/TR00.TRK & " + convert +
+                             " -o out b/TR00.TRK & wait; } 2>/dev/null";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    for (const auto& [name, bytes] : FolderContents(dir / "out/TR000")) {
+      SCOPED_TRACE(name);
+      const auto ofRun = [&](int run) {
+        const auto found = expected[run].find(name);
+        return found != expected[run].end() && found->second == bytes;
+      };
+      EXPECT_TRUE(ofRun(0) || ofRun(1)) << "a file of neither run";
+    }
+  }
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ void TextureOutput::Superblock(const SuperblockResult& result) {
     if (picture == nullptr) continue;
     const std::filesystem::path path = track_.Names.Folder / surface.ImageFileName.View();
     if (track_.Game.Images() == ImageFormat::Png) {
-      WritePngFile(*pictures_->Png(surface.TextureNumber), path);
+      WritePngFile(*pictures_->Png(surface.TextureNumber), path, track_.InputFiles);
     } else {
-      WriteBmpImage(*picture, path);
+      WriteBmpImage(*picture, path, track_.InputFiles);
     }
     ++imagesWritten_;
   }

@@ -84,8 +84,8 @@ std::string FactsJson(const TrackFacts& facts) {
 }
 
 ViewerPageSink::ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts,
-                               LogSink log)
-    : out_(pageFile), log_(std::move(log)) {
+                               LogSink log, std::span<const std::filesystem::path> inputs)
+    : out_(pageFile, inputs), log_(std::move(log)) {
   WriteText(out_, kHead);
   WriteText(out_, EscapedHtml(ValidUtf8(facts.Name) + " (" + std::string(facts.Game.Name()) + ")"));
   WriteText(out_, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");
