@@ -4,6 +4,7 @@
 #include <new>
 #include <system_error>
 
+#include "app/ConvertTrack.h"
 #include "app/TrackJob.h"
 #include "edit/ApplyEdit.h"
 #include "model/Errors.h"
@@ -34,6 +35,7 @@ ApplyJob ResolveApplyJob(const fs::path& editedGlb, const fs::path& trkFile, con
   job.EditedGlb = editedGlb;
   job.TrkFile = trkFile;
   job.ColFile = track.ColFile;
+  job.Archive = track.Archive;
   job.IsNfs3 = track.Game.IsNfs3();
   fs::path edited = trkFile.stem();
   edited += "-edited";
@@ -64,7 +66,14 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
     files.Col = ReadWholeFile(job.ColFile, "the track's .COL file");
     const Bytes glb = ReadWholeFile(job.EditedGlb, "the edited .glb");
     edit::OriginalTrack original = edit::ReadOriginalTrack(std::move(files));
-    result = edit::ApplyEditedFile(original, glb, editedName, fs::temp_directory_path());
+    edit::EditSources sources;
+    sources.ScratchFolder = fs::temp_directory_path();
+    sources.Files = edit::FilesBeside(job.EditedGlb.parent_path(), editedName);
+    if (job.Archive) {
+      sources.Pictures = EmbeddedPictures(
+          std::make_shared<TrackPictures>([](const std::string&) {}, *job.Archive));
+    }
+    result = edit::ApplyEditedFile(original, glb, editedName, sources);
   } catch (const std::bad_alloc&) {
     throw Error(editedName + ": not enough memory to apply it to " +
                 UntrustedText(PathText(job.TrkFile), kMostPathBytes));
@@ -84,7 +93,6 @@ std::vector<std::string> ApplyEditedGlb(const ApplyJob& job) {
   col.Close(OutputFile::Durability::OnDisk);
   trk.Commit();
   col.Commit();
-  if (result.Changes.empty()) return {"no change"};
   return result.Changes;
 }
 

@@ -139,7 +139,7 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
       ->option_text("linear|nearest");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
-                 "(default 1/30, from 1e-06 to 3600)")
+                 "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
       ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(
@@ -157,10 +157,10 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   line.Conversion = conversion;
   app.add_option_group("The way back", "instead of a conversion")
       ->add_option("--apply", line.EditedGlb,
-                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
-                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
-                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
-                   "option")
+                   "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
+                   "Blender and exported with its defaults) into new copies of the one TRACK's "
+                   ".TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
+                   "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
   app.footer(kExamples);
 }
@@ -252,7 +252,8 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
 }
 
 // Writes the edits of line.EditedGlb into the one track's new files and
-// prints what changed; a failure is one line on standard error.
+// prints what changed; a failure is one line on standard error, a refused
+// edit one line per refusal.
 int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   if (line.Arguments.size() != 1) {
     return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
@@ -269,6 +270,10 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
     changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
+  } catch (const RefusedEditError& error) {
+    for (const std::string& refusal : error.Lines())
+      std::cerr << kProgram << ": " << refusal << '\n';
+    return kSomeFailed;
   } catch (const std::exception& error) {
     PrintLine(error.what());
     return kSomeFailed;

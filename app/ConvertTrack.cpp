@@ -161,15 +161,6 @@ void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, cons
 
 namespace {
 
-// The track's pictures as PNG files for the glTF output to embed.
-ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
-  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
-    const RgbaImage* picture = pictures->Picture(textureNumber);
-    if (picture == nullptr) return std::nullopt;
-    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
-  };
-}
-
 // The .glb's file and the viewer page that embeds the same bytes.
 GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
@@ -198,6 +189,14 @@ class PictureErrorCheck final : public OutputSink {
 };
 
 }  // namespace
+
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
+  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
+    const RgbaImage* picture = pictures->Picture(textureNumber);
+    if (picture == nullptr) return std::nullopt;
+    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
+  };
+}
 
 TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job) {
   TrackOutputs made;

@@ -50,6 +50,9 @@ struct TrackOutputs {
   std::shared_ptr<TrackFactsCounter> Facts;
 };
 
+// The track's pictures as PNG files, as the glTF output embeds them.
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures);
+
 // The outputs that `options` asks for to convert the track of `job`, each
 // format once, logging to `log`, and the track's texture images when asked
 // for and the job found its archive. Front ends get their outputs here and

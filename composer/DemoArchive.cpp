@@ -141,8 +141,8 @@ Colour Varied(const Drawing& drawing, int number, int x, int y) {
 
 uint32_t Rgb565(Colour c) {
   if (!c.Opaque) return 0x07C0;
-  const uint32_t word = static_cast<uint32_t>(c.R >> 3) << 11 | static_cast<uint32_t>(c.G >> 2) << 5 |
-                        static_cast<uint32_t>(c.B >> 3);
+  const uint32_t word = static_cast<uint32_t>(c.R >> 3) << 11 |
+                        static_cast<uint32_t>(c.G >> 2) << 5 | static_cast<uint32_t>(c.B >> 3);
   return word == 0x07C0 ? 0x07E0 : word;
 }
 
@@ -156,7 +156,8 @@ uint32_t CubeIndex(Colour c) {
 ArchivePalette CubePalette() {
   ArchivePalette palette{kPaletteRgb888, {}};
   for (uint32_t k = 0; k < 256; ++k) {
-    palette.Colours.push_back(k >= 216 ? 0u : (k / 36 * 51) << 16 | (k / 6 % 6 * 51) << 8 | (k % 6 * 51));
+    palette.Colours.push_back(
+        k >= 216 ? 0u : (k / 36 * 51) << 16 | (k / 6 % 6 * 51) << 8 | (k % 6 * 51));
   }
   return palette;
 }
@@ -170,7 +171,7 @@ Archive GeneratedArchive(GeneratedSet set) {
   constexpr uint16_t kPictureSize = 64;
   Archive archive;
   archive.IsPlayStation = set == GeneratedSet::kPlayStation15Bit;
-  const uint8_t type = set == GeneratedSet::kNfs2EightBit ? kIndexed8
+  const uint8_t type = set == GeneratedSet::kNfs2EightBit     ? kIndexed8
                        : set == GeneratedSet::kNfs2SixteenBit ? kRgb565
                                                               : kPsDirect16;
   for (int number = 0; number < kHorizonSlices + kTrackPictures; ++number) {
@@ -189,7 +190,8 @@ Archive GeneratedArchive(GeneratedSet set) {
     std::snprintf(name, sizeof name, "%04d", number);
     archive.Entries.push_back(ArchiveEntry{name, std::move(picture), {}, 0, 0});
   }
-  if (type == kIndexed8) archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {CubePalette()}, 0, 0});
+  if (type == kIndexed8)
+    archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {CubePalette()}, 0, 0});
   if (archive.IsPlayStation) archive.Footer = CrcfFooter();
   return archive;
 }

@@ -24,8 +24,13 @@ using gltf::kTriangles;
 // every failure names the file.
 class SceneParser {
  public:
-  SceneParser(const SceneJson& fields, std::span<const uint8_t> buffer, const GlbLimits& limits)
-      : json_(fields), root_(fields.Root()), accessors_(fields, buffer), limits_(limits) {}
+  SceneParser(const SceneJson& fields, std::span<const uint8_t> buffer, const GlbLimits& limits,
+              const UriBytes& uriBytes)
+      : json_(fields),
+        root_(fields.Root()),
+        accessors_(fields, buffer),
+        limits_(limits),
+        uriBytes_(uriBytes) {}
 
   GlbScene Scene() {
     GlbScene scene;
@@ -37,6 +42,7 @@ class SceneParser {
     for (const json& animation : Array(root_, "animations", "the file")) {
       ReadChannels(animation, scene);
     }
+    ReadImages(scene);
     return scene;
   }
 
@@ -249,12 +255,36 @@ class SceneParser {
     }
   }
 
+  // The pictures, from their buffer views or the URIs they name.
+  void ReadImages(GlbScene& scene) {
+    int32_t i = 0;
+    for (const json& image : Array(root_, "images", "the file")) {
+      const std::string where = "images[" + std::to_string(i++) + "]";
+      if (!image.is_object()) Fail(where, "an object");
+      SceneImage out;
+      out.Name = Text(image, "name", where);
+      if (image.contains("bufferView")) {
+        const std::span<const uint8_t> bytes =
+            accessors_.ViewBytes(Index(image, "bufferView", where), where);
+        out.Bytes.assign(bytes.begin(), bytes.end());
+      } else {
+        const std::string uri = Text(image, "uri", where);
+        if (uri.empty()) Fail(where, "a buffer view or a URI");
+        if (!uriBytes_)
+          Fail(where + ".uri", "the picture in the file (a .glb names no other file)");
+        out.Bytes = uriBytes_(uri, where + ".uri");
+      }
+      scene.Images.push_back(std::move(out));
+    }
+  }
+
   using FloatsRead = SceneAccessors::FloatsRead;
 
   const SceneJson& json_;
   const json& root_;
   SceneAccessors accessors_;
   const GlbLimits& limits_;
+  const UriBytes& uriBytes_;
   std::vector<std::string> materialNames_;
   std::vector<std::pair<int32_t, int32_t>> childIndices_;
   int64_t corners_ = 0;  // triangle corners so far
@@ -266,10 +296,10 @@ class SceneParser {
 }  // namespace
 
 GlbScene ReadScene(const nlohmann::json& root, std::span<const uint8_t> buffer,
-                   const std::string& fileName, const GlbLimits& limits) {
+                   const std::string& fileName, const GlbLimits& limits, const UriBytes& uriBytes) {
   const SceneJson fields(fileName, root);
   try {
-    return SceneParser(fields, buffer, limits).Scene();
+    return SceneParser(fields, buffer, limits, uriBytes).Scene();
   } catch (const nlohmann::json::exception& error) {
     throw CorruptFileError(
         fileName + ": unexpected JSON: " + UntrustedText(error.what(), kMostPathBytes),

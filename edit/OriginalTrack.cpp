@@ -52,11 +52,12 @@ GlbLimits EditLimits(const OriginalTrack& original) {
 }
 
 Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
-                   const std::filesystem::path& scratchFolder) {
+                   const std::filesystem::path& scratchFolder, const ImageSource& pictures) {
   const TrackBytes& f = original.Files;
   Bytes bytes;
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
+  options.Images = pictures;
   options.Destination = [&bytes](const TrackInfo&) { return std::make_unique<MemorySink>(bytes); };
   GlbOutput glb([](const std::string&) {}, options);
   TrackInfo info;
@@ -74,9 +75,9 @@ Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
 }
 
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder) {
+                       const std::filesystem::path& scratchFolder, const ImageSource& pictures) {
   if (original.SceneFrameSeconds == frameSeconds) return;
-  const Bytes bytes = ConvertedGlb(original, frameSeconds, scratchFolder);
+  const Bytes bytes = ConvertedGlb(original, frameSeconds, scratchFolder, pictures);
   original.SceneFrameSeconds.reset();
   original.Scene = ReadGlbScene(bytes, original.Files.TrkName + " (as converted)");
   original.SceneFrameSeconds = frameSeconds;

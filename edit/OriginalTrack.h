@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit/GlbScene.h"
+#include "gltf/EmbeddedImage.h"
 #include "model/OutputSink.h"
 #include "model/TextureTable.h"
 #include "trk/DocumentRecords.h"
@@ -48,15 +49,17 @@ OriginalTrack ReadOriginalTrack(TrackBytes files);
 // to the track.
 GlbLimits EditLimits(const OriginalTrack& original);
 
-// The .glb that a conversion with `frameSeconds` makes of `original`, made
-// by the glTF output into memory. Bytes beyond what the glTF output keeps in
-// memory go to a scratch file in `scratchFolder`.
+// The .glb that a conversion with `frameSeconds` (and `pictures`, when
+// given) makes of `original`, made by the glTF output into memory. Bytes beyond what the glTF
+// output keeps in memory go to a scratch file in `scratchFolder`.
 Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
-                   const std::filesystem::path& scratchFolder);
+                   const std::filesystem::path& scratchFolder, const ImageSource& pictures = {});
 
 // Makes original.Scene with `frameSeconds`, unless it was made with that
 // frame time already: ConvertedGlb read back by the reader of edited files.
+// `pictures`, when given, are the pictures that a conversion embeds.
 void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder);
+                       const std::filesystem::path& scratchFolder,
+                       const ImageSource& pictures = {});
 
 }  // namespace morvane::edit

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!input) return 0;
   try {
     morvane::edit::ApplyEditedFile(Original(input->IsNfs3), input->Glb, "edited.glb",
-                                   morvane::fuzz::WorkFolder());
+                                   {morvane::fuzz::WorkFolder(), {}, {}});
   } catch (const morvane::Error&) {
     // A refused or damaged file is a correct outcome; anything else escapes and is a finding.
   }

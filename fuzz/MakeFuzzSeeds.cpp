@@ -2,6 +2,7 @@
 // FOLDER/conversion, FOLDER/textures and FOLDER/apply, composed from the
 // project's own tracks and texture archives (for apply: the sample tracks'
 // .glb files as the converter writes them, and edits of them that pass).
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <filesystem>
@@ -152,23 +153,24 @@ struct GlbParts {
   }
 };
 
-// Moves every copy of the point that the first corner of superblock 1's
-// track mesh shows (each polygon corner is a vertex of its own), as Blender
-// moves a point whose copies are selected together.
-void MovePoint(GlbParts& glb, const morvane::edit::OriginalTrack& original) {
-  const nlohmann::json& attributes = glb.Mesh("0001")["primitives"][0]["attributes"];
-  const int positions = attributes["POSITION"];
-  const int identities = attributes["TEXCOORD_1"];
-  const morvane::SuperblockMesh& mesh = original.Superblocks[0].Mesh;
-  const auto pointOf = [&](std::size_t v) {
-    const auto q = static_cast<std::size_t>(glb.Float(identities, v, 0));
-    const auto c = static_cast<std::size_t>(glb.Float(identities, v, 1));
-    return mesh.Polygons[q].Corners[c].Point;
-  };
-  const int32_t point = pointOf(0);
-  const std::size_t count = glb.Json["accessors"][static_cast<std::size_t>(positions)]["count"];
-  for (std::size_t v = 0; v < count; ++v) {
-    if (pointOf(v) == point) glb.AddToFloat(positions, v, 0, 0.25f);
+// Moves every copy of the point on the spot of the first corner of
+// superblock 1's track mesh (each polygon corner is a vertex of its own, and
+// a seam point has copies in the superblocks it joins), as Blender moves a
+// point whose copies are selected together.
+void MovePoint(GlbParts& glb) {
+  const int first = glb.Mesh("0001")["primitives"][0]["attributes"]["POSITION"];
+  const std::array<float, 3> spot = {glb.Float(first, 0, 0), glb.Float(first, 0, 1),
+                                     glb.Float(first, 0, 2)};
+  for (const nlohmann::json& mesh : glb.Json["meshes"]) {
+    // The superblocks' own meshes, which lie where the track does.
+    if (mesh["name"].get<std::string>().size() != 4) continue;
+    const int positions = mesh["primitives"][0]["attributes"]["POSITION"];
+    const std::size_t count = glb.Json["accessors"][static_cast<std::size_t>(positions)]["count"];
+    for (std::size_t v = 0; v < count; ++v) {
+      const std::array<float, 3> at = {glb.Float(positions, v, 0), glb.Float(positions, v, 1),
+                                       glb.Float(positions, v, 2)};
+      if (at == spot) glb.AddToFloat(positions, v, 0, 0.25f);
+    }
   }
 }
 
@@ -214,7 +216,7 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
         {"point-moved",
          [&] {
            GlbParts glb(converted);
-           MovePoint(glb, original);
+           MovePoint(glb);
            return glb.Written();
          }(),
          true},
@@ -237,8 +239,9 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
       const std::string name = std::string(isNfs3 ? "nfs3-" : "nfs2-") + seed.name;
       try {
         const morvane::edit::EditedTrack edited =
-            morvane::edit::ApplyEditedFile(original, seed.glb, name, folder);
-        if (edited.Changes.empty() == seed.changes) {
+            morvane::edit::ApplyEditedFile(original, seed.glb, name, {folder, {}, {}});
+        const bool changed = edited.Changes != std::vector<std::string>{"no change"};
+        if (changed != seed.changes) {
           std::cerr << name << ": the edit " << (seed.changes ? "changed nothing" : "changed")
                     << "\n";
           return false;

@@ -13,9 +13,11 @@
 namespace morvane {
 
 // The time between two frames of an animated object's trajectory. The track
-// files do not say; one frame per picture of a game running at 30 frames a
-// second is assumed.
-inline constexpr double kDefaultFrameSeconds = 1.0 / 30.0;
+// files do not say; 24 frames a second, Blender's frame rate, puts every key
+// on a whole frame of a scene that Blender imports it into, and Blender's
+// default export, which samples the animation at whole frames, gives the
+// keys back as they were.
+inline constexpr double kDefaultFrameSeconds = 1.0 / 24.0;
 inline constexpr double kMinFrameSeconds = 1e-6;
 inline constexpr double kMaxFrameSeconds = 3600.0;
 

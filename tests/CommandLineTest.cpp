@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,7 +309,7 @@ TEST(CommandLine, GltfOptionsReachTheGlbFile) {
   } cases[] = {
       {"",
        {"\"KHR_materials_unlit\"", "\"magFilter\":9729,\"minFilter\":9987",
-        "\"frameSeconds\":0.03333333333333333"},
+        "\"frameSeconds\":0.041666666666666667"},
        {}},
       {"--look LIT --filter nearest --frame-time 0.5",
        {"\"magFilter\":9728,\"minFilter\":9984", "\"frameSeconds\":0.5"},

@@ -240,7 +240,7 @@ def edit_in_edit_mode(edits):
     object, where a modder exports from, with a cube beside the track, as
     in Blender's startup scene: the export writes the track's collection
     alone."""
-    chosen = edits.edit()
+    chosen = edits.edit_track()
     cube = bpy.data.objects.new("Cube", bpy.data.meshes.new("Cube"))
     bpy.context.scene.collection.objects.link(cube)
     bpy.context.view_layer.objects.active = bpy.data.objects["0002"]
@@ -275,7 +275,8 @@ def game_faults(convert, tracks, work, temporary):
         found += [f"export: {change}" for change in changes(before, scene_state())]
         if result != {"FINISHED"} or reports[-1] != f"Info: The edited track is in {applied}":
             found.append(f"export {result}: {reports}")
-        found += edits.report_faults([line[len("Info: "):] for line in reports[:-1]], chosen[1])
+        found += edits.edit_report_faults([line[len("Info: "):] for line in reports[:-1]],
+                                          chosen[1])
         if os.listdir(temporary):
             found.append(f"temporary files left: {os.listdir(temporary)}")
         if result == {"FINISHED"}:

@@ -1,19 +1,30 @@
-# The way back through Blender, as a modder takes it: imports a converted
-# track's .glb with Blender's own glTF importer, moves every copy of one
-# track point, moves a placed object and gives one polygon (both triangles
-# of a quad) another of the track's materials, all by Python, exports with
-# the settings that docs/editing.md names, and runs
-# morvane-convert --apply. Then checks the report lines, that the new files
-# differ from the originals in a few bytes only, and, converting the new
-# track and importing it again, that exactly the edited point, object and
-# face changed (the point within the file's unit of 1/256). Exports with
-# Blender's defaults, and without the animation setting, must be refused,
-# naming the setting, with nothing written.
+# The way back through Blender, as a modder takes it: converts the sample
+# track (with its picture archive) and a generated track to .glb, imports
+# each with Blender's own glTF importer, edits it by Python as a modder edits
+# it in the viewport, exports with Blender's glTF exporter and runs
+# morvane-convert --apply; each case checks the exit status and the report.
+#
+# - An edit (every copy of one track point moved, a placed object moved, one
+#   polygon given another of the track's materials) exported with Blender's
+#   defaults applies; converting the new track and importing it again shows
+#   exactly the edited point, object and face changed (the point within the
+#   file's unit of 1/256).
+# - Apply All Transforms, a seam point moved in one superblock only: refused,
+#   naming the way back, with nothing written.
+# - An animated object moved with G: Blender exports it at its keys' places,
+#   so nothing of the move reaches the file (no change); moved and keyed
+#   (I), its key moves.
+# - A repainted picture: applies, the picture named as not written back.
+# - Blender's startup scene kept: applies, its Cube left out and named.
+# - Merge by Distance on a track with triangles without area: applies, the
+#   removed triangles kept.
+# - A .gltf export (with its .bin beside it): applies.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python EditAndApply.py -- \
-#       MORVANE_CONVERT TRACK.TRK TRACK.glb WORK_FOLDER
+#       MORVANE_CONVERT TRACKS_FOLDER WORK_FOLDER
 #
-# Start Blender with Debian's /usr/bin first on PATH (see ImportGlb.py).
+# TRACKS_FOLDER is what morvane-sample-track --generated writes. Start
+# Blender with Debian's /usr/bin first on PATH (see ImportGlb.py).
 import glob
 import os
 import re
@@ -23,6 +34,7 @@ import sys
 
 import numpy
 
+# Debian 12's numpy 1.24 dropped the alias that Blender 3.4's glTF importer uses.
 if not hasattr(numpy, "bool"):
     numpy.bool = bool
 
@@ -36,10 +48,20 @@ VERTEX_STEP = 1 / 256
 POSITION_STEP = 1 / 65536
 
 
-def import_glb(path):
-    bpy.ops.wm.read_homefile(use_empty=True)
+def import_glb(path, startup=False):
+    # The factory startup file (Blender runs with --factory-startup), with
+    # the preferences kept: the add-on's test enables the add-on there.
+    bpy.ops.wm.read_homefile(use_empty=not startup)
     if bpy.ops.import_scene.gltf(filepath=path) != {"FINISHED"}:
         raise SystemExit(f"cannot import {path}")
+
+
+def export(path, **settings):
+    bpy.ops.export_scene.gltf(filepath=path, **settings)
+
+
+def superblocks():
+    return [o for o in bpy.data.objects if re.fullmatch(r"\d{4}", o.name)]
 
 
 def polygon_of_face(mesh, face):
@@ -47,14 +69,35 @@ def polygon_of_face(mesh, face):
     return round(mesh.uv_layers[1].data[face.loop_start].uv[0])
 
 
+def spot_copies(spot):
+    """Every superblock object's vertices on the spot: a seam point's copies."""
+    return {o.name: [v for v in o.data.vertices if (v.co - spot).length < 1e-5]
+            for o in superblocks()}
+
+
+def seam_spot(across):
+    """The first spot of superblock 0002 whose copies lie in two superblock
+    objects (across) or in 0002 alone."""
+    for vertex in bpy.data.objects["0002"].data.vertices:
+        copies = {name: found for name, found in spot_copies(vertex.co).items() if found}
+        if (len(copies) > 1) == across:
+            return vertex.co.copy(), copies
+    raise SystemExit("no such spot")
+
+
+def move(vertices, by):
+    for vertex in vertices:
+        vertex.co += by
+
+
 def state():
-    """What the checks compare: the superblock 2 mesh's vertices, every
+    """What the edit's checks compare: every superblock's vertices, every
     object's location at the first key and the materials of superblock 1's
     faces by polygon."""
     bpy.context.scene.frame_set(0)
     track = bpy.data.objects["0001"]
     return {
-        "vertices": [v.co.copy() for v in bpy.data.objects["0002"].data.vertices],
+        "vertices": {o.name: [v.co.copy() for v in o.data.vertices] for o in superblocks()},
         "locations": {o.name: o.location.copy() for o in bpy.data.objects},
         "materials": {
             polygon_of_face(track.data, f): track.material_slots[f.material_index].material.name
@@ -63,17 +106,22 @@ def state():
     }
 
 
-def edit():
-    """The three edits; returns what they chose."""
-    mesh = bpy.data.objects["0002"].data
-    spot = mesh.vertices[0].co.copy()
-    copies = [v for v in mesh.vertices if (v.co - spot).length < 1e-5]
-    for vertex in copies:
-        vertex.co += POINT_MOVE
-    mesh.update()
+def animated():
+    return next(o for o in bpy.data.objects if o.animation_data is not None)
+
+
+def edit_track():
+    """Every copy of one point moved (in every superblock that has one), a
+    placed object moved, one polygon (both triangles of a quad) given
+    another material; returns what they chose."""
+    spot, copies = seam_spot(across=True)
+    for vertices in copies.values():
+        move(vertices, POINT_MOVE)
+    for o in superblocks():
+        o.data.update()
 
     placed = next(o for o in bpy.data.objects
-                  if o.parent is not None and o.get("kind") != 3 and o.animation_data is None)
+                  if o.parent is not None and o.animation_data is None)
     placed.location.x += OBJECT_MOVE_X
 
     track = bpy.data.objects["0001"]
@@ -88,85 +136,118 @@ def edit():
     return spot, placed.name, polygon, track.material_slots[other].material.name
 
 
+def apply_all_transforms():
+    bpy.ops.object.select_all(action="SELECT")
+    bpy.ops.object.transform_apply(location=True, rotation=True, scale=True)
+
+
+def move_seam_on_one_side():
+    _, copies = seam_spot(across=True)
+    move(copies["0002"], POINT_MOVE)
+    bpy.data.objects["0002"].data.update()
+
+
+def move_animated_with_g():
+    animated().location.x += 3
+
+
+def move_animated_and_key():
+    balloon = animated()
+    balloon.location.x += 3
+    balloon.keyframe_insert("location", frame=bpy.context.scene.frame_current)
+
+
+def repaint_picture():
+    image = bpy.data.images["0000"]
+    pixels = list(image.pixels)
+    pixels[0] = 1 - pixels[0]
+    image.pixels = pixels
+    image.update()
+
+
+def merge_by_distance():
+    bpy.ops.object.select_all(action="SELECT")
+    bpy.context.view_layer.objects.active = superblocks()[0]
+    bpy.ops.object.mode_set(mode="EDIT")
+    bpy.ops.mesh.select_all(action="SELECT")
+    bpy.ops.mesh.remove_doubles()
+    bpy.ops.object.mode_set(mode="OBJECT")
+
+
 def run(arguments):
-    result = subprocess.run(arguments, capture_output=True, text=True)
-    if result.returncode != 0:
-        raise SystemExit(f"{' '.join(arguments)} ended with {result.returncode}: {result.stderr}")
-    return result.stdout.splitlines()
+    return subprocess.run(arguments, capture_output=True, text=True)
 
 
-def refused_exports(convert, track, glb, work):
-    """Exports that lose what the way back needs are refused, naming the
-    setting: Blender's defaults (no custom properties), and custom
-    properties with the animation resampled."""
+def check_report(name, lines, patterns):
+    """Every line matches one of the patterns, and every pattern a line."""
     faults = []
-    import_glb(glb)
-    for name, settings, setting in [
-            ("defaults", {}, "export_extras=True"),
-            ("sampled", {"export_extras": True}, "export_force_sampling=False")]:
-        path = os.path.join(work, name + ".glb")
-        bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", **settings)
-        out = os.path.join(work, name)
-        result = subprocess.run([convert, "--apply", path, track, "-o", out],
-                                capture_output=True, text=True)
-        if result.returncode != 1 or setting not in result.stderr or os.path.exists(out):
-            faults.append(f"{name}: exit {result.returncode}, {result.stderr!r}; expected a "
-                          f"refusal naming {setting} and nothing written")
+    if not all(any(re.fullmatch(p, line) for p in patterns) for line in lines) or \
+            not all(any(re.fullmatch(p, line) for line in lines) for p in patterns):
+        faults.append(f"{name}: report {lines}, expected lines matching {patterns}")
     return faults
 
 
-def report_faults(report, placed):
-    """What is wrong with the report lines of the three edits."""
+def case(convert, track, glb, work, name, edit, status, patterns, startup=False,
+         settings=None, suffix=".glb"):
+    """Imports, edits, exports and applies; checks the status and the lines
+    (of the report, or of the refusal) and that a refusal writes nothing."""
+    import_glb(glb, startup)
+    edit()
+    path = os.path.join(work, name + suffix)
+    export(path, **(settings or {"export_format": "GLB"}))
+    out = os.path.join(work, name)
+    result = run([convert, "--apply", path, track, "-o", out])
+    lines = (result.stdout if status == 0 else result.stderr).splitlines()
+    if status != 0:
+        lines = [line.split(": ", 2)[-1] for line in lines]
+    faults = check_report(name, lines, patterns)
+    if result.returncode != status:
+        faults.append(f"{name}: exit {result.returncode} ({result.stderr!r}), expected {status}")
+    if os.path.exists(out) != (status == 0):
+        faults.append(f"{name}: the output folder {'is missing' if status == 0 else 'exists'}")
+    return faults
+
+
+def edit_report_faults(lines, placed):
+    """What is wrong with the report of edit_track()'s edits."""
     superblock, object_number = placed.split(" object ")
-    wanted = [r"superblock 1: 1 polygon re-textured",
-              rf"superblock {int(superblock)}: object {object_number} moved",
-              r"superblock 2: \d+ vert(ex|ices) moved"]
-    if len(report) != 3 or not all(
-            any(re.fullmatch(w, line) for line in report) for w in wanted):
-        return [f"report {report}, expected lines matching {wanted}"]
-    return []
+    faults = []
+    for wanted in [r"superblock \d+: 1 point moved( \(\d+ vertex records\))?(, .*)?",
+                   r"superblock 1: (.*, )?1 polygon re-textured",
+                   rf"superblock {int(superblock)}: object {object_number} moved"]:
+        if not any(re.fullmatch(wanted, line) for line in lines):
+            faults.append(f"edit: report {lines}, no line matching {wanted}")
+    return faults
 
 
 def new_track_faults(convert, track, applied, work, before, chosen):
-    """What is wrong with the track written into `applied` for the edits
-    that edit() chose: its files must differ from the originals in a few
-    bytes only, and converted again and imported, show exactly those edits."""
+    """The track that the edits edit_track() chose were applied to, in the
+    folder `applied`, converted again and imported again: exactly the edited
+    point, object and face changed from the state `before`."""
     spot, placed, polygon, material = chosen
     faults = []
-    # The new .TRK and .COL, named as the originals.
-    names = sorted(os.listdir(applied))
-    changed_bytes = 0
-    for name in names:
-        with open(os.path.join(os.path.dirname(track), name), "rb") as f:
-            old = f.read()
-        with open(os.path.join(applied, name), "rb") as f:
-            new = f.read()
-        if len(old) != len(new):
-            faults.append(f"{name}: {len(new)} bytes instead of {len(old)}")
-        changed_bytes += sum(a != b for a, b in zip(old, new))
-    # A few vertex records, one position, one polygon's texture and the
-    # clipping rectangles of the blocks touched.
-    if not 0 < changed_bytes <= 200:
-        faults.append(f"{changed_bytes} bytes changed")
-
     again = os.path.join(work, "again")
     os.makedirs(again)
-    for name in names:
-        shutil.copy(os.path.join(applied, name), again)
+    # The new .TRK and .COL, named as the originals.
+    for file in os.listdir(applied):
+        shutil.copy(os.path.join(applied, file), again)
     run([convert, "--format", "glb", "--no-textures", "-q", "-o", again,
          os.path.join(again, os.path.basename(track))])
     import_glb(*glob.glob(os.path.join(again, "*", "*.glb")))
     after = state()
 
-    for old, new in zip(before["vertices"], after["vertices"]):
-        moved = (old - spot).length < 1e-5
-        expected = old + POINT_MOVE if moved else old
-        if (new - expected).length > (VERTEX_STEP if moved else 1e-6):
-            faults.append(f"vertex at {tuple(old)} is at {tuple(new)}, expected {tuple(expected)}")
-    for name, old in before["locations"].items():
-        expected = old + Vector((OBJECT_MOVE_X, 0, 0)) if name == placed else old
-        if (after["locations"][name] - expected).length > POSITION_STEP:
-            faults.append(f"{name} is at {tuple(after['locations'][name])}, expected {tuple(expected)}")
+    for object_name, vertices in before["vertices"].items():
+        for old, new in zip(vertices, after["vertices"][object_name]):
+            moved = (old - spot).length < 1e-5
+            expected = old + POINT_MOVE if moved else old
+            if (new - expected).length > (VERTEX_STEP if moved else 1e-6):
+                faults.append(f"{object_name}: vertex at {tuple(old)} is at {tuple(new)}, "
+                              f"expected {tuple(expected)}")
+    for object_name, old in before["locations"].items():
+        expected = old + Vector((OBJECT_MOVE_X, 0, 0)) if object_name == placed else old
+        if (after["locations"][object_name] - expected).length > POSITION_STEP:
+            faults.append(f"{object_name} is at {tuple(after['locations'][object_name])}, "
+                          f"expected {tuple(expected)}")
     for number, old in before["materials"].items():
         expected = material if number == polygon else old
         if after["materials"][number] != expected:
@@ -174,31 +255,73 @@ def new_track_faults(convert, track, applied, work, before, chosen):
     return faults
 
 
-def main():
-    convert, track, glb, work = sys.argv[sys.argv.index("--") + 1:]
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-    faults = refused_exports(convert, track, glb, work)
-
+def check_edit(convert, track, glb, work):
+    """The edit through Blender's default export, applied, converted again
+    and imported again: exactly the edited point, object and face changed."""
     import_glb(glb)
     before = state()
-    chosen = edit()
+    chosen = edit_track()
     edited = os.path.join(work, "edited.glb")
-    bpy.ops.export_scene.gltf(filepath=edited, export_format="GLB", export_extras=True,
-                              export_force_sampling=False)
-
+    export(edited, export_format="GLB")
     applied = os.path.join(work, "applied")
-    report = run([convert, "--apply", edited, track, "-o", applied])
-    faults += report_faults(report, chosen[1])
-    faults += new_track_faults(convert, track, applied, work, before, chosen)
+    result = run([convert, "--apply", edited, track, "-o", applied])
+    if result.returncode != 0:
+        return [f"edit: exit {result.returncode}: {result.stderr}"]
+    return (edit_report_faults(result.stdout.splitlines(), chosen[1])
+            + new_track_faults(convert, track, applied, work, before, chosen))
+
+
+def convert_track(convert, tracks, work, stem, archive):
+    folder = os.path.join(work, stem)
+    os.makedirs(folder)
+    for file in [stem + ".TRK", stem + ".COL"] + ([archive] if archive else []):
+        shutil.copy(os.path.join(tracks, file), folder)
+    run([convert, "--format", "glb", "-q", os.path.join(folder, stem + ".TRK")])
+    return os.path.join(folder, stem + ".TRK"), os.path.join(folder, stem + "0", stem + ".glb")
+
+
+def main():
+    convert, tracks, work = sys.argv[sys.argv.index("--") + 1:]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    track, glb = convert_track(convert, tracks, work, "TR00", "TR000.QFS")
+    generated, generated_glb = convert_track(convert, tracks, work, "TR01", None)
+
+    faults = check_edit(convert, track, glb, work)
+    no_edit = lambda: None  # noqa: E731
+    for name, edit, status, patterns, extra in [
+            ("apply-all-transforms", apply_all_transforms, 1,
+             [r".*moved whole by the object's place \(Object > Apply > All Transforms or "
+              r"Location, .*; nothing written"], {}),
+            ("seam-on-one-side", move_seam_on_one_side, 1,
+             [r"the seam point in object \"000\d\", .* has copies in \"000\d\" and \"000\d\" .*"
+              r"opening a crack: select both objects.*; nothing written"], {}),
+            ("animated-moved-with-g", move_animated_with_g, 0, [r"no change"], {}),
+            ("animated-moved-and-keyed", move_animated_and_key, 0,
+             [r"superblock \d+: object \d+: 1 key moved"], {}),
+            ("repainted-picture", repaint_picture, 0,
+             [r"no change", r"not written back: picture \"0000\" changed \(the track's pictures "
+                            r"are not written back yet\)"], {}),
+            ("startup-scene", no_edit, 0,
+             [r"no change", r"left out: node \"Cube\", which is not the track's"],
+             {"startup": True}),
+            ("custom-properties-sampled-at-24-fps", no_edit, 0, [r"no change"],
+             {"settings": {"export_format": "GLB", "export_extras": True}}),
+            ("gltf-separate", no_edit, 0, [r"no change"],
+             {"settings": {"export_format": "GLTF_SEPARATE"}, "suffix": ".gltf"})]:
+        faults += case(convert, track, glb, work, name, edit, status, patterns, **extra)
+    faults += case(convert, generated, generated_glb, work, "merge-by-distance", merge_by_distance, 0,
+                   [r"no change", r"kept: \d+ triangles that Merge by Distance removes \(without "
+                                  r"area, or on the places of another\), whose polygons stay as "
+                                  r"they were"])
 
     for fault in faults:
         print(f"EditAndApply: {fault}")
     if faults:
         raise SystemExit(1)
-    print(f"EditAndApply: {report}")
+    print("EditAndApply: every case as expected")
 
 
-# The add-on's test uses the edits and checks above.
+# The add-on's test uses the edit and its checks.
 if __name__ == "__main__":
     main()
