@@ -52,6 +52,9 @@ constexpr const char* kExamples = R"(Examples:
       a track in a subfolder of the disc into the same subfolder of ~/tracks.
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
+  morvane-convert --levels high TR02.TRK
+      Writes .lwo files of the road as the game draws it, where the blocks store
+      their levels of detail.
   morvane-convert --apply TR00-mine.glb TR00.TRK
       Writes the edits made in Blender to TR00.glb into TR00-edited/TR00.TRK and
       TR00-edited/TR00.COL; TR00.TRK and TR00.COL stay as they are.
@@ -67,6 +70,10 @@ const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::G
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
                                                            {"nearest", TextureFilter::Nearest}};
+const std::map<std::string, LevelChoice> kLevelNames = {
+    {std::string(LevelChoiceName(LevelChoice::ThreeCounts)), LevelChoice::ThreeCounts},
+    {std::string(LevelChoiceName(LevelChoice::High)), LevelChoice::High},
+    {std::string(LevelChoiceName(LevelChoice::All)), LevelChoice::All}};
 
 // The value that `names` gives `name`, in any letter case; a name it lacks
 // is a usage error of `option` that lists them.
@@ -137,6 +144,17 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
          "how the .glb's textures are sampled: linear (smooth, with mipmaps; the "
          "default) or nearest (whole texels)")
       ->option_text("linear|nearest");
+  app.add_option_function<std::string>(
+         "--levels",
+         [&line](const std::string& name) {
+           line.Options.Levels = Named(kLevelNames, "--levels", name);
+         },
+         "which levels of detail every output takes from the blocks that store them: counts "
+         "(every block read by its three polygon counts), high (the high level: road, ground "
+         "and upright things such as fences) or all (every level: in the .glb the medium and "
+         "low ones in a scene of their own, which viewers show on request, in the .lwo files a "
+         "layer each); by default the .lwo files take counts and the .glb, its page and map all")
+      ->option_text("counts|high|all");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
                  "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
@@ -233,6 +251,11 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
         PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
                   PathText(*outcome.MissingArchive) + " beside the track; no images written");
+      }
+      if (!line.Quiet) {
+        for (const std::string& notice : outcome.Notices) {
+          std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": " << notice << '\n';
+        }
       }
       if (outcome.Failure) {
         ++failed;

@@ -1,8 +1,8 @@
 // The demo circuit's pictures, drawn texel by texel: asphalt, kerb stripes,
 // grass, a chevron sign with transparent corners, plain grey, a chequered
-// banner and a striped balloon. Need for Speed II keeps them as 32-bit
-// pictures with alpha, the PlayStation as 15-bit pictures whose word 0 is
-// the transparent texel.
+// banner, a striped balloon and a fence with transparent gaps. Need for
+// Speed II keeps them as 32-bit pictures with alpha, the PlayStation as
+// 15-bit pictures whose word 0 is the transparent texel.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +86,18 @@ Colour BalloonStripes(int x, int) {
   return (x / 8) % 2 == 0 ? Colour{220, 60, 40} : Colour{250, 210, 60};
 }
 
+// A wooden fence: a post at each side, two rails and a diagonal brace, the
+// gaps between them transparent, so that what stands behind shows.
+Colour Fence(int x, int y) {
+  constexpr int kSize = 64;
+  const bool post = x < 5 || x >= kSize - 5;
+  const bool rail = (y >= 10 && y < 16) || (y >= 40 && y < 46);
+  const bool brace = std::abs(x - y) < 3 && y >= 16 && y < 40;
+  if (!post && !rail && !brace) return kClear;
+  const uint8_t wood = Shade(120, Noise(x, y, 4), 30);
+  return {wood, static_cast<uint8_t>(wood * 3 / 4), static_cast<uint8_t>(wood / 2)};
+}
+
 // Picture numbers as the .COL texture table names them.
 Drawing DrawingOf(int number) {
   switch (number) {
@@ -95,10 +107,11 @@ Drawing DrawingOf(int number) {
     case 3: return {64, Chevron};
     case 4: return {32, Grey};
     case 5: return {64, Chequer};
-    default: return {32, BalloonStripes};
+    case 6: return {32, BalloonStripes};
+    default: return {64, Fence};
   }
 }
-constexpr int kPictures = 7;
+constexpr int kPictures = 8;
 
 uint32_t Bgra8888(Colour c) {
   if (!c.Opaque) return 0;

@@ -50,8 +50,8 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
 EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> edited,
                             const std::string& editedName, const EditSources& sources) {
   const GlbScene scene = ReadGlbScene(edited, editedName, EditLimits(original), sources.Files);
-  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), sources.ScratchFolder,
-                    sources.Pictures);
+  MakeOriginalScene(original, FrameSecondsOf(scene, editedName), LevelsOf(scene, editedName),
+                    sources.ScratchFolder, sources.Pictures);
   return ApplyEdits(original, scene, editedName);
 }
 

@@ -130,18 +130,28 @@ class SceneParser {
     }
   }
 
+  // The top nodes of every scene, each once: a converted track keeps its
+  // lower levels of detail in a scene of their own, which Blender imports
+  // into the one scene it exports.
   void ReadScene(GlbScene& scene) const {
     const json& scenes = Array(root_, "scenes", "the file");
     if (scenes.empty()) return;
-    const json& first = scenes[0];
-    if (!first.is_object()) Fail("scenes[0]", "an object");
-    if (first.contains("extras")) scene.SceneExtras = first["extras"];
-    for (const json& node : Array(first, "nodes", "scenes[0]")) {
-      if (!node.is_number_integer() || node.get<int64_t>() < 0 ||
-          node.get<int64_t>() >= static_cast<int64_t>(scene.Nodes.size())) {
-        Fail("scenes[0].nodes", "indices into nodes");
+    if (!scenes[0].is_object()) Fail("scenes[0]", "an object");
+    if (scenes[0].contains("extras")) scene.SceneExtras = scenes[0]["extras"];
+    std::vector<bool> listed(scene.Nodes.size(), false);
+    for (std::size_t s = 0; s < scenes.size(); ++s) {
+      const std::string where = "scenes[" + std::to_string(s) + "]";
+      if (!scenes[s].is_object()) Fail(where, "an object");
+      for (const json& node : Array(scenes[s], "nodes", where)) {
+        if (!node.is_number_integer() || node.get<int64_t>() < 0 ||
+            node.get<int64_t>() >= static_cast<int64_t>(scene.Nodes.size())) {
+          Fail(where + ".nodes", "indices into nodes");
+        }
+        const auto index = static_cast<std::size_t>(node.get<int64_t>());
+        if (listed[index]) continue;
+        listed[index] = true;
+        scene.SceneNodes.push_back(scene.Nodes[index].Name);
       }
-      scene.SceneNodes.push_back(scene.Nodes[static_cast<std::size_t>(node.get<int64_t>())].Name);
     }
   }
 

@@ -73,7 +73,7 @@ struct SceneImage {
 
 struct GlbScene {
   nlohmann::json SceneExtras;  // of the first scene; null when it has none
-  std::vector<std::string> SceneNodes;  // the top nodes' names
+  std::vector<std::string> SceneNodes;  // the top nodes' names, of every scene
   std::vector<SceneNode> Nodes;
   std::vector<SceneMesh> Meshes;
   std::vector<SceneChannel> Channels;

@@ -324,8 +324,17 @@ class GeometryMatcher {
       value.Z = static_cast<int16_t>(moved[2]);
     }
     const CornerIdentity here{q, c};
-    const auto [at, isNew] = match_.Edits[sb].Points.try_emplace(point, PointTarget{value, here});
-    if (!isNew && at->second.Value != value && match_.RefusedPoints.insert({sb, point}).second) {
+    const MeshLayer layer = result.Mesh.Polygons[static_cast<std::size_t>(q)].Layer;
+    const bool firm =
+        (layer != MeshLayer::Medium && layer != MeshLayer::Low) || vertex.Position != was.Position;
+    const auto [at, isNew] =
+        match_.Edits[sb].Points.try_emplace(point, PointTarget{value, here, firm});
+    if (isNew || !firm) return;
+    if (!at->second.Firm) {
+      at->second = {value, here, true};
+      return;
+    }
+    if (at->second.Value != value && match_.RefusedPoints.insert({sb, point}).second) {
       refuse_(where + ": its copies were moved to different places (" +
               polygons_.Name(sb, at->second.From.Polygon) + ", corner " +
               std::to_string(at->second.From.Corner + 1) + " and " + polygons_.Name(sb, q) +

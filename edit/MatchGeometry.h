@@ -25,10 +25,14 @@ namespace morvane::edit {
 // area that Blender's Merge by Distance removed is no change.
 
 // The value that the edited corners give a point's vertex record, and the
-// corner that first gave it.
+// corner that first gave it. A point's copies in a block's lower levels of
+// detail that stayed where they were hold nothing back: the levels share
+// the vertex record, so a move of the point's other copies moves them too
+// (Firm is false while only such copies gave the value).
 struct PointTarget {
   VertexRecord Value;
   CornerIdentity From;
+  bool Firm = true;
 };
 
 // What the edited meshes ask of one superblock's records.

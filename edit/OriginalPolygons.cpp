@@ -49,10 +49,16 @@ OriginalPolygons::OriginalPolygons(const OriginalTrack& original) {
   const NodesOfNames nodes = NodesByName(scene, own);
   for (std::size_t sb = 0; sb < original.Superblocks.size(); ++sb) {
     polygons_.emplace_back(original.Superblocks[sb].Mesh.Polygons.size());
-    const auto top = nodes.find(gltf::SuperblockNodeName(static_cast<int32_t>(sb + 1)));
+    const auto number = static_cast<int32_t>(sb + 1);
+    const auto top = nodes.find(gltf::SuperblockNodeName(number));
     if (top == nodes.end()) continue;
+    // The superblock's node, its children and its lower levels of detail.
     std::vector<const SceneNode*> shown = {top->second};
     for (const std::string& child : top->second->Children) shown.push_back(nodes.at(child));
+    for (const MeshLayer level : {MeshLayer::Medium, MeshLayer::Low}) {
+      const auto lower = nodes.find(gltf::LayerNodeName(number, level));
+      if (lower != nodes.end()) shown.push_back(lower->second);
+    }
     for (const SceneNode* node : shown) {
       const std::string mesh = MeshName(scene, *node);
       if (mesh.empty()) continue;

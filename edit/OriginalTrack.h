@@ -32,14 +32,17 @@ struct OriginalTrack {
   TrackBytes Files;
   TrackDocuments Documents;
   TextureTable Textures;
+  // Built with the levels of detail `Levels`.
   std::vector<SuperblockResult> Superblocks;
+  LevelChoice Levels = LevelChoice::All;
   // The scene of the .glb that a conversion with the frame time
   // SceneFrameSeconds makes, once MakeOriginalScene has made it.
   GlbScene Scene;
   std::optional<double> SceneFrameSeconds;
 };
 
-// Reads both files and builds them with the conversion's builder. Errors of
+// Reads both files and builds them with the conversion's builder, with
+// every level of detail: the most that a .glb of the track shows. Errors of
 // the track's files are the readers'.
 OriginalTrack ReadOriginalTrack(TrackBytes files);
 
@@ -50,15 +53,17 @@ OriginalTrack ReadOriginalTrack(TrackBytes files);
 GlbLimits EditLimits(const OriginalTrack& original);
 
 // The .glb that a conversion with `frameSeconds` (and `pictures`, when
-// given) makes of `original`, made by the glTF output into memory. Bytes beyond what the glTF
-// output keeps in memory go to a scratch file in `scratchFolder`.
+// given) makes of `original`, with its levels of detail, made by the glTF
+// output into memory. Bytes beyond what the glTF output keeps in memory go
+// to a scratch file in `scratchFolder`.
 Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
                    const std::filesystem::path& scratchFolder, const ImageSource& pictures = {});
 
-// Makes original.Scene with `frameSeconds`, unless it was made with that
-// frame time already: ConvertedGlb read back by the reader of edited files.
-// `pictures`, when given, are the pictures that a conversion embeds.
-void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
+// Makes original.Scene with `frameSeconds` and `levels` (the track built
+// anew for other levels than it was), unless it was made so already:
+// ConvertedGlb read back by the reader of edited files. `pictures`, when
+// given, are the pictures that a conversion embeds.
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds, LevelChoice levels,
                        const std::filesystem::path& scratchFolder,
                        const ImageSource& pictures = {});
 

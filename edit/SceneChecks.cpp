@@ -101,6 +101,25 @@ double FrameSecondsOf(const GlbScene& edited, const std::string& editedName) {
   return value.get<double>();
 }
 
+LevelChoice LevelsOf(const GlbScene& edited, const std::string& editedName) {
+  const json& extras = edited.SceneExtras;
+  const std::string key(gltf::kLevelsKey);
+  if (!extras.is_object() || !extras.contains(key)) return LevelChoice::All;
+  const json& value = extras[key];
+  const std::optional<LevelChoice> levels =
+      value.is_string() ? LevelChoiceNamed(value.get<std::string>()) : std::nullopt;
+  if (!levels) {
+    throw CorruptFileError(editedName + ": scenes[0].extras." + key +
+                               ": expected the levels of detail that the conversion took (" +
+                               std::string(LevelChoiceName(LevelChoice::ThreeCounts)) + ", " +
+                               std::string(LevelChoiceName(LevelChoice::High)) + " or " +
+                               std::string(LevelChoiceName(LevelChoice::All)) + "), not " +
+                               UntrustedText(value.dump()),
+                           ErrorPlace(editedName, "JSON chunk"));
+  }
+  return *levels;
+}
+
 bool CheckIdentity(const OriginalTrack& original, const GlbScene& edited, Refusals& refuse) {
   const json& mine = original.Scene.SceneExtras;
   const json& theirs = edited.SceneExtras;

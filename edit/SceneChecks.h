@@ -31,6 +31,11 @@ std::string MeshName(const GlbScene& scene, const SceneNode& node);
 // A value that is no frame time the converter writes is a CorruptFileError.
 double FrameSecondsOf(const GlbScene& edited, const std::string& editedName);
 
+// The levels of detail that made `edited`: its scene's when the extras hold
+// them, else a conversion's default (every level). A value that is no
+// choice of levels is a CorruptFileError.
+LevelChoice LevelsOf(const GlbScene& edited, const std::string& editedName);
+
 // The scene's identity against the original's: the same identity version,
 // game and files, told by the files' hashes, not their names, so that
 // renamed or lower-case copies of the files are the same track. Another

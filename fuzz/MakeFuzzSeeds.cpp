@@ -42,6 +42,24 @@ composer::Track SmallTrack(bool isNfs3) {
   return composer::Track{isNfs3, {{0, 0, 0}}, {{{block}}}, 0};
 }
 
+// One block that stores its levels of detail as the games do: the low, the
+// medium and the high level, second groups, and the sections 5 and 13 of
+// the high level.
+composer::Track LevelsTrack(bool isNfs3) {
+  composer::Block block;
+  block.NextRefVertices = {{0, 0, 512}, {256, 0, 512}};
+  block.OwnRefVertices = {{0, 0, 0}, {256, 0, 0}, {128, 0, 0}, {128, 128, 0}};
+  block.LowVertexCount = 2;
+  block.MediumVertexCount = 3;
+  block.PolyGroup1 = {{0, {0, 1, 3, 2}}};
+  block.PolyGroup2 = {{1, {0, 1, 4, 2}}};
+  block.PolyGroup2Second = {{2, {2, 4, 4, 3}}};
+  block.PolyGroup3 = {{0, {0, 1, 4, 2}}, {1, {1, 0, 3, 4}}};
+  block.PolyGroup3Second = {{2, {2, 5, 5, 4}}};
+  block.HighLevelSections = true;
+  return composer::Track{isNfs3, {{0, 0, 0}}, {{{block}}}, 0};
+}
+
 // A picture of 5 x 3 texels (an odd width) of stored values 0, 1, 2, ...
 // times `step`, so that indexed pictures stay inside a 16-colour palette.
 composer::ArchivePicture SeedPicture(uint8_t type, uint32_t step) {
@@ -282,6 +300,9 @@ int main(int argc, char** argv) {
                                         composer::ComposeTrk(composer::SampleTrack(isNfs3))));
     composer::WriteFile(folder / "conversion" / (game + "-small"),
                         ConversionInput(isNfs3, textureCol, composer::ComposeTrk(SmallTrack(isNfs3))));
+    composer::WriteFile(
+        folder / "conversion" / (game + "-levels"),
+        ConversionInput(isNfs3, textureCol, composer::ComposeTrk(LevelsTrack(isNfs3))));
   }
   composer::WriteFile(folder / "col" / "textures", composer::ComposeCol(textureOnly));
   composer::WriteFile(folder / "col" / "empty", composer::ComposeCol({}));

@@ -273,6 +273,8 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
     doc.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
   }
   doc.AnimationName = doc.SceneName;
+  doc.LevelSceneName = doc.SceneName + " medium and low detail";
+  doc.Levels = LevelChoiceName(options_.Levels);
 }
 
 void GlbOutput::Superblock(const SuperblockResult& result) {
@@ -283,7 +285,11 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   const int32_t sb = result.Mesh.Superblock;
   const std::string name = gltf::SuperblockNodeName(sb);
 
-  const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
+  for (const BlockReading& block : result.Blocks) {
+    ++(block.ReadAsStored(options_.Levels) ? doc.StoredLevelBlocks : doc.ThreeCountBlocks);
+  }
+  const int32_t trackMesh =
+      t.AddMesh({name, {}, sb, std::nullopt}, scene.Track(MeshLayer::Ground), result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
     const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
@@ -293,7 +299,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
-  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt});
+  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt, {}});
   doc.SceneNodes.push_back(superblockNode);
 
   // The key times and positions of the superblock's animated objects share
@@ -313,7 +319,8 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          sb,
          gltf::ObjectExtras{object.Kind, object.Block, object.Section, object.Record,
                             ShapeOriginOf(*object.Placed),
-                            animated ? object.Frames : std::vector<AnimationFrame>{}}});
+                            animated ? object.Frames : std::vector<AnimationFrame>{}},
+         {}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;
 
@@ -342,6 +349,26 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     doc.Channels.push_back({node, times->second, output});
   }
   if (!keys.empty()) t.AddBufferView(keys, 0, 0);
+
+  for (const MeshLayer layer : {MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}) {
+    const std::string layerName = gltf::LayerNodeName(sb, layer);
+    const int32_t mesh =
+        t.AddMesh({layerName, {}, sb, std::nullopt}, scene.Track(layer), result.Mesh);
+    if (mesh < 0) continue;
+    // The upright things are shown with their superblock; the lower levels
+    // wait in the second scene.
+    auto& parent = layer == MeshLayer::Upright
+                       ? doc.Nodes[static_cast<std::size_t>(superblockNode)].Children
+                       : doc.LevelSceneNodes;
+    parent.push_back(static_cast<int32_t>(doc.Nodes.size()));
+    doc.Nodes.push_back({layerName,
+                         mesh,
+                         std::nullopt,
+                         {},
+                         sb,
+                         std::nullopt,
+                         std::string(gltf::LevelOfDetailName(layer))});
+  }
 }
 
 void GlbOutput::FilesHashed(const FileHashes& hashes) {

@@ -59,6 +59,7 @@ MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
   MeshPolygon out;
   out.CornerCount = kept.Count;
   out.Surface = surface;
+  out.Layer = polygon.Layer;
   for (int k = 0; k < kept.Count; ++k) {
     const auto corner = static_cast<std::size_t>(kept.Corners[static_cast<std::size_t>(k)]);
     out.Corners[static_cast<std::size_t>(k)] = {polygon.Corners[corner] - 1, polygon.CornerUV[corner]};

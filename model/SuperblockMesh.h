@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/DetailLevels.h"
 #include "model/Game.h"
 #include "model/Scenery.h"
 #include "model/SuperblockTables.h"
@@ -30,6 +31,7 @@ struct MeshPolygon {
   int32_t CornerCount = 4;
   std::array<MeshCorner, 4> Corners{};
   int32_t Surface = 0;  // 0-based index into the mesh's surfaces
+  MeshLayer Layer = MeshLayer::Ground;
 };
 
 // A surface's name or image file name, held in place: a superblock can have

@@ -19,6 +19,7 @@
 #include "app/ConvertTrack.h"
 #include "col/ColDocument.h"
 #include "col/SectionParts.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "model/Errors.h"
@@ -30,6 +31,7 @@
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
+#include "trk/BuildSuperblock.h"
 #include "trk/DocumentRecords.h"
 #include "trk/TrkDocument.h"
 
@@ -122,6 +124,101 @@ TEST(ApplyEdit, AMovedPointLandsInItsVertexRecordsAndTheBlockClipping) {
                               [k](const FileRange& range) { return range.Holds(false, k); }))
           << "byte " << k << " changed";
     }
+  }
+}
+
+// The demo circuit stores its levels of detail, which share the block's
+// vertex records: a point moved in the high level's meshes alone, as a
+// modder moves it in Blender, moves its record, and the track converted
+// again has it moved in every level that uses it. A copy of the point in a
+// lower level moved away from the high level's is refused.
+TEST(ApplyEdit, AHighLevelPointMovesEveryLevelThatSharesItsVertex) {
+  for (const bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "PlayStation" : "NFS II");
+    Converted converted;
+    Convert({"", composer::DemoTrack(isNfs3), composer::DemoCol(isNfs3)}, converted);
+    const SuperblockResult& result = converted.Recording.Superblocks.at(0);
+    // Block 5's own left verge, which every level of the block uses, and
+    // block 4's copy of it (its stick-to-next row): both in superblock 1,
+    // away from the superblocks' seams.
+    constexpr int16_t kBlock = 4;
+    std::vector<int32_t> points;
+    for (std::size_t p = 0; p < result.Origins.Points.size(); ++p) {
+      const RecordOrigin& origin = result.Origins.Points[p];
+      const bool own = origin.Block == kBlock && origin.Record == composer::kDemoRowVertices;
+      const bool copy = origin.Block == kBlock - 1 && origin.Record == 0;
+      if (origin.List == RecordList::BlockVertices && (own || copy)) {
+        points.push_back(static_cast<int32_t>(p));
+      }
+    }
+    ASSERT_EQ(points.size(), 2u);
+    std::set<MeshLayer> levels;
+    for (const MeshPolygon& polygon : result.Mesh.Polygons) {
+      for (int32_t c = 0; c < polygon.CornerCount; ++c) {
+        const int32_t point = polygon.Corners[static_cast<std::size_t>(c)].Point;
+        if (point == points.front()) levels.insert(polygon.Layer);
+      }
+    }
+    ASSERT_EQ(levels,
+              (std::set{MeshLayer::Ground, MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}));
+
+    constexpr std::array<float, 3> kMove = {0.5f, 0.75f, -1.0f};
+    GlbEdit edit = Open(converted);
+    for (const char* mesh : {"0001", "0001 upright"}) {
+      for (const int32_t point : points) edit.MovePoint(result.Mesh, mesh, point, kMove);
+    }
+    const testing::TempDir out;
+    const std::vector<std::string> report = Apply(converted, edit.Written(), out.Path());
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.front(), "superblock 1: 1 point moved (2 vertex records)");
+    for (std::size_t k = 1; k < report.size(); ++k) {
+      EXPECT_TRUE(report[k].starts_with("superblock 1: the clipping rectangle of block"))
+          << report[k];
+    }
+    EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+
+    // Converted again: those points moved, in the records' axes (glTF's Z
+    // turned back), and no other.
+    TrackDocuments documents;
+    const Bytes trk = FileBytes(out / converted.Trk.filename());
+    const Bytes col = FileBytes(converted.Col);
+    ForwardReader trkIn("TR00.TRK", trk);
+    ForwardReader colIn("TR00.COL", col);
+    documents.Trk = ReadTrkDocument(trkIn, isNfs3);
+    documents.Col = ReadColDocument(colIn, isNfs3);
+    const BuiltTrack again = BuildTrack(
+        documents, "TR00.TRK", "TR00.COL", [](const std::string&) {}, LevelChoice::All);
+    for (std::size_t sb = 0; sb < again.Superblocks.size(); ++sb) {
+      const SuperblockMesh& was = converted.Recording.Superblocks.at(sb).Mesh;
+      const SuperblockMesh& now = again.Superblocks[sb].Mesh;
+      ASSERT_EQ(now.Points.size(), was.Points.size());
+      ASSERT_EQ(now.Polygons.size(), was.Polygons.size());
+      for (std::size_t p = 0; p < now.Points.size(); ++p) {
+        const bool moved = sb == 0 && std::find(points.begin(), points.end(),
+                                                static_cast<int32_t>(p)) != points.end();
+        const std::array<double, 3> by =
+            moved ? std::array<double, 3>{kMove[0], kMove[1], -kMove[2]} : std::array<double, 3>{};
+        EXPECT_EQ(now.Points[p].X - was.Points[p].X, by[0])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Y - was.Points[p].Y, by[1])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Z - was.Points[p].Z, by[2])
+            << "superblock " << sb + 1 << ", point " << p;
+      }
+      for (std::size_t q = 0; q < now.Polygons.size(); ++q) {
+        EXPECT_EQ(now.Polygons[q].Layer, was.Polygons[q].Layer);
+        for (std::size_t c = 0; c < 4; ++c) {
+          EXPECT_EQ(now.Polygons[q].Corners[c].Point, was.Polygons[q].Corners[c].Point);
+        }
+      }
+    }
+
+    GlbEdit lower = Open(converted);
+    for (const int32_t point : points) lower.MovePoint(result.Mesh, "0001 medium", point, kMove);
+    EXPECT_NE(testing::MessageOf<RefusedEditError>([&] {
+                Apply(converted, lower.Written(), out.Path());
+              }).find("its copies were moved to different places"),
+              std::string::npos);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "atlas/AtlasPage.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
+#include "support/LevelBlocks.h"
 #include "support/TempDir.h"
 
 namespace morvane {
@@ -365,6 +366,37 @@ TEST(CommandLine, DamagedArchiveFailsTheTrackAfterItsObjectsAreWritten) {
   EXPECT_NE(run.out.find("Saving .LWO File Nr 3\nTexture images written: 0\n"), std::string::npos) << run.out;
 }
 
+// A block whose polygon records none of the outputs shows: stored as levels
+// of detail whose high level is empty, and read by its three counts as
+// groups 1 and 2, which are passed over. Standard error says so, after the
+// track's name; the log on standard output stays as it is; -q keeps quiet.
+TEST(CommandLine, ABlockThatShowsNoneOfItsPolygonsIsANotice) {
+  testing::TempDir dir;
+  const composer::Block block = testing::StoredLevelsBlock({{{2, 0}, {1, 0}, {0, 0}}}, false);
+  composer::WriteFile(dir / "TR00.TRK",
+                      composer::ComposeTrk(composer::OneSuperblockTrack(false, {block})));
+  composer::WriteFile(dir / "TR00.COL",
+                      composer::ComposeCol({{composer::TextureSection({{0, 0, 9, 9, 9}})}}));
+  const ProgramRun run = RunConvert(dir, "--no-textures --format lwo,glb TR00.TRK", dir.Path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Need for Speed 2 (SE) files detected\nStart to read .COL File\nStart to read .TRK "
+            "File\nParts=1\nSaving .LWO File Nr 1\nSaving .GLB File TR00.glb\nConversion "
+            "complete, please exit.\n");
+  EXPECT_EQ(run.err,
+            "morvane-convert: TR00.TRK: superblock 1, block 1: none of its 3 polygon records is "
+            "shown: read by its three counts (2, 1 and 0 at bytes 76, 80 and 84), groups 1 and 2 "
+            "are passed over and group 3 holds none; read with its levels as stored (low 2 + 0, "
+            "medium 1 + 0, high 0 + 0 at bytes 76 to 87), its high level, which is shown, holds "
+            "none\n"
+            "morvane-convert: TR00.TRK: 1 of 1 blocks store their levels of detail, which the .lwo "
+            "files take by the blocks' three counts, as they always have: parts of lower levels "
+            "over the high one; --levels high or --levels all writes them as stored\n"
+            "Converted 1 of 1 track\n");
+  EXPECT_EQ(RunConvert(dir, "-q --no-textures TR00.TRK", dir.Path()).err,
+            "Converted 1 of 1 track\n");
+}
+
 TEST(CommandLine, QuietPrintsOnlyFailuresAndTheSummary) {
   testing::TempDir dir;
   WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
@@ -403,12 +435,15 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndShowTheUsage) {
       {"--filter cubic a", "morvane-convert: --filter: cubic not in {linear,nearest}\n"},
       {"--frame-time 0 a",
        "morvane-convert: --frame-time: Value 0 not in range 0.000001 to 3600.000000\n"},
+      {"--levels stored a", "morvane-convert: --levels: stored not in {all,counts,high}\n"},
       {"--apply x.glb a/TR00.TRK b/TR00.TRK",
        "morvane-convert: --apply takes one track: --apply EDITED.glb TRACK.TRK\n"},
       {"--apply x.glb --format glb a/TR00.TRK",
        "morvane-convert: --apply takes no conversion option: --format\n"},
       {"-j 2 --apply x.glb a/TR00.TRK",
        "morvane-convert: --apply takes no conversion option: --jobs\n"},
+      {"--apply x.glb --levels all a/TR00.TRK",
+       "morvane-convert: --apply takes no conversion option: --levels\n"},
       {"-o a --apply x.glb a/TR00.TRK",
        "morvane-convert: a/TR00.TRK is a/TR00.TRK, which the way back reads; the new files "
        "would overwrite it: choose another folder with -o\n"},

@@ -6,8 +6,17 @@
 
 namespace morvane {
 
-TextureOutput::TextureOutput(LogSink log, std::shared_ptr<TrackPictures> pictures, bool writeImageFiles)
-    : log_(std::move(log)), pictures_(std::move(pictures)), writeImageFiles_(writeImageFiles) {}
+TextureOutput::TextureOutput(LogSink log, std::shared_ptr<TrackPictures> pictures,
+                             bool writeImageFiles, LevelChoice levels)
+    : log_(std::move(log)),
+      pictures_(std::move(pictures)),
+      writeImageFiles_(writeImageFiles),
+      levels_(levels) {}
+
+std::optional<LevelChoice> TextureOutput::Levels() const {
+  if (!writeImageFiles_) return std::nullopt;
+  return levels_;
+}
 
 void TextureOutput::BeginTrack(const TrackInfo& track) {
   track_ = track;

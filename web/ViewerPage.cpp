@@ -69,7 +69,9 @@ std::string FactsJson(const TrackFacts& facts) {
                                        {"game", std::string(facts.Game.Name())},
                                        {"superblocks", facts.Superblocks},
                                        {"polygons", facts.Polygons},
-                                       {"textures", facts.Textures}};
+                                       {"textures", facts.Textures},
+                                       {"storedLevelBlocks", facts.StoredLevelBlocks},
+                                       {"threeCountBlocks", facts.ThreeCountBlocks}};
   // '<' stands only inside strings, where "\u003c" means the same; so no
   // "</script>" or "<!--" can end or change the element that holds the text.
   std::string text;

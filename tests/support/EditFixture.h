@@ -23,6 +23,7 @@
 #include "col/ColDocument.h"
 #include "col/SectionParts.h"
 #include "composer/ArchiveComposer.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "model/ForwardReader.h"
 #include "model/LittleEndian.h"
@@ -61,6 +62,17 @@ inline std::vector<ComposedTrack> ComposedTracks() {
     tracks.push_back({game + "sample track, generated .COL", composer::SampleTrack(isNfs3),
                       composer::GeneratedCol(isNfs3)});
     tracks.push_back({game + "sample track, empty .COL", composer::SampleTrack(isNfs3), {}});
+    // Levels of detail as the games store them.
+    tracks.push_back(
+        {game + "demo circuit", composer::DemoTrack(isNfs3), composer::DemoCol(isNfs3)});
+    tracks.push_back({game + "generated track with stored levels",
+                      composer::GeneratedTrack(isNfs3, {.Superblocks = 2,
+                                                        .BlocksPerSuperblock = 4,
+                                                        .VerticesPerBlock = 64,
+                                                        .PolygonsPerBlock = 48,
+                                                        .ShapesAndObjects = true,
+                                                        .StoredLevels = true}),
+                      sampleCol});
   }
   return tracks;
 }
