@@ -15,10 +15,12 @@ IMPORT_SETTINGS = {
 
 # Custom properties carry the track's identity and the nodes' origins;
 # animations go out at their own keys (no resampling, no keys dropped as
-# duplicates, none clipped to the playback range); the track's collection
-# alone, of this scene alone; nothing remembered in the scene.
+# duplicates, none clipped to the playback range); pictures as PNG, the
+# type they came in, painted or not; the track's collection alone, of this
+# scene alone; nothing remembered in the scene.
 EXPORT_SETTINGS = {
     "export_format": "GLB",
+    "export_image_format": "AUTO",
     "export_extras": True,
     "export_force_sampling": False,
     "export_optimize_animation_size": False,

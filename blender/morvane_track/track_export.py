@@ -1,7 +1,8 @@
 # File > Export > Need for Speed track edits (.TRK): exports the track's
 # collection with Blender's glTF exporter into a temporary .glb, with every
 # setting the way back needs, leaving the scene as it was, and writes the
-# edits into new copies of the track's files with morvane-convert --apply.
+# edits, painted pictures included, into new copies of the track's files
+# with morvane-convert --apply.
 import os
 
 import bpy
@@ -23,8 +24,8 @@ def output_folder(track, chosen):
 
 def apply_arguments(program, glb, track, folder):
     """The way back from the exported .glb. The exporter embeds the scene's
-    pictures in it: when the way back writes changed pictures into the
-    track's texture archive, the new archive is asked for here."""
+    pictures in it, and the way back writes the painted ones into new copies
+    of the track's texture archives, beside the new .TRK and .COL files."""
     return [program, "--apply", glb, track, "-o", folder]
 
 
@@ -46,8 +47,8 @@ class ExportTrackEdits(bpy.types.Operator):
 
     directory: StringProperty(
         name="Folder",
-        description="The folder of the new .TRK and .COL files (for the track's own folder: "
-                    "its subfolder <track>-edited)",
+        description="The folder of the new .TRK, .COL and archive files (for the track's "
+                    "own folder: its subfolder <track>-edited)",
         subtype="DIR_PATH",
         # Each export starts at its own track's folder.
         options={"SKIP_SAVE"})

@@ -8,11 +8,12 @@
 # is refused; exports a refused edit (a rotated object), which must show
 # the converter's message as an error report and write nothing; and exports
 # the edits that EditAndApply.py makes (points moved, an object moved, a
-# material changed), from Edit Mode, which must report them and write a new
-# track with exactly those edits. Every export must leave the scene as it
-# was. Last, a missing or too old converter, set in the preferences, beside
-# the add-on or on PATH, gives one error; a track that cannot be converted
-# gives error reports, the converter's failure last.
+# material changed, a block of a picture painted), from Edit Mode, which
+# must report them and write a new track and archive with exactly those
+# edits. Every export must leave the scene as it was. Last, a missing or
+# too old converter, set in the preferences, beside the add-on or on PATH,
+# gives one error; a track that cannot be converted gives error reports,
+# the converter's failure last.
 #
 #   blender -b --factory-startup --python-exit-code 1 --python Addon.py -- \
 #       ADDON.zip MORVANE_CONVERT MORVANE_SAMPLE_TRACK WORK_FOLDER
@@ -194,6 +195,7 @@ def scene_state():
                              for layer in m.uv_layers},
                             sorted(a.name for a in m.attributes))
                    for m in bpy.data.meshes},
+        "images": pictures(),
         "keys": {a.name: [tuple(k.co) for c in a.fcurves for k in c.keyframe_points]
                  for a in bpy.data.actions},
         "scene": ({key: scene[key] for key in scene.keys()}, scene.frame_current,
@@ -235,18 +237,40 @@ def refused_export_faults(work):
     return faults
 
 
+def pictures():
+    """Every image's texels as bytes."""
+    return {image.name: [round(v * 255) for v in image.pixels] for image in bpy.data.images}
+
+
 def edit_in_edit_mode(edits):
-    """The edits of EditAndApply.py, left in Edit Mode of the moved points'
-    object, where a modder exports from, with a cube beside the track, as
-    in Blender's startup scene: the export writes the track's collection
-    alone."""
+    """The edits of EditAndApply.py and its painted block of picture 0003,
+    left in Edit Mode of the moved points' object, where a modder exports
+    from, with a cube beside the track, as in Blender's startup scene: the
+    export writes the track's collection alone."""
     chosen = edits.edit_track()
+    edits.paint_block()
     cube = bpy.data.objects.new("Cube", bpy.data.meshes.new("Cube"))
     bpy.context.scene.collection.objects.link(cube)
     bpy.context.view_layer.objects.active = bpy.data.objects["0002"]
     bpy.data.objects["0002"].select_set(True)
     bpy.ops.object.mode_set(mode="EDIT")
     return chosen
+
+
+def painted_faults(convert, track, applied, work, painted):
+    """The new track, converted again with its new archive beside it, has
+    the pictures as they were painted in the scene."""
+    folder = os.path.join(work, "painted")
+    os.makedirs(folder)
+    for file in os.listdir(applied):
+        shutil.copy(os.path.join(applied, file), folder)
+    subprocess.run([convert, "--format", "glb", "-q",
+                    os.path.join(folder, os.path.basename(track))], check=True)
+    bpy.ops.wm.read_homefile(use_empty=True)
+    bpy.ops.import_scene.gltf(filepath=glob.glob(os.path.join(folder, "*", "*.glb"))[0])
+    converted = pictures()
+    return [f"painted: picture {name} is not as painted" for name in painted
+            if converted.get(name) != painted[name]]
 
 
 def game_faults(convert, tracks, work, temporary):
@@ -268,6 +292,7 @@ def game_faults(convert, tracks, work, temporary):
         edits = edits or importlib.import_module("EditAndApply")
         original = edits.state()
         chosen = edit_in_edit_mode(edits)
+        painted = pictures()
         before = scene_state()
         applied = os.path.join(folder, "applied")
         result, reports = run_operator(bpy.ops.export_scene.morvane_track_edits,
@@ -275,12 +300,17 @@ def game_faults(convert, tracks, work, temporary):
         found += [f"export: {change}" for change in changes(before, scene_state())]
         if result != {"FINISHED"} or reports[-1] != f"Info: The edited track is in {applied}":
             found.append(f"export {result}: {reports}")
-        found += edits.edit_report_faults([line[len("Info: "):] for line in reports[:-1]],
-                                          chosen[1])
+        lines = [line[len("Info: "):] for line in reports[:-1]]
+        found += edits.edit_report_faults(lines, chosen[1])
+        picture = (rf".*: picture 3 \(entry 3 \(\"0003\"\)\): {len(edits.PAINTED)} "
+                   r"texels written; .*")
+        if not any(re.fullmatch(picture, line) for line in lines):
+            found.append(f"export: report {lines}, no line matching {picture}")
         if os.listdir(temporary):
             found.append(f"temporary files left: {os.listdir(temporary)}")
         if result == {"FINISHED"}:
             found += edits.new_track_faults(convert, track, applied, folder, original, chosen)
+            found += painted_faults(convert, track, applied, folder, painted)
         faults += [f"{name}: {fault}" for fault in found]
     return faults
 
