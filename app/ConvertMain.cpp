@@ -57,7 +57,11 @@ constexpr const char* kExamples = R"(Examples:
       their levels of detail.
   morvane-convert --apply TR00-mine.glb TR00.TRK
       Writes the edits made in Blender to TR00.glb into TR00-edited/TR00.TRK and
-      TR00-edited/TR00.COL; TR00.TRK and TR00.COL stay as they are.
+      TR00-edited/TR00.COL, and pictures painted there into TR00-edited/TR000.QFS;
+      TR00.TRK, TR00.COL and TR000.QFS stay as they are.
+  morvane-convert --pictures TR000 TR00.TRK
+      Writes the images of TR000/ changed in a paint program (0042.bmp, ...) into
+      TR00-edited/TR000.QFS, beside copies of TR00.TRK and TR00.COL.
 
 Exit status:
   0 when every track converted (--apply: the new files written), 1 when any
@@ -112,7 +116,10 @@ struct CommandLine {
   ConvertOptions Options;
   unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
   bool Quiet = false;
-  std::string EditedGlb;  // --apply: the way back instead of a conversion
+  // The way back instead of a conversion: --apply, --pictures or both.
+  std::string EditedGlb;
+  std::string PictureFolder;
+  bool WayBack() const { return !EditedGlb.empty() || !PictureFolder.empty(); }
 };
 
 // The options both ways take: the tracks, the output folder, quiet.
@@ -192,13 +199,22 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   CLI::Option_group* conversion = app.add_option_group("Conversion", "what a conversion writes");
   AddConversionOptions(*conversion, line);
   line.Conversion = conversion;
-  app.add_option_group("The way back", "instead of a conversion")
+  CLI::Option_group* wayBack = app.add_option_group("The way back", "instead of a conversion");
+  wayBack
       ->add_option("--apply", line.EditedGlb,
                    "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
                    "Blender and exported with its defaults) into new copies of the one TRACK's "
-                   ".TRK and .COL files, in DIR (-o) or in <track>-edited/ beside the track; "
+                   ".TRK and .COL files, and its repainted pictures into new copies of the "
+                   "track's texture archives, in DIR (-o) or in <track>-edited/ beside the track; "
                    "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
+  wayBack
+      ->add_option("--pictures", line.PictureFolder,
+                   "write the pictures repainted in FOLDER (the track's output folder, whose "
+                   "0042.bmp or 0042.png image files a paint program changed) into new copies "
+                   "of the track's texture archives, with its .TRK and .COL files, as --apply "
+                   "writes them; alone or with --apply")
+      ->option_text("FOLDER");
   app.footer(kExamples);
 }
 
@@ -293,12 +309,14 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
-// Writes the edits of line.EditedGlb into the one track's new files and
-// prints what changed; a failure is one line on standard error, a refused
-// edit one line per refusal.
+// Writes the edits of line.EditedGlb and the pictures of line.PictureFolder
+// into the one track's new files and prints what changed; a failure is one
+// line on standard error, a refused edit one line per refusal.
 int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   if (line.Arguments.size() != 1) {
-    return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
+    return ReportUsageError(app, line.EditedGlb.empty()
+                                     ? "--pictures takes one track: --pictures FOLDER TRACK.TRK"
+                                     : "--apply takes one track: --apply EDITED.glb TRACK.TRK");
   }
   std::vector<std::string> changes;
   try {
@@ -309,12 +327,15 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
     }
     const std::filesystem::path output =
         line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
-    changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
+    const auto path = [](const std::string& text) {
+      return text.empty() ? std::filesystem::path() : PathFromText(text);
+    };
+    changes = ApplyEditedGlb(
+        ResolveApplyJob(path(line.EditedGlb), track, output, path(line.PictureFolder)));
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
   } catch (const RefusedEditError& error) {
-    for (const std::string& refusal : error.Lines())
-      std::cerr << kProgram << ": " << refusal << '\n';
+    for (const std::string& refusal : error.Lines()) PrintLine(refusal);
     return kSomeFailed;
   } catch (const std::exception& error) {
     PrintLine(error.what());
@@ -340,10 +361,11 @@ int Run(std::vector<std::string> arguments) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportUsageError(app, error.what());
   }
-  if (!line.EditedGlb.empty()) {
+  if (line.WayBack()) {
     if (const CLI::Option* option = ConversionOptionGiven(line)) {
-      return ReportUsageError(
-          app, "--apply takes no conversion option: --" + option->get_lnames().front());
+      return ReportUsageError(app, std::string(line.EditedGlb.empty() ? "--pictures" : "--apply") +
+                                       " takes no conversion option: --" +
+                                       option->get_lnames().front());
     }
     return ApplyEdit(app, line);
   }

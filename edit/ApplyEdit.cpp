@@ -10,7 +10,7 @@
 namespace morvane::edit {
 
 EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
-                       const std::string& editedName) {
+                       const std::string& editedName, const ReskinSources& reskin) {
   Refusals refuse(editedName);
   const bool identity = CheckIdentity(original, edited, refuse);
   const NodeCheck nodes = CheckNodes(original.Scene, edited, refuse);
@@ -32,6 +32,9 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
         " by its node names and corners alone: if it is another track's, apply it to that "
         "track");
   }
+  std::vector<EditedImage> images = ChangedImages(original.Scene, edited, editedName);
+  images.insert(images.end(), reskin.Images.begin(), reskin.Images.end());
+  WritePictures(out, original.Files, reskin.Archives, images, refuse);
   refuse.ThrowIfAny();
   if (out.Changes.empty()) out.Changes.push_back("no change");
   if (match.KeptTriangles > 0) {
@@ -40,10 +43,7 @@ EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
                           " that Merge by Distance removes (without area, or on the places of "
                           "another), whose polygons stay as they were");
   }
-  for (const std::string& line :
-       {LeftOutLine(nodes), ChangedPicturesLine(original.Scene, edited)}) {
-    if (!line.empty()) out.Changes.push_back(line);
-  }
+  if (const std::string line = LeftOutLine(nodes); !line.empty()) out.Changes.push_back(line);
   return out;
 }
 
@@ -52,7 +52,7 @@ EditedTrack ApplyEditedFile(OriginalTrack& original, std::span<const uint8_t> ed
   const GlbScene scene = ReadGlbScene(edited, editedName, EditLimits(original), sources.Files);
   MakeOriginalScene(original, FrameSecondsOf(scene, editedName), LevelsOf(scene, editedName),
                     sources.ScratchFolder, sources.Pictures);
-  return ApplyEdits(original, scene, editedName);
+  return ApplyEdits(original, scene, editedName, sources.Reskin);
 }
 
 }  // namespace morvane::edit

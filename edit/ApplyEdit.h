@@ -6,6 +6,7 @@
 
 #include "edit/GlbScene.h"
 #include "edit/OriginalTrack.h"
+#include "edit/Reskin.h"
 #include "edit/WriteEdits.h"
 #include "gltf/EmbeddedImage.h"
 
@@ -27,18 +28,22 @@ namespace morvane::edit {
 //   (transforms applied, an animated object moved off its keys' path, a
 //   seam opened);
 // - WriteEdits: what differs written through the records that the
-//   building's origins name.
+//   building's origins name;
+// - Pictures and Reskin: the pictures the file (or a folder of images
+//   beside it) repainted, written into the track's texture archives.
 // What equals the original is kept byte for byte. Every refusal of the file
 // is found and reported at once; nothing is written when there is any.
 
 // Writes the edits of `edited` (named `editedName` in messages) into copies
 // of the original's documents, whose scene MakeOriginalScene has made. An
 // edit that cannot be written back is a RefusedEditError with a line for
-// each refusal; nothing is returned then. The report's lines say what
-// changed, what was recomputed, which nodes were left out and which
-// pictures changed but are not written back.
+// each refusal; nothing is returned then. The pictures that the file's
+// materials show and the images of `reskin` are written into copies of
+// `reskin`'s archives (WritePictures). The report's lines say what changed,
+// what was recomputed, which nodes were left out and which pictures were
+// written into which set.
 EditedTrack ApplyEdits(const OriginalTrack& original, const GlbScene& edited,
-                       const std::string& editedName);
+                       const std::string& editedName, const ReskinSources& reskin = {});
 
 // What the way back takes beside the edited file's bytes.
 struct EditSources {
@@ -49,6 +54,9 @@ struct EditSources {
   // The track's pictures as a conversion embeds them, to tell the pictures
   // that the edit changed; none when the track has no archive.
   ImageSource Pictures;
+  // The archives that changed pictures go into, and the image files edited
+  // beside the file.
+  ReskinSources Reskin;
 };
 
 // The whole way back from the edited file's bytes (named `editedName` in

@@ -34,7 +34,7 @@ class SceneParser {
 
   GlbScene Scene() {
     GlbScene scene;
-    ReadMaterialNames();
+    ReadMaterials(scene);
     for (const json& node : Array(root_, "nodes", "the file")) scene.Nodes.push_back(Node(node));
     for (const json& mesh : Array(root_, "meshes", "the file")) scene.Meshes.push_back(Mesh(mesh));
     LinkChildren(scene);
@@ -61,11 +61,29 @@ class SceneParser {
     return json_.Text(object, key, where);
   }
 
-  void ReadMaterialNames() {
+  // The materials' names, and the picture each base colour shows: the
+  // source of the texture that pbrMetallicRoughness.baseColorTexture names.
+  void ReadMaterials(GlbScene& scene) {
     int32_t m = 0;
     for (const json& material : Array(root_, "materials", "the file")) {
-      materialNames_.push_back(Text(material, "name", "materials[" + std::to_string(m++) + "]"));
+      const std::string where = "materials[" + std::to_string(m++) + "]";
+      SceneMaterial out{Text(material, "name", where), -1};
+      const json* texture = Member(material, "pbrMetallicRoughness");
+      if (texture != nullptr) texture = Member(*texture, "baseColorTexture");
+      if (texture != nullptr) {
+        const std::string at = where + ".pbrMetallicRoughness.baseColorTexture";
+        out.Image = Index(json_.Element("textures", Index(*texture, "index", at), at), "source",
+                          at + ": its texture", -1);
+      }
+      materialNames_.push_back(out.Name);
+      scene.Materials.push_back(std::move(out));
     }
+  }
+
+  // The object member `key` of `object`; null when absent.
+  const json* Member(const json& object, const char* key) const {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_object() ? &*found : nullptr;
   }
 
   std::optional<std::array<double, 3>> Vector3(const json& node, const char* key,
@@ -285,6 +303,10 @@ class SceneParser {
         out.Bytes = uriBytes_(uri, where + ".uri");
       }
       scene.Images.push_back(std::move(out));
+    }
+    for (std::size_t m = 0; m < scene.Materials.size(); ++m) {
+      const int32_t image = scene.Materials[m].Image;
+      if (image >= 0) json_.Element("images", image, "materials[" + std::to_string(m) + "]");
     }
   }
 

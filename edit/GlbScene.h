@@ -71,6 +71,12 @@ struct SceneImage {
   std::vector<uint8_t> Bytes;
 };
 
+// A material, and the picture its base colour shows.
+struct SceneMaterial {
+  std::string Name;
+  int32_t Image = -1;  // into GlbScene::Images; -1 for none
+};
+
 struct GlbScene {
   nlohmann::json SceneExtras;  // of the first scene; null when it has none
   std::vector<std::string> SceneNodes;  // the top nodes' names, of every scene
@@ -78,6 +84,7 @@ struct GlbScene {
   std::vector<SceneMesh> Meshes;
   std::vector<SceneChannel> Channels;
   std::vector<SceneImage> Images;
+  std::vector<SceneMaterial> Materials;
 };
 
 inline constexpr int kMostJsonDepth = 64;

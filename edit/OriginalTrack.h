@@ -28,6 +28,19 @@ struct TrackBytes {
   Bytes Col;
 };
 
+// A file of the track as read, or as written anew, under its own name.
+struct TrackFile {
+  std::string Name;  // "TR000.QFS"
+  Bytes Data;
+};
+
+// The track's picture sets: its archive and, beside a Need for Speed II
+// track's, the mirrored set the game loads with its mirror option on.
+struct TrackArchives {
+  std::optional<TrackFile> Bank;      // "TR000.QFS", "ZTR000.PSH"
+  std::optional<TrackFile> Mirrored;  // "TR000M.QFS"
+};
+
 struct OriginalTrack {
   TrackBytes Files;
   TrackDocuments Documents;

@@ -1,42 +1,45 @@
 #include "edit/Pictures.h"
 
 #include <map>
-#include <vector>
 
 #include "edit/Refusal.h"
+#include "gltf/GlbVocabulary.h"
 
 namespace morvane::edit {
 namespace {
 
-std::string PicturesText(const std::vector<std::string>& names, const char* what) {
-  std::vector<std::string> quoted;
-  for (const std::string& name : names) quoted.push_back(Quoted(name));
-  return (names.size() == 1 ? "picture " : "pictures ") + ListText(quoted) + " " + what;
+// The track materials of a scene that show a picture, by texture number.
+std::map<int32_t, const SceneMaterial*> PicturedMaterials(const GlbScene& scene) {
+  std::map<int32_t, const SceneMaterial*> materials;
+  for (const SceneMaterial& material : scene.Materials) {
+    const std::optional<int32_t> number = gltf::TextureNumberOfMaterial(material.Name);
+    if (number && material.Image >= 0) materials.emplace(*number, &material);
+  }
+  return materials;
+}
+
+const SceneImage& ImageOf(const GlbScene& scene, const SceneMaterial& material) {
+  return scene.Images[static_cast<std::size_t>(material.Image)];
 }
 
 }  // namespace
 
-std::string ChangedPicturesLine(const GlbScene& original, const GlbScene& edited) {
-  // Without the track's archive the original pictures are not known.
-  if (original.Images.empty()) return {};
-  std::map<std::string, const std::vector<uint8_t>*> originals;
-  for (const SceneImage& image : original.Images) originals.emplace(image.Name, &image.Bytes);
-  std::vector<std::string> changed;
-  std::vector<std::string> added;
-  for (const SceneImage& image : edited.Images) {
-    const auto found = originals.find(image.Name);
-    if (found == originals.end()) {
-      added.push_back(image.Name);
-    } else if (*found->second != image.Bytes) {
-      changed.push_back(image.Name);
+std::vector<EditedImage> ChangedImages(const GlbScene& original, const GlbScene& edited,
+                                       const std::string& editedName) {
+  const std::map<int32_t, const SceneMaterial*> originals = PicturedMaterials(original);
+  std::vector<EditedImage> changed;
+  for (const auto& [number, material] : PicturedMaterials(edited)) {
+    const SceneImage& image = ImageOf(edited, *material);
+    const auto found = originals.find(number);
+    if (found != originals.end() && ImageOf(original, *found->second).Bytes == image.Bytes) {
+      continue;
     }
+    changed.push_back(
+        {number,
+         editedName + ", image " + Quoted(image.Name) + " of material " + Quoted(material->Name),
+         image.Bytes});
   }
-  if (changed.empty() && added.empty()) return {};
-  std::string line = "not written back: ";
-  if (!changed.empty()) line += PicturesText(changed, "changed");
-  if (!changed.empty() && !added.empty()) line += ", ";
-  if (!added.empty()) line += PicturesText(added, "added");
-  return line + " (the track's pictures are not written back yet)";
+  return changed;
 }
 
 }  // namespace morvane::edit

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "edit/GlbScene.h"
+#include "edit/Reskin.h"
 
 namespace morvane::edit {
 
-// The report's line for the pictures that the edited file changed or added
-// ("not written back: pictures "0042" and "0043" changed, ..."), which the
-// way back does not write into the track's archive; empty when every
-// picture is the original's, or when the original's pictures are not known
-// (no archive beside the track). A picture is told by its name and compared
-// by its bytes: Blender writes an unchanged picture back as it read it.
-std::string ChangedPicturesLine(const GlbScene& original, const GlbScene& edited);
+// The pictures of the edited file (named `editedName`) that may have been
+// repainted, by texture number: the picture each track material
+// ("Surf__042") shows, where it differs in its bytes from the picture that
+// the original's material shows (Blender writes an unpainted picture back
+// as it read it) or the original has none there. Whether it differs in its
+// texels is for ReskinArchives to tell.
+std::vector<EditedImage> ChangedImages(const GlbScene& original, const GlbScene& edited,
+                                       const std::string& editedName);
 
 }  // namespace morvane::edit

@@ -12,8 +12,9 @@ std::string ListText(const std::vector<std::string>& items) {
   return text;
 }
 
-void Refusals::operator()(const std::string& what) {
-  const std::string line = file_ + ": " + what;
+void Refusals::operator()(const std::string& what) { Line(file_ + ": " + what); }
+
+void Refusals::Line(const std::string& line) {
   if (std::find(shown_.begin(), shown_.end(), line) != shown_.end()) return;
   ++count_;
   if (shown_.size() < kMostShown) shown_.push_back(line);

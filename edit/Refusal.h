@@ -23,6 +23,10 @@ class Refusals {
   // refusal twice is shown once.
   void operator()(const std::string& what);
 
+  // Notes a refusal whose line names its own file (a picture's image file,
+  // beside the edited file), as it is.
+  void Line(const std::string& line);
+
   // Notes a refusal after which nothing more can be checked (the file is
   // another track's), and throws every refusal noted.
   [[noreturn]] void Stop(const std::string& what);

@@ -16,6 +16,7 @@ namespace morvane::edit {
 struct EditedTrack {
   Bytes Trk;
   Bytes Col;
+  std::vector<TrackFile> Archives;  // the texture archives that changed (edit/Reskin.h)
   std::vector<std::string> Changes;
 };
 

@@ -1,9 +1,11 @@
 // libFuzzer target: the way back as the program runs it (ApplyEditedFile).
 // Each input is an edited .glb of the composed sample track of either game:
 // read within what an edit of that track can hold, matched against the
-// track's own .glb made with the edited file's frame time, and written into
-// new files in memory; it ends in new files or in one of the converter's own
-// errors. The seeds (morvane-fuzz-seeds) are edits that pass.
+// track's own .glb made with the edited file's frame time (its pictures
+// embedded), and written into new files in memory, its repainted pictures
+// into the track's archive; it ends in new files or in one of the
+// converter's own errors. The seeds (morvane-fuzz-seeds) are edits that
+// pass, a repainted picture among them.
 //
 // Input layout: see SplitApplyInput.
 #include <cstdint>
@@ -22,6 +24,13 @@ morvane::edit::OriginalTrack& Original(bool isNfs3) {
   return originals[isNfs3 ? 1 : 0];
 }
 
+const morvane::edit::EditSources& Sources(bool isNfs3) {
+  static const morvane::edit::EditSources sources[] = {
+      morvane::fuzz::SampleSources(false, morvane::fuzz::WorkFolder()),
+      morvane::fuzz::SampleSources(true, morvane::fuzz::WorkFolder())};
+  return sources[isNfs3 ? 1 : 0];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -29,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!input) return 0;
   try {
     morvane::edit::ApplyEditedFile(Original(input->IsNfs3), input->Glb, "edited.glb",
-                                   {morvane::fuzz::WorkFolder(), {}, {}});
+                                   Sources(input->IsNfs3));
   } catch (const morvane::Error&) {
     // A refused or damaged file is a correct outcome; anything else escapes and is a finding.
   }

@@ -1,7 +1,10 @@
 // Writes the seed corpora of the fuzz targets into FOLDER/col,
-// FOLDER/conversion, FOLDER/textures and FOLDER/apply, composed from the
-// project's own tracks and texture archives (for apply: the sample tracks'
-// .glb files as the converter writes them, and edits of them that pass).
+// FOLDER/conversion, FOLDER/textures, FOLDER/images and FOLDER/apply,
+// composed from the project's own tracks, texture archives and pictures (for
+// apply: the sample tracks' .glb files as the converter writes them, and
+// edits of them that pass; for images: pictures as the converter and a paint
+// program write them).
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -17,9 +20,14 @@
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "fuzz/ApplyInput.h"
+#include "fuzz/FuzzSupport.h"
 #include "gltf/GlbOutput.h"
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
+#include "model/ForwardReader.h"
+#include "tex/ImageDecoder.h"
+#include "tex/ImageFiles.h"
+#include "tex/PngEncoder.h"
 
 namespace composer = morvane::composer;
 
@@ -215,22 +223,48 @@ void MoveKey(GlbParts& glb) {
   glb.AddToFloat(animation["samplers"][static_cast<std::size_t>(sampler)]["output"], 1, 0, 1.0f);
 }
 
+// Paints the first texel of picture 0003 in the colour of texel 7 of row
+// 5, in its "F" (both games' sample pictures hold it exactly): the picture
+// encoded again as a PNG file at the end of the binary chunk.
+void RepaintPicture(GlbParts& glb) {
+  for (nlohmann::json& image : glb.Json["images"]) {
+    if (image["name"] != "0003") continue;
+    nlohmann::json& view = glb.Json["bufferViews"][image["bufferView"].get<std::size_t>()];
+    const auto at = static_cast<std::ptrdiff_t>(view.value("byteOffset", 0u));
+    const composer::Bytes png(glb.Bin.begin() + at,
+                              glb.Bin.begin() + at + view["byteLength"].get<std::ptrdiff_t>());
+    morvane::RgbaImage picture = morvane::DecodeImageFile(png, "0003", 32, 32).Image;
+    std::copy_n(picture.Rgba.begin() + 4 * (5 * 32 + 7), 4, picture.Rgba.begin());
+    const composer::Bytes painted = morvane::EncodePng(picture);
+    while (glb.Bin.size() % 4 != 0) glb.Bin.push_back(0);
+    view["byteOffset"] = glb.Bin.size();
+    view["byteLength"] = painted.size();
+    glb.Bin.insert(glb.Bin.end(), painted.begin(), painted.end());
+    glb.Json["buffers"][0]["byteLength"] = glb.Bin.size();
+    return;
+  }
+  throw std::runtime_error("no picture 0003");
+}
+
 // The apply target's seeds, for the sample track of each game: its .glb as
-// converted with the default frame time and another, and edits that pass,
-// each proved by applying it as the program does.
+// converted with the default frame time and another, with its pictures, and
+// edits that pass, each proved by applying it as the program does.
 bool WriteApplySeeds(const std::filesystem::path& folder) {
   for (const bool isNfs3 : {false, true}) {
     const morvane::edit::TrackBytes files = morvane::fuzz::SampleTrackFiles(isNfs3);
     morvane::edit::OriginalTrack original = morvane::edit::ReadOriginalTrack(files);
-    const composer::Bytes converted =
-        morvane::edit::ConvertedGlb(original, morvane::kDefaultFrameSeconds, folder);
+    const morvane::edit::EditSources sources =
+        morvane::fuzz::SampleSources(isNfs3, morvane::fuzz::WorkFolder());
+    const composer::Bytes converted = morvane::edit::ConvertedGlb(
+        original, morvane::kDefaultFrameSeconds, folder, sources.Pictures);
     const struct {
       const char* name;
       composer::Bytes glb;
       bool changes;
     } seeds[] = {
         {"unedited", converted, false},
-        {"unedited-half-second-frames", morvane::edit::ConvertedGlb(original, 0.5, folder), false},
+        {"unedited-half-second-frames",
+         morvane::edit::ConvertedGlb(original, 0.5, folder, sources.Pictures), false},
         {"point-moved",
          [&] {
            GlbParts glb(converted);
@@ -252,12 +286,19 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
            return glb.Written();
          }(),
          true},
+        {"picture-repainted",
+         [&] {
+           GlbParts glb(converted);
+           RepaintPicture(glb);
+           return glb.Written();
+         }(),
+         true},
     };
     for (const auto& seed : seeds) {
       const std::string name = std::string(isNfs3 ? "nfs3-" : "nfs2-") + seed.name;
       try {
         const morvane::edit::EditedTrack edited =
-            morvane::edit::ApplyEditedFile(original, seed.glb, name, {folder, {}, {}});
+            morvane::edit::ApplyEditedFile(original, seed.glb, name, sources);
         const bool changed = edited.Changes != std::vector<std::string>{"no change"};
         if (changed != seed.changes) {
           std::cerr << name << ": the edit " << (seed.changes ? "changed nothing" : "changed")
@@ -276,6 +317,36 @@ bool WriteApplySeeds(const std::filesystem::path& folder) {
   return true;
 }
 
+// The images target's seeds: a picture of 5 x 3 texels, some see-through, as
+// the .glb embeds it (PNG), as the conversion writes it (BMP, 32-bit with
+// alpha, and 24-bit for an opaque one), each after its size.
+void WriteImageSeeds(const std::filesystem::path& folder) {
+  morvane::RgbaImage picture{5, 3, {}};
+  for (uint8_t k = 0; k < 15; ++k) {
+    picture.Rgba.insert(picture.Rgba.end(), {static_cast<uint8_t>(17 * k), 80, 200,
+                                             static_cast<uint8_t>(k % 4 == 0 ? 0 : 255)});
+  }
+  morvane::RgbaImage opaque = picture;
+  for (std::size_t k = 3; k < opaque.Rgba.size(); k += 4) opaque.Rgba[k] = 255;
+  const auto bmp = [&](const morvane::RgbaImage& image) {
+    const std::filesystem::path file = folder / "picture.bmp";
+    morvane::WriteBmpImage(image, file);
+    composer::Bytes bytes = morvane::ReadWholeFile(file, "the picture");
+    std::filesystem::remove(file);
+    return bytes;
+  };
+  const std::pair<const char*, composer::Bytes> seeds[] = {
+      {"png", morvane::EncodePng(picture)},
+      {"bmp-32", bmp(picture)},
+      {"bmp-24", bmp(opaque)},
+  };
+  for (const auto& [name, file] : seeds) {
+    composer::Bytes input{4, 2};  // 5 x 3
+    input.insert(input.end(), file.begin(), file.end());
+    composer::WriteFile(folder / name, input);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,7 +359,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder / "conversion");
   std::filesystem::create_directories(folder / "textures");
   std::filesystem::create_directories(folder / "apply");
+  std::filesystem::create_directories(folder / "images");
   if (!WriteApplySeeds(folder / "apply")) return 1;
+  WriteImageSeeds(folder / "images");
   const composer::ColFile textureOnly{{composer::TextureSection({{7, 9, 1, 2, 3}, {8, 68, 4, 5, 6}})}};
   for (bool isNfs3 : {false, true}) {
     const std::string game = isNfs3 ? "nfs3" : "nfs2";

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,11 @@ SurfaceLabel SurfaceName(int32_t textureNumber);
 // "0042.bmp" or "0042.png": the image file a surface names (Game::Images
 // tells the format of a game's images).
 SurfaceLabel ImageFileName(int32_t textureNumber, ImageFormat format);
+
+// The texture number of an image file named as ImageFileName names one, in
+// either format and in any letter case ("0042.bmp", "0042.PNG"); none for
+// another name ("42.bmp", "0042.jpg", "TR00-map.png").
+std::optional<int32_t> TextureNumberOfImageFile(std::string_view name);
 
 // Builds superblock sb's mesh from its tables as the building left them:
 // every distinct texture record becomes a surface in first-use order,

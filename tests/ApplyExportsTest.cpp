@@ -1,8 +1,8 @@
 // The way back takes what Blender's defaults and a modder's ordinary habits
 // make: a file exported without custom properties, Blender's startup scene
 // kept, triangles without area that Merge by Distance removed, a .gltf with
-// its buffer beside it or in it, a repainted picture (named, not written
-// back); it refuses a .gltf that names files outside its folder; it reports
+// its buffer beside it or in it, a repainted picture (written into the
+// track's archive); it refuses a .gltf that names files outside its folder; it reports
 // every fault of a file at once; and a degenerate clipping rectangle grows
 // to hold every point moved in its block.
 
@@ -17,10 +17,14 @@
 
 #include "model/Errors.h"
 #include "model/FieldDecoders.h"
+#include "model/FileAccess.h"
 #include "model/LittleEndian.h"
 #include "support/EditFixture.h"
 #include "support/MeasuredRun.h"
 #include "support/MessageOf.h"
+#include "tex/ArchiveDocument.h"
+#include "tex/ImageDecoder.h"
+#include "tex/PngEncoder.h"
 #include "trk/BuildSuperblock.h"
 
 namespace morvane {
@@ -153,6 +157,33 @@ composer::Track TrackWithTrianglesWithoutArea(bool isNfs3) {
   return track;
 }
 
+// The colour of the sample pictures' "F" (texel 7 of row 5), which both
+// games' pictures hold exactly.
+constexpr std::size_t kInLetterF = 5 * 32 + 7;
+
+// Paints the top-left texel of picture 0000 in the colour of its "F", as
+// Texture Paint does: the picture encoded again as a PNG file at the end of
+// the binary chunk.
+void RepaintPicture(GlbEdit& e) {
+  for (json& image : e.File.Json["images"]) {
+    if (image["name"] != "0000") continue;
+    json& view = e.File.Json["bufferViews"][image["bufferView"].get<std::size_t>()];
+    const auto at = static_cast<std::ptrdiff_t>(view.value("byteOffset", 0u));
+    const Bytes png(e.File.Bin.begin() + at,
+                    e.File.Bin.begin() + at + view["byteLength"].get<std::ptrdiff_t>());
+    RgbaImage picture = DecodeImageFile(png, "0000", 32, 32).Image;
+    std::copy_n(picture.Rgba.begin() + 4 * kInLetterF, 4, picture.Rgba.begin());
+    const Bytes painted = EncodePng(picture);
+    while (e.File.Bin.size() % 4 != 0) e.File.Bin.push_back(0);
+    view["byteOffset"] = e.File.Bin.size();
+    view["byteLength"] = painted.size();
+    e.File.Bin.insert(e.File.Bin.end(), painted.begin(), painted.end());
+    e.File.Json["buffers"][0]["byteLength"] = e.File.Bin.size();
+    return;
+  }
+  ADD_FAILURE() << "no picture 0000";
+}
+
 struct Export {
   std::string Name;
   std::function<void(GlbEdit&)> Edit;
@@ -185,19 +216,9 @@ const std::vector<Export>& Exports() {
        Container::GltfWithBin},
       {"a .gltf with its buffer in it", [](GlbEdit&) {}, {"no change"}, Container::GltfEmbedded},
       {"a picture repainted",
-       [](GlbEdit& e) {
-         for (const json& image : e.File.Json["images"]) {
-           if (image["name"] != "0000") continue;
-           const json& view = e.File.Json["bufferViews"][image["bufferView"].get<int>()];
-           e.File.Bin[view.value("byteOffset", 0u) + view["byteLength"].get<std::size_t>() / 2] ^=
-               0x5A;
-           return;
-         }
-         ADD_FAILURE() << "no picture 0000";
-       },
-       {"no change",
-        "not written back: picture \"0000\" changed (the track's pictures are not "
-        "written back yet)"},
+       RepaintPicture,
+       {"{ARCHIVE}: picture 0 (entry 0 (\"0000\")): 1 texel written; from {FILE}, image "
+        "\"0000\" of material \"Surf__000\""},
        Container::Glb,
        true},
   };
@@ -217,9 +238,27 @@ TEST(ApplyExports, WhatBlendersDefaultsAndHabitsMakeApplies) {
       row.Edit(edit);
       const std::filesystem::path file = WriteEdited(edit, converted.Dir / "edited", row.As);
       const std::filesystem::path out = converted.Dir / "out";
-      EXPECT_EQ(ApplyFile(converted, file, out), row.Report);
+      const std::string archive = isNfs3 ? "ZTR000.PSH" : "TR000.QFS";
+      std::vector<std::string> report;
+      for (std::string line : row.Report) {
+        for (const auto& [word, text] :
+             {std::pair{"{ARCHIVE}", archive}, {"{FILE}", PathText(file)}}) {
+          if (const auto at = line.find(word); at != std::string::npos) {
+            line.replace(at, std::string(word).size(), text);
+          }
+        }
+        report.push_back(line);
+      }
+      EXPECT_EQ(ApplyFile(converted, file, out), report);
       EXPECT_EQ(FileBytes(out / converted.Trk.filename()), FileBytes(converted.Trk));
       EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+      EXPECT_EQ(std::filesystem::exists(out / archive), row.Pictures);
+      if (row.Pictures) {
+        const std::optional<RgbaImage> written =
+            ReadArchiveDocument(archive, FileBytes(out / archive))
+                .DecodePicture(0, [](const std::string&) {});
+        EXPECT_EQ(written->Texel(0), written->Texel(kInLetterF));
+      }
     }
   }
 }

@@ -19,8 +19,13 @@
 #include "atlas/AtlasPage.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/TrackComposer.h"
+#include "model/FileAccess.h"
+#include "model/ForwardReader.h"
 #include "support/LevelBlocks.h"
 #include "support/TempDir.h"
+#include "tex/ArchiveDocument.h"
+#include "tex/ImageDecoder.h"
+#include "tex/ImageFiles.h"
 
 namespace morvane {
 namespace {
@@ -497,6 +502,94 @@ TEST(CommandLine, ApplyPrintsWhatChangedOrOneFailureLine) {
             "morvane-convert: cut.glb: expected a binary glTF 2.0 file (\"glTF\", version 2, its "
             "length) at byte 0\n");
   EXPECT_FALSE(fs::exists(dir / "cut"));
+}
+
+// A 32 x 32 picture's image file, as a paint program reads it.
+RgbaImage ReadImage(const fs::path& file) {
+  return DecodeImageFile(ReadWholeFile(file, "the image"), PathText(file), 32, 32).Image;
+}
+
+void Paint(RgbaImage& image, int x, int y, std::array<uint8_t, 4> texel) {
+  std::copy(texel.begin(), texel.end(), image.Rgba.begin() + 4 * (32 * y + x));
+}
+
+// A re-skin in a paint program: two of the conversion's images repainted
+// (one gaining a see-through texel), written into the track's archive and
+// its mirrored set, read back by the next conversion; the other pictures,
+// the .TRK file and the .COL file but for the see-through flag stay as
+// they were. Images that are none of a picture's size are refused, every
+// one, and nothing is written.
+TEST(CommandLine, PicturesRepaintedInTheOutputFolderGoIntoNewArchives) {
+  testing::TempDir dir;
+  WriteSampleTrack(dir / "TR00.TRK", dir / "TR00.COL", false);
+  // The mirrored set holds the "F" of picture 3 mirrored, the rest as the bank.
+  composer::Archive mirrored = composer::SampleArchive(false);
+  std::vector<uint32_t>& sign = mirrored.Entries[3].Picture->Texels;
+  for (auto row = sign.begin(); row != sign.end(); row += 32) std::reverse(row, row + 32);
+  composer::WriteFile(dir / "TR000M.QFS", composer::ComposeArchive(mirrored));
+  ASSERT_EQ(RunConvert(dir, "-q TR00.TRK", dir.Path()).status, 0);
+
+  const ProgramRun unchanged = RunConvert(dir, "--pictures TR000 TR00.TRK -o same", dir.Path());
+  EXPECT_EQ(unchanged.status, 0) << unchanged.err;
+  EXPECT_EQ(unchanged.out, "no change\n");
+  EXPECT_FALSE(fs::exists(dir / "same/TR000.QFS"));
+
+  RgbaImage picture0 = ReadImage(dir / "TR000/0000.bmp");
+  Paint(picture0, 5, 5, {0, 0, 0, 0});
+  WriteBmpImage(picture0, dir / "TR000/0000.bmp");
+  RgbaImage picture3 = ReadImage(dir / "TR000/0003.bmp");
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) Paint(picture3, x, y, {255, 255, 255, 255});
+  }
+  WriteBmpImage(picture3, dir / "TR000/0003.bmp");
+  const ProgramRun applied = RunConvert(dir, "--pictures TR000 TR00.TRK", dir.Path());
+  EXPECT_EQ(applied.status, 0) << applied.err;
+  EXPECT_EQ(applied.err, "");
+  EXPECT_EQ(applied.out,
+            "TR000.QFS: picture 0 (entry 0 (\"0000\")): 1 texel written; from TR000/0000.bmp\n"
+            "TR000M.QFS: picture 0 (entry 0 (\"0000\")): 1 texel written\n"
+            "TR000.QFS: picture 3 (entry 3 (\"0003\")): 16 texels written; from TR000/0003.bmp\n"
+            "TR000M.QFS: picture 3 (entry 3 (\"0003\")): 16 texels written; mirrored left to "
+            "right, as the mirrored set holds it\n"
+            "TR00.COL: see-through flag 0x20 set on texture record 1 (texture 0), whose picture "
+            "gained see-through texels\n");
+  const fs::path edited = dir / "TR00-edited";
+  EXPECT_TRUE(ReadText(edited / "TR00.TRK") == ReadText(dir / "TR00.TRK"));
+  const std::string oldCol = ReadText(dir / "TR00.COL");
+  const std::string newCol = ReadText(edited / "TR00.COL");
+  ASSERT_EQ(newCol.size(), oldCol.size());
+  std::vector<std::size_t> changed;
+  for (std::size_t k = 0; k < oldCol.size(); ++k) {
+    if (oldCol[k] != newCol[k]) changed.push_back(k);
+  }
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(newCol[changed[0]], 0x20);
+
+  ASSERT_EQ(RunConvert(dir, "-q TR00.TRK", edited).status, 0);
+  EXPECT_TRUE(SameTexels(ReadImage(edited / "TR000/0000.bmp"), picture0));
+  EXPECT_TRUE(SameTexels(ReadImage(edited / "TR000/0003.bmp"), picture3));
+  for (const char* name : {"0001.bmp", "0002.bmp", "0010.bmp", "0011.bmp"}) {
+    EXPECT_TRUE(ReadText(edited / "TR000" / name) == ReadText(dir / "TR000" / name)) << name;
+  }
+  const ArchiveDocument newMirrored =
+      ReadArchiveDocument("TR000M.QFS", ReadWholeFile(edited / "TR000M.QFS", "the set"));
+  const LogSink noLog = [](const std::string&) {};
+  EXPECT_TRUE(SameTexels(*newMirrored.DecodePicture(3, noLog), MirroredLeftToRight(picture3)));
+  EXPECT_TRUE(SameTexels(*newMirrored.DecodePicture(0, noLog), picture0));
+
+  fs::create_directories(dir / "bad");
+  std::ofstream(dir / "bad/0001.bmp") << "not a picture";
+  WriteBmpImage(RgbaImage{16, 32, std::vector<uint8_t>(16 * 32 * 4, 255)}, dir / "bad/0002.bmp");
+  const ProgramRun refused = RunConvert(dir, "--pictures bad TR00.TRK -o refused", dir.Path());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            "morvane-convert: bad/0001.bmp, for picture 1 of TR000.QFS: not a PNG or BMP file, "
+            "the kinds of image Morvane reads back: save the picture as PNG or BMP\n"
+            "morvane-convert: bad/0002.bmp, for picture 2 of TR000.QFS: an image of 16 x 32 "
+            "texels, but the picture is 32 x 32 texels: a picture keeps its size; scale the image "
+            "back; nothing written\n");
+  EXPECT_FALSE(fs::exists(dir / "refused"));
 }
 
 TEST(CommandLine, TellsItsVersionAndHelpWithExamples) {

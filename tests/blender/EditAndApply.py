@@ -15,7 +15,11 @@
 #   so nothing of the move reaches the file (no change); moved and keyed
 #   (I), its key moves. Stopped (every key on its first key's place, which
 #   Blender 4 exports as two keys): its keys move.
-# - A repainted picture: applies, the picture named as not written back.
+# - A picture painted (a block of texels of "0003"), exported with
+#   Blender's defaults, applies into a new TR000.QFS; converting the new
+#   track writes 0003.bmp with the new texels and every other picture's
+#   image as before. A texel of "0000" repainted applies too, its colour
+#   loss in the 8-bit picture's palette reported.
 # - Blender's startup scene kept: applies, its Cube left out and named.
 # - Merge by Distance on a track with triangles without area: applies, the
 #   removed triangles kept.
@@ -27,6 +31,7 @@
 # TRACKS_FOLDER is what morvane-sample-track --generated writes. Runs in
 # Blender 3.4 and 4.x. Start Blender with Debian's /usr/bin first on PATH
 # (see ImportGlb.py).
+import glob
 import os
 import re
 import shutil
@@ -50,7 +55,9 @@ POSITION_STEP = 1 / 65536
 
 
 def import_glb(path, startup=False):
-    bpy.ops.wm.read_factory_settings(use_empty=not startup)
+    # The factory startup file (Blender runs with --factory-startup), with
+    # the preferences kept: the add-on's test enables the add-on there.
+    bpy.ops.wm.read_homefile(use_empty=not startup)
     if bpy.ops.import_scene.gltf(filepath=path) != {"FINISHED"}:
         raise SystemExit(f"cannot import {path}")
 
@@ -91,7 +98,9 @@ def move(vertices, by):
 
 def state():
     """What the edit's checks compare: every superblock's vertices, every
-    object's location and the materials of superblock 1's faces by polygon."""
+    object's location at the first key and the materials of superblock 1's
+    faces by polygon."""
+    bpy.context.scene.frame_set(0)
     track = bpy.data.objects["0001"]
     return {
         "vertices": {o.name: [v.co.copy() for v in o.data.vertices] for o in superblocks()},
@@ -174,6 +183,75 @@ def repaint_picture():
     image.update()
 
 
+# The block that check_reskin paints white, in the picture's texels from
+# its top-left corner.
+PAINTED = [(x, y) for y in range(2, 6) for x in range(1, 5)]
+
+
+def paint_block():
+    image = bpy.data.images["0003"]
+    width, height = image.size
+    pixels = list(image.pixels)
+    for x, y in PAINTED:
+        k = 4 * ((height - 1 - y) * width + x)  # Blender's rows go up from the bottom
+        pixels[k:k + 4] = [1.0, 1.0, 1.0, 1.0]
+    image.pixels = pixels
+    image.update()
+
+
+def image_texels(path):
+    """An image file's texels as Blender reads it, top row first."""
+    image = bpy.data.images.load(path)
+    width, height = image.size
+    pixels = [round(v * 255) for v in image.pixels]
+    bpy.data.images.remove(image)
+    return {(x, y): tuple(pixels[4 * ((height - 1 - y) * width + x):][:4])
+            for y in range(height) for x in range(width)}
+
+
+def check_reskin(convert, track, glb, work):
+    """A picture painted in Blender, exported with the defaults and applied:
+    the new track's conversion shows the new texels, and the other pictures
+    as they were."""
+    import_glb(glb)
+    paint_block()
+    result, applied = export_and_apply(convert, track, work, "painted")
+    if result.returncode != 0:
+        return [f"painted: exit {result.returncode}: {result.stderr}"]
+    faults = check_report("painted", result.stdout.splitlines(),
+                          [rf"TR000\.QFS: picture 3 \(entry 3 \(\"0003\"\)\): {len(PAINTED)} "
+                           r"texels written; from .*painted\.glb, image \"0003\" of material "
+                           r"\"Surf__003\""])
+    folder, name = os.path.split(track)
+    files = [name, name[:-4] + ".COL", name[:-4] + "0.QFS"]
+    converted = {}
+    for side, source in [("before", folder), ("after", applied)]:
+        copy = os.path.join(work, "painted-" + side)
+        os.makedirs(copy)
+        for file in files:
+            shutil.copy(os.path.join(source, file), copy)
+        run([convert, "-q", os.path.join(copy, name)])
+        converted[side] = os.path.join(copy, name[:-4] + "0")
+    for image in sorted(os.listdir(converted["before"])):
+        if not image.endswith(".bmp"):
+            continue
+        with open(os.path.join(converted["before"], image), "rb") as f:
+            old = f.read()
+        with open(os.path.join(converted["after"], image), "rb") as f:
+            new = f.read()
+        if image != "0003.bmp":
+            if new != old:
+                faults.append(f"painted: {image} changed")
+            continue
+        old_texels = image_texels(os.path.join(converted["before"], image))
+        new_texels = image_texels(os.path.join(converted["after"], image))
+        for at, texel in new_texels.items():
+            expected = (255, 255, 255, 255) if at in PAINTED else old_texels[at]
+            if texel != expected:
+                faults.append(f"painted: texel {at} of {image} is {texel}, expected {expected}")
+    return faults
+
+
 def merge_by_distance():
     bpy.ops.object.select_all(action="SELECT")
     bpy.context.view_layer.objects.active = superblocks()[0]
@@ -185,6 +263,15 @@ def merge_by_distance():
 
 def run(arguments):
     return subprocess.run(arguments, capture_output=True, text=True)
+
+
+def export_and_apply(convert, track, work, name):
+    """Exports with Blender's defaults as NAME.glb and applies it into the
+    folder NAME; returns the run and the folder."""
+    edited = os.path.join(work, name + ".glb")
+    export(edited, export_format="GLB")
+    applied = os.path.join(work, name)
+    return run([convert, "--apply", edited, track, "-o", applied]), applied
 
 
 def check_report(name, lines, patterns):
@@ -217,35 +304,32 @@ def case(convert, track, glb, work, name, edit, status, patterns, startup=False,
     return faults
 
 
-def check_edit(convert, track, glb, work):
-    """The edit through Blender's default export, applied, converted again
-    and imported again: exactly the edited point, object and face changed."""
-    faults = []
-    import_glb(glb)
-    before = state()
-    spot, placed, polygon, material = edit_track()
-    edited = os.path.join(work, "edited.glb")
-    export(edited, export_format="GLB")
-    applied = os.path.join(work, "applied")
-    result = run([convert, "--apply", edited, track, "-o", applied])
-    if result.returncode != 0:
-        return [f"edit: exit {result.returncode}: {result.stderr}"]
+def edit_report_faults(lines, placed):
+    """What is wrong with the report of edit_track()'s edits."""
     superblock, object_number = placed.split(" object ")
-    lines = result.stdout.splitlines()
+    faults = []
     for wanted in [r"superblock \d+: 1 point moved( \(\d+ vertex records\))?(, .*)?",
                    r"superblock 1: (.*, )?1 polygon re-textured",
                    rf"superblock {int(superblock)}: object {object_number} moved"]:
         if not any(re.fullmatch(wanted, line) for line in lines):
             faults.append(f"edit: report {lines}, no line matching {wanted}")
+    return faults
 
-    folder, name = os.path.split(track)
-    names = [name, name[:-4] + ".COL"]
+
+def new_track_faults(convert, track, applied, work, before, chosen):
+    """The track that the edits edit_track() chose were applied to, in the
+    folder `applied`, converted again and imported again: exactly the edited
+    point, object and face changed from the state `before`."""
+    spot, placed, polygon, material = chosen
+    faults = []
     again = os.path.join(work, "again")
     os.makedirs(again)
-    for file in names:
+    # The new .TRK and .COL (and archives), named as the originals.
+    for file in os.listdir(applied):
         shutil.copy(os.path.join(applied, file), again)
-    run([convert, "--format", "glb", "--no-textures", "-q", os.path.join(again, names[0])])
-    import_glb(os.path.join(again, names[0][:-4] + "0", names[0][:-4] + ".glb"))
+    run([convert, "--format", "glb", "--no-textures", "-q", "-o", again,
+         os.path.join(again, os.path.basename(track))])
+    import_glb(*glob.glob(os.path.join(again, "*", "*.glb")))
     after = state()
 
     for object_name, vertices in before["vertices"].items():
@@ -267,6 +351,19 @@ def check_edit(convert, track, glb, work):
     return faults
 
 
+def check_edit(convert, track, glb, work):
+    """The edit through Blender's default export, applied, converted again
+    and imported again: exactly the edited point, object and face changed."""
+    import_glb(glb)
+    before = state()
+    chosen = edit_track()
+    result, applied = export_and_apply(convert, track, work, "edited")
+    if result.returncode != 0:
+        return [f"edit: exit {result.returncode}: {result.stderr}"]
+    return (edit_report_faults(result.stdout.splitlines(), chosen[1])
+            + new_track_faults(convert, track, applied, work, before, chosen))
+
+
 def convert_track(convert, tracks, work, stem, archive):
     folder = os.path.join(work, stem)
     os.makedirs(folder)
@@ -284,6 +381,7 @@ def main():
     generated, generated_glb = convert_track(convert, tracks, work, "TR01", None)
 
     faults = check_edit(convert, track, glb, work)
+    faults += check_reskin(convert, track, glb, work)
     no_edit = lambda: None  # noqa: E731
     for name, edit, status, patterns, extra in [
             ("apply-all-transforms", apply_all_transforms, 1,
@@ -298,8 +396,10 @@ def main():
             ("animated-stopped", stop_animated, 0,
              [r"superblock \d+: object \d+: [2-9] keys moved"], {}),
             ("repainted-picture", repaint_picture, 0,
-             [r"no change", r"not written back: picture \"0000\" changed \(the track's pictures "
-                            r"are not written back yet\)"], {}),
+             [r"TR000\.QFS: picture 0 \(entry 0 \(\"0000\"\)\): 1 texel written; their colours "
+              r"are off by up to [\d.]+, [\d.]+ on average \(of 441\.7\), the nearest the "
+              r"picture's type or palette holds; from .*repainted-picture\.glb, image \"0000\" of "
+              r"material \"Surf__000\""], {}),
             ("startup-scene", no_edit, 0,
              [r"no change", r"left out: node \"Cube\", which is not the track's"],
              {"startup": True}),
@@ -320,4 +420,6 @@ def main():
     print("EditAndApply: every case as expected")
 
 
-main()
+# The add-on's test uses the edit and its checks.
+if __name__ == "__main__":
+    main()
