@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,7 @@ EditedImage OpaqueBmp(int32_t number, RgbaImage image) {
 const TrackFile& Written(const Reskin& reskin, const std::string& name) {
   const auto found = std::find_if(reskin.Archives.begin(), reskin.Archives.end(),
                                   [&](const TrackFile& file) { return file.Name == name; });
-  EXPECT_NE(found, reskin.Archives.end()) << name;
+  if (found == reskin.Archives.end()) throw std::runtime_error(name + " was not written");
   return *found;
 }
 
