@@ -123,22 +123,20 @@ TEST(GlbThreads, AFailedOrUnfinishedTrackEndsItsThreadsAndLeavesNoFile) {
       options.Threads = threads;
       {
         GlbOutput glb([](const std::string&) {}, options);
-        glb.BeginTrack(track);
-        if (unfinished) {
+        const auto convert = [&] {
+          glb.BeginTrack(track);
           for (int32_t sb = 1; sb <= 6; ++sb) {
-            SuperblockResult result;
+            SuperblockResult result =
+                !unfinished && sb == 3 ? UnplaceableSuperblock(sb) : SuperblockResult{};
             result.Mesh.Superblock = sb;
             glb.Superblock(result);
           }
+          if (!unfinished) glb.EndTrack();
+        };
+        if (unfinished) {
+          convert();
         } else {
-          const std::string message = testing::MessageOf<Error>([&] {
-            for (int32_t sb = 1; sb <= 6; ++sb) {
-              SuperblockResult result = sb == 3 ? UnplaceableSuperblock(sb) : SuperblockResult{};
-              result.Mesh.Superblock = sb;
-              glb.Superblock(result);
-            }
-            glb.EndTrack();
-          });
+          const std::string message = testing::MessageOf<Error>(convert);
           EXPECT_NE(message.find("superblock 3"), std::string::npos) << message;
         }
       }
