@@ -17,7 +17,6 @@
 #include "gltf/DocumentPart.h"
 #include "gltf/GlbVocabulary.h"
 #include "gltf/GltfDocument.h"
-#include "model/PartPipeline.h"
 #include "gltf/ScenePart.h"
 #include "gltf/ScratchFile.h"
 #include "model/Capacities.h"
@@ -25,6 +24,7 @@
 #include "model/FileAccess.h"
 #include "model/LittleEndian.h"
 #include "model/OutputFile.h"
+#include "model/PartPipeline.h"
 #include "model/UsableCores.h"
 
 namespace morvane {
@@ -138,20 +138,17 @@ class BinChunk {
 
   // Makes the room in front of the chunk's bytes for the head `bytes`
   // (more than before, a multiple of the chunk alignment), where the chunk
-  // is in its destination: spaces before the first bytes, so that the head
-  // goes over bytes the destination already holds; later the bytes so far
-  // move up.
+  // is in its destination: the bytes so far move up, and spaces fill the
+  // room, so that the head at the end goes over bytes the destination
+  // already holds.
   void GrowRoom(int64_t bytes) {
     if (scratch_) return;
-    if (inDestination_->Size() == 0) {
-      static const std::vector<uint8_t> kSpaces(std::size_t{1} << 16, ' ');
-      for (int64_t left = bytes; left > 0;) {
-        const auto count = static_cast<std::size_t>(std::min<int64_t>(left, kSpaces.size()));
-        inDestination_->Write(std::span(kSpaces).first(count));
-        left -= static_cast<int64_t>(count);
-      }
-    } else {
-      inDestination_->MoveUp(bytes - room_);
+    inDestination_->MoveUp(bytes - room_);
+    static const std::vector<uint8_t> kSpaces(std::size_t{1} << 16, ' ');
+    for (int64_t at = 0; at < bytes;) {
+      const auto count = static_cast<std::size_t>(std::min<int64_t>(bytes - at, kSpaces.size()));
+      inDestination_->WriteAt(at, std::span(kSpaces).first(count));
+      at += static_cast<int64_t>(count);
     }
     room_ = bytes;
   }
@@ -208,9 +205,9 @@ class BinChunk {
 
 // The room that the .glb's head needs in front of its binary chunk, worked
 // out as the parts are kept from what they hold, so that it is the same
-// whatever the threads' timing, and grown while the binary chunk is small
-// or the track is still being read, so that at the end the head goes into
-// it and the chunk stays where it is. The room holds the parts' text so far
+// whatever the threads' timing, and grown while the track is still being
+// read, so that at the end the head goes into it and the chunk stays where
+// it is. The room holds the parts' text so far
 // and the document's own records (its asset, scenes, buffer and a material
 // with its picture for each texture number so far); when that is more than
 // the room, it grows to that and the text that the superblocks still to
@@ -266,6 +263,10 @@ class HeadRoom {
 struct DocumentOutput {
   // JSON text kept in memory at most: a real game's track's stays there.
   static constexpr int64_t kJsonInMemory = int64_t{4} << 20;
+  // The binary chunk that gets a room for the head (HeadRoom): a smaller
+  // one moves up at the end at little cost, and its .glb holds no more
+  // padding than the alignment's.
+  static constexpr int64_t kRoomFrom = int64_t{1} << 20;
 
   DocumentOutput(std::unique_ptr<ByteSink> destination, const std::filesystem::path& scratch,
                  double frameSeconds, int32_t superblocks)
@@ -283,15 +284,15 @@ struct DocumentOutput {
   // Keeps a linked part: its bytes at `binAt`, where the linker put them,
   // and its text.
   void Keep(const DocumentPart& part, int64_t binAt, const PartJson& text) {
-    if (Bin.InDestination()) {
-      const int64_t room = Room.Count(part, text);
-      if (room > Bin.Room()) Bin.GrowRoom(room);
-    }
     for (std::size_t k = 0; k < part.Pieces.size(); ++k) {
       const int64_t at = Bin.Append(part.Pieces[k]);
       if (k == 0 && at != binAt) {
         throw Error("the glTF output kept a superblock's bytes out of place");
       }
+    }
+    if (Bin.InDestination()) {
+      const int64_t room = Room.Count(part, text);
+      if (Bin.Size() >= kRoomFrom && room > Bin.Room()) Bin.GrowRoom(room);
     }
     for (std::size_t k = 0; k < kPartArrays.size(); ++k) {
       const std::string& elements = text.*kPartArrays[k];

@@ -32,8 +32,8 @@ std::string ReadBytes(const fs::path& path) {
 
 // Every track the project composes, of both games, with its archive where
 // it has one: the sample track, the one with shared shapes, the demo
-// circuit, and generated tracks of many superblocks, with shapes and objects
-// and with a texture per polygon. Returns the .TRK files.
+// circuit, and generated tracks of many superblocks, with shapes and objects,
+// with a texture per polygon, and one of a few MB. Returns the .TRK files.
 std::vector<fs::path> WriteComposedTracks(const fs::path& folder) {
   std::vector<fs::path> tracks;
   for (const bool isNfs3 : {false, true}) {
@@ -59,6 +59,10 @@ std::vector<fs::path> WriteComposedTracks(const fs::path& folder) {
     write(game + "objects", composer::GeneratedTrack(isNfs3, {12, 8, 64, 48, false, true}),
           composer::GeneratedCol(isNfs3), nullptr);
     write(game + "textures", composer::GeneratedTrack(isNfs3, {9, 4, 120, 120, true, false}),
+          composer::GeneratedCol(isNfs3), nullptr);
+    // Binary data enough for the room that the head gets in front of it,
+    // which grows as the parts are kept.
+    write(game + "large", composer::GeneratedTrack(isNfs3, {24, 8, 150, 150, false, true}),
           composer::GeneratedCol(isNfs3), nullptr);
   }
   return tracks;
