@@ -21,9 +21,10 @@ unsigned DefaultLwoThreads();
 // told another choice of levels: then the blocks that store their levels
 // give their high level, or every level a layer of its own.
 //
-// The files are written on worker threads while the conversion reads on
-// (PartPipeline), a few superblocks at a time, each under a temporary name,
-// and take their names in superblock order: a superblock whose file fails
+// The files of large superblocks are written on worker threads while the
+// conversion reads on (PartPipeline), a few superblocks at a time, each
+// under a temporary name, those of small ones as they come, and all take
+// their names in superblock order: a superblock whose file fails
 // fails the track with its error, and no later file takes its name. A
 // track that fails otherwise still gets the files of the superblocks handed
 // before its failure, as when they are written one at a time. With no
@@ -50,7 +51,8 @@ class LwoOutput final : public OutputSink {
   unsigned threads_;
   ProductNames names_;
   std::vector<std::filesystem::path> inputs_;
-  std::unique_ptr<PartPipeline> pipeline_;
+  bool inTrack_ = false;
+  std::unique_ptr<PartPipeline> pipeline_;  // from the first superblock handed to a thread
 };
 
 }  // namespace morvane

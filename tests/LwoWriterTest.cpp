@@ -5,9 +5,15 @@
 
 #include <csignal>
 #include <cmath>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "lwo/BigEndianWriter.h"
 #include "lwo/EncodeFloat.h"
@@ -125,6 +131,43 @@ TEST(LwoOutput, AnnouncesEachFileInTheLogBeforeWritingItIntoTheTracksFolder) {
   lwo.EndTrack();
   EXPECT_EQ(log, std::vector<std::string>{"Saving .LWO File Nr 7 (before)"});
   testing::CheckLwo2File(dir / "0007.lwo");
+}
+
+// The files of large superblocks are written on worker threads, those of
+// small ones as they come, and all take their names in superblock order: a
+// file that cannot be written (here over an input) fails the track with its
+// error, the files before it are there, none after it, and no temporary
+// file is left, with any number of threads. Superblocks large (of a
+// capacity track's 8192 points) and small take turns.
+TEST(LwoOutput, AFileThatFailsFailsTheTrackAndNoLaterFileTakesItsName) {
+  for (const unsigned threads : {0u, 1u, 2u}) {
+    SCOPED_TRACE(std::to_string(threads) + " threads");
+    testing::TempDir dir;
+    const std::filesystem::path input = dir / "0003.lwo";
+    std::ofstream(input) << "an input";
+    TrackInfo track;
+    track.Names.Folder = dir.Path();
+    track.InputFiles = {input};
+    LwoOutput lwo([](const std::string&) {}, LevelChoice::ThreeCounts, threads);
+    const auto convert = [&] {
+      lwo.BeginTrack(track);
+      for (int32_t sb = 1; sb <= 6; ++sb) {
+        SuperblockResult result;
+        result.Mesh.Superblock = sb;
+        if (sb % 2 == 1) result.Mesh.Points.resize(8192);
+        lwo.Superblock(result);
+      }
+      lwo.EndTrack();
+    };
+    EXPECT_THROW(convert(), InputOutputError);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"0001.lwo", "0002.lwo", "0003.lwo"}));
+    std::ifstream in(input);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an input");
+  }
 }
 
 // With one point every corner is point 0: equal corners make a triangle;
