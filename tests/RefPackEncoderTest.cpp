@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "composer/ArchiveComposer.h"
@@ -127,6 +128,54 @@ TEST(RefPackEncoder, LiteralRunsAndTheStopCarryInputWithoutRepeats) {
   const Bytes stream = CompressRefPack(large);
   EXPECT_EQ(Decompress(stream), large);
   EXPECT_LE(stream.size(), 5 + large.size() + (large.size() + 111) / 112 + 1);
+}
+
+// `count` bytes made as an LZ77 decoder makes them: runs of random literals
+// and repeats of earlier bytes from random distances within a copy's reach,
+// of random lengths, some longer than a copy, some overlapping themselves.
+Bytes Repetitive(std::size_t count, uint32_t seed) {
+  std::mt19937 random(seed);
+  Bytes out;
+  while (out.size() < count) {
+    const uint32_t pick = random();
+    if (out.size() < 16 || pick % 3 == 0) {
+      const uint32_t length = 1 + pick / 3 % 40;
+      for (uint32_t k = 0; k < length; ++k) out.push_back(static_cast<uint8_t>(random()));
+    } else {
+      const std::size_t distance = 1 + random() % std::min<std::size_t>(out.size(), 131072);
+      const uint32_t length = 3 + random() % 1200;
+      for (uint32_t k = 0; k < length; ++k) out.push_back(out[out.size() - distance]);
+    }
+  }
+  out.resize(count);
+  return out;
+}
+
+// Input of several slices: each slice's copies reach back into the slices
+// before it, and the stream is the same however many threads parse them.
+TEST(RefPackEncoder, SlicesCopyFromTheSlicesBeforeThemOnAnyNumberOfThreads) {
+  // A period of 100,000 unrepeating bytes, seven times: after the first,
+  // every byte is a copy from 100,000 back, in the later slices too.
+  const Bytes period = Unrepeating(100000);
+  Bytes periodic;
+  for (int k = 0; k < 7; ++k) periodic.insert(periodic.end(), period.begin(), period.end());
+  const Bytes stream = CompressRefPack(periodic);
+  EXPECT_EQ(Decompress(stream), periodic);
+  EXPECT_LT(stream.size(), period.size() + period.size() / 112 + 4 * 700 + 6);
+  for (const RefPackCommand& copy : Copies(ParseRefPackCommands(stream))) {
+    EXPECT_EQ(copy.Distance, 100000);
+  }
+
+  const Bytes mixed = Repetitive(1800000, 7);
+  const Bytes alone = CompressRefPack(mixed, 1);
+  EXPECT_EQ(Decompress(alone), mixed);
+  EXPECT_LT(alone.size(), mixed.size() / 20);
+  ParseRefPackCommands(alone);
+  for (const unsigned threads : {2u, 3u, 8u}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(CompressRefPack(mixed, threads), alone);
+  }
+  EXPECT_EQ(CompressRefPack(mixed), alone);
 }
 
 TEST(RefPackEncoder, InputBeyondTheThreeByteSizeIsRefused) {
