@@ -44,7 +44,7 @@ constexpr int32_t kSliceSize = 1 << 19;
 constexpr int kLongHashBits = 16;
 constexpr int kMediumHashBits = 15;
 constexpr int kShortHashBits = 12;
-constexpr int kLongChainDepth = 16;
+constexpr int kLongChainDepth = 8;
 constexpr int kMediumChainDepth = 4;
 constexpr int kShortChainDepth = 2;
 // A copy shorter than this gives way to a better one at the next place.
@@ -267,7 +267,11 @@ class SliceParser {
     recent_[0] = 1;
     recent_[1] = 2;
     const int32_t searched = std::min(end, size_ - kReadAhead + 1);
-    for (int32_t at = std::max(0, begin - kWindow); at < std::min(begin, searched); ++at) Enter(at);
+    // The chains start with every other place of the window before the
+    // slice.
+    for (int32_t at = std::max(0, begin - kWindow); at < std::min(begin, searched); at += 2) {
+      Enter(at);
+    }
     SlicePart part;
     std::optional<CommandWriter> rest;
     int32_t at = begin;
