@@ -1,8 +1,12 @@
 // The RefPack encoder on composed banks: its speed, the size it reaches
 // ("ratio", compressed over uncompressed bytes) and that size over the
 // least any RefPack encoder can reach ("x_bound"); for banks of a real
-// track's size also its time over the time of converting a track of a
-// real game's size with that bank beside it ("x_convert").
+// track's size also its time over the time of converting that bank's track
+// ("x_convert"): a track of a real game's size whose polygons name every
+// picture of the bank, converted as morvane-convert converts it by default,
+// the LWO2 files and every picture decoded and written as an image file.
+// The banks of a track's size are compressed on every core and again on
+// one thread (".../one-thread").
 //
 // The least size is a bound, not an encoder: the cheapest parse of the
 // bank into literals at one byte each (no literal run pays for its command)
@@ -301,7 +305,9 @@ class TrackConversion {
 // Each compression of a bank of a track's size is followed by a conversion
 // of its track, so that both meet the same load; x_convert is the median of
 // the compressions over the median of the conversions.
-void BM_CompressBank(benchmark::State& state, const Bank* bank) {
+// On every core, or on one thread (`oneThread`), as a machine without
+// spare cores compresses.
+void BM_CompressBank(benchmark::State& state, const Bank* bank, bool oneThread) {
   const composer::Archive archive = bank->Compose();
   const Bytes data = composer::ComposeArchive(archive);
   std::optional<TrackConversion> conversion;
@@ -309,7 +315,10 @@ void BM_CompressBank(benchmark::State& state, const Bank* bank) {
   std::size_t compressed = 0;
   std::vector<double> compressions, conversions;
   for (auto _ : state) {
-    const double seconds = Seconds([&] { compressed = morvane::CompressRefPack(data).size(); });
+    const double seconds = Seconds([&] {
+      compressed =
+          (oneThread ? morvane::CompressRefPack(data, 1) : morvane::CompressRefPack(data)).size();
+    });
     state.SetIterationTime(seconds);
     compressions.push_back(seconds);
     if (conversion) conversions.push_back(conversion->TimeOnce());
@@ -327,10 +336,14 @@ void BM_CompressBank(benchmark::State& state, const Bank* bank) {
 
 const bool kRegistered = [] {
   for (const Bank& bank : kBanks) {
-    benchmark::RegisterBenchmark((std::string("CompressBank/") + bank.Name).c_str(),
-                                 BM_CompressBank, &bank)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+    for (const bool oneThread : {false, true}) {
+      if (oneThread && !bank.TrackOfGame) continue;
+      const std::string name =
+          std::string("CompressBank/") + bank.Name + (oneThread ? "/one-thread" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_CompressBank, &bank, oneThread)
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime();
+    }
   }
   return true;
 }();
