@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -18,11 +19,14 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   TrackOutcome outcome;
   if (options.Textures && !job.Archive) outcome.MissingArchive = job.ArchiveName;
   const LogSink log = [&outcome](const std::string& line) { outcome.Log.push_back(line); };
+  const NoticeSink notices = [&outcome](const std::string& notice) {
+    outcome.Notices.push_back(notice);
+  };
   // Here a track's failure ends: it becomes the track's outcome, and the
   // other tracks go on.
   try {
     const std::unique_ptr<OutputSink> watcher = watch ? watch(index) : nullptr;
-    const TrackOutputs outputs = MakeOutputs(options, log, job);
+    const TrackOutputs outputs = MakeOutputs(options, log, job, notices);
     ConvertTrack(job, log, outputs, watcher.get());
     // The atlas's card shows the facts that the viewer page shows.
     if (outputs.Facts) {
@@ -33,6 +37,8 @@ TrackOutcome ConvertOne(const TrackJob& job, std::size_t index, const ConvertOpt
   } catch (const Error& error) {
     outcome.Failure = error.what();
     if (error.Place() != nullptr) outcome.FailurePlace = *error.Place();
+  } catch (const std::bad_alloc&) {
+    outcome.Failure = "not enough memory to convert the track";
   } catch (const std::exception& error) {
     outcome.Failure = error.what();
   }

@@ -19,6 +19,7 @@ namespace morvane {
 // What became of one track of a batch.
 struct TrackOutcome {
   std::vector<std::string> Log;        // every log line of the track, in order
+  std::vector<std::string> Notices;    // what the track gives to know beyond its log, in order
   std::optional<std::string> Failure;  // the error's message when the track failed
   std::optional<ErrorPlace> FailurePlace;  // where it failed, when its error tells
   // The texture archive that was asked for and not found: the track

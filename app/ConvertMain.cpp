@@ -52,9 +52,16 @@ constexpr const char* kExamples = R"(Examples:
       a track in a subfolder of the disc into the same subfolder of ~/tracks.
   morvane-convert -q -j 1 tr00.trk tr01.trk
       One track at a time; prints only failures and the summary.
+  morvane-convert --levels high TR02.TRK
+      Writes .lwo files of the road as the game draws it, where the blocks store
+      their levels of detail.
   morvane-convert --apply TR00-mine.glb TR00.TRK
       Writes the edits made in Blender to TR00.glb into TR00-edited/TR00.TRK and
-      TR00-edited/TR00.COL; TR00.TRK and TR00.COL stay as they are.
+      TR00-edited/TR00.COL, and pictures painted there into TR00-edited/TR000.QFS;
+      TR00.TRK, TR00.COL and TR000.QFS stay as they are.
+  morvane-convert --pictures TR000 TR00.TRK
+      Writes the images of TR000/ changed in a paint program (0042.bmp, ...) into
+      TR00-edited/TR000.QFS, beside copies of TR00.TRK and TR00.COL.
 
 Exit status:
   0 when every track converted (--apply: the new files written), 1 when any
@@ -67,6 +74,10 @@ const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::G
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
                                                            {"nearest", TextureFilter::Nearest}};
+const std::map<std::string, LevelChoice> kLevelNames = {
+    {std::string(LevelChoiceName(LevelChoice::ThreeCounts)), LevelChoice::ThreeCounts},
+    {std::string(LevelChoiceName(LevelChoice::High)), LevelChoice::High},
+    {std::string(LevelChoiceName(LevelChoice::All)), LevelChoice::All}};
 
 // The value that `names` gives `name`, in any letter case; a name it lacks
 // is a usage error of `option` that lists them.
@@ -86,7 +97,10 @@ struct CommandLine {
   ConvertOptions Options;
   unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
   bool Quiet = false;
-  std::string EditedGlb;  // --apply: the way back instead of a conversion
+  // The way back instead of a conversion: --apply, --pictures or both.
+  std::string EditedGlb;
+  std::string PictureFolder;
+  bool WayBack() const { return !EditedGlb.empty() || !PictureFolder.empty(); }
 };
 
 // The options both ways take: the tracks, the output folder, quiet.
@@ -137,9 +151,20 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
          "how the .glb's textures are sampled: linear (smooth, with mipmaps; the "
          "default) or nearest (whole texels)")
       ->option_text("linear|nearest");
+  app.add_option_function<std::string>(
+         "--levels",
+         [&line](const std::string& name) {
+           line.Options.Levels = Named(kLevelNames, "--levels", name);
+         },
+         "which levels of detail every output takes from the blocks that store them: counts "
+         "(every block read by its three polygon counts), high (the high level: road, ground "
+         "and upright things such as fences) or all (every level: in the .glb the medium and "
+         "low ones in a scene of their own, which viewers show on request, in the .lwo files a "
+         "layer each); by default the .lwo files take counts and the .glb, its page and map all")
+      ->option_text("counts|high|all");
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
-                 "(default 1/30, from 1e-06 to 3600)")
+                 "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
       ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(
@@ -155,13 +180,22 @@ void AddOptions(CLI::App& app, CommandLine& line) {
   CLI::Option_group* conversion = app.add_option_group("Conversion", "what a conversion writes");
   AddConversionOptions(*conversion, line);
   line.Conversion = conversion;
-  app.add_option_group("The way back", "instead of a conversion")
+  CLI::Option_group* wayBack = app.add_option_group("The way back", "instead of a conversion");
+  wayBack
       ->add_option("--apply", line.EditedGlb,
-                   "write the edits of EDITED.glb (the track's .glb, edited in Blender) into new "
-                   "copies of the one TRACK's .TRK and .COL files, in DIR (-o) or in "
-                   "<track>-edited/ beside the track; prints what changed. Takes no conversion "
-                   "option")
+                   "write the edits of EDITED.glb (the track's .glb, or a .gltf, edited in "
+                   "Blender and exported with its defaults) into new copies of the one TRACK's "
+                   ".TRK and .COL files, and its repainted pictures into new copies of the "
+                   "track's texture archives, in DIR (-o) or in <track>-edited/ beside the track; "
+                   "prints what changed, or every refusal at once. Takes no conversion option")
       ->option_text("EDITED.glb");
+  wayBack
+      ->add_option("--pictures", line.PictureFolder,
+                   "write the pictures repainted in FOLDER (the track's output folder, whose "
+                   "0042.bmp or 0042.png image files a paint program changed) into new copies "
+                   "of the track's texture archives, with its .TRK and .COL files, as --apply "
+                   "writes them; alone or with --apply")
+      ->option_text("FOLDER");
   app.footer(kExamples);
 }
 
@@ -174,9 +208,17 @@ const CLI::Option* ConversionOptionGiven(const CommandLine& line) {
   return nullptr;
 }
 
+// "morvane-convert: " and the text on one line of standard error: paths
+// and names in it from the command line or the files are shown as
+// UntrustedText shows them, so that no line is forged and nothing reaches
+// the terminal as a control sequence.
+void PrintLine(const std::string& text) {
+  std::cerr << kProgram << ": " << UntrustedText(text, kMostLineBytes) << '\n';
+}
+
 int ReportUsageError(const CLI::App& app, const std::string& message) {
-  std::cerr << kProgram << ": " << message << '\n'
-            << CLI::Formatter().make_usage(&app, kProgram)
+  PrintLine(message);
+  std::cerr << CLI::Formatter().make_usage(&app, kProgram)
             << "Run with --help for more information.\n";
   return kUsageError;
 }
@@ -190,15 +232,20 @@ std::string Summary(std::size_t failed, std::size_t total) {
 }
 
 // Adds the tracks' cards to the atlas in `folder` (made when missing) and
-// writes its page anew; a failure gets one line on standard error.
-bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards) {
+// writes its page anew, over none of the tracks' files; a failure gets one
+// line on standard error.
+bool WriteAtlas(const std::filesystem::path& folder, const std::vector<AtlasCard>& cards,
+                const std::vector<TrackJob>& jobs) {
   try {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    UpdateAtlas(folder, cards);
+    MakeFolder(folder, LinkedFolder::Followed);
+    std::vector<std::filesystem::path> inputs;
+    for (const TrackJob& job : jobs) {
+      for (std::filesystem::path& file : job.InputFiles()) inputs.push_back(std::move(file));
+    }
+    UpdateAtlas(folder, cards, inputs);
     return true;
   } catch (const Error& error) {
-    std::cerr << kProgram << ": the atlas is not written: " << error.what() << '\n';
+    PrintLine(std::string("the atlas is not written: ") + error.what());
     return false;
   }
 }
@@ -218,31 +265,39 @@ int ConvertTracks(const CommandLine& line, const std::filesystem::path& outputRo
         std::cout.flush();
       }
       if (outcome.MissingArchive && !outcome.Failure && !line.Quiet) {
-        std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": no texture archive "
-                  << PathText(*outcome.MissingArchive) << " beside the track; no images written\n";
+        PrintLine(PathText(jobs[index].TrkFile) + ": no texture archive " +
+                  PathText(*outcome.MissingArchive) + " beside the track; no images written");
+      }
+      if (!line.Quiet) {
+        for (const std::string& notice : outcome.Notices) {
+          std::cerr << kProgram << ": " << PathText(jobs[index].TrkFile) << ": " << notice << '\n';
+        }
       }
       if (outcome.Failure) {
         ++failed;
         // "morvane-convert: TR00.TRK: cannot open TR00.COL: No such file or
         // directory": the track is named once.
         const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-        std::cerr << kProgram << ": " << FailureText(jobs[index], *outcome.Failure, place) << '\n';
+        PrintLine(FailureText(jobs[index], *outcome.Failure, place));
       }
     });
   };
   ConvertBatch(jobs, line.Options, line.Jobs, printTrack,
                [&](std::size_t) { return progress.Watch(); });
   progress.Clear();
-  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards);
+  const bool atlasWritten = !atlas || WriteAtlas(atlasFolder, cards, jobs);
   std::cerr << Summary(failed, jobs.size()) << '\n';
   return failed == 0 && atlasWritten ? kAllConverted : kSomeFailed;
 }
 
-// Writes the edits of line.EditedGlb into the one track's new files and
-// prints what changed; a failure is one line on standard error.
+// Writes the edits of line.EditedGlb and the pictures of line.PictureFolder
+// into the one track's new files and prints what changed; a failure is one
+// line on standard error, a refused edit one line per refusal.
 int ApplyEdit(const CLI::App& app, const CommandLine& line) {
   if (line.Arguments.size() != 1) {
-    return ReportUsageError(app, "--apply takes one track: --apply EDITED.glb TRACK.TRK");
+    return ReportUsageError(app, line.EditedGlb.empty()
+                                     ? "--pictures takes one track: --pictures FOLDER TRACK.TRK"
+                                     : "--apply takes one track: --apply EDITED.glb TRACK.TRK");
   }
   std::vector<std::string> changes;
   try {
@@ -253,11 +308,18 @@ int ApplyEdit(const CLI::App& app, const CommandLine& line) {
     }
     const std::filesystem::path output =
         line.OutputRoot.empty() ? std::filesystem::path() : PathFromText(line.OutputRoot);
-    changes = ApplyEditedGlb(ResolveApplyJob(PathFromText(line.EditedGlb), track, output));
+    const auto path = [](const std::string& text) {
+      return text.empty() ? std::filesystem::path() : PathFromText(text);
+    };
+    changes = ApplyEditedGlb(
+        ResolveApplyJob(path(line.EditedGlb), track, output, path(line.PictureFolder)));
   } catch (const UsageError& error) {
     return ReportUsageError(app, error.what());
+  } catch (const RefusedEditError& error) {
+    for (const std::string& refusal : error.Lines()) PrintLine(refusal);
+    return kSomeFailed;
   } catch (const std::exception& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
     return kSomeFailed;
   }
   if (!line.Quiet) {
@@ -280,10 +342,11 @@ int Run(std::vector<std::string> arguments) {
     if (error.get_exit_code() == 0) return app.exit(error);
     return ReportUsageError(app, error.what());
   }
-  if (!line.EditedGlb.empty()) {
+  if (line.WayBack()) {
     if (const CLI::Option* option = ConversionOptionGiven(line)) {
-      return ReportUsageError(
-          app, "--apply takes no conversion option: --" + option->get_lnames().front());
+      return ReportUsageError(app, std::string(line.EditedGlb.empty() ? "--pictures" : "--apply") +
+                                       " takes no conversion option: --" +
+                                       option->get_lnames().front());
     }
     return ApplyEdit(app, line);
   }
@@ -311,7 +374,7 @@ int main(int argc, char** argv) {
   try {
     status = Run(ArgumentsAsText(argc, argv));
   } catch (const UsageError& error) {
-    std::cerr << kProgram << ": " << error.what() << '\n';
+    PrintLine(error.what());
   }
   // A window that Explorer opened for a dropped track closes with the
   // program: it stays until a key is pressed, so that the log can be read.

@@ -7,11 +7,13 @@
 #include <system_error>
 #include <thread>
 
+#include "app/LevelNotices.h"
 #include "app/SuperblockQueue.h"
 #include "atlas/TopDownMap.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
 #include "model/Errors.h"
+#include "model/FileAccess.h"
 #include "model/ForwardReader.h"
 #include "tex/TextureOutput.h"
 #include "trk/BuildSuperblock.h"
@@ -37,36 +39,54 @@ void ReadThenEnter(Read&& read, Enter&& enter) {
   if (failedRead) std::rethrow_exception(failedRead);
 }
 
-// Reads superblock sb and builds its result; the log lines of its building
-// go to `log`.
-SuperblockResult ReadSuperblockResult(TrkReader& reader, const TrackContext& track,
-                                      SuperblockTables tables, int32_t sb, const LogSink& log) {
+// The levels of detail that the outputs choose, each once, in the order of
+// the outputs; three counts when none chooses.
+std::vector<LevelChoice> ChoicesOf(std::span<OutputSink* const> outputs) {
+  std::vector<LevelChoice> choices;
+  for (const OutputSink* output : outputs) {
+    const std::optional<LevelChoice> choice = output->Levels();
+    if (choice && std::find(choices.begin(), choices.end(), *choice) == choices.end()) {
+      choices.push_back(*choice);
+    }
+  }
+  if (choices.empty()) choices.push_back(LevelChoice::ThreeCounts);
+  return choices;
+}
+
+// Reads superblock sb and builds its results for `choices`; the log lines of
+// its building go to `log`.
+SuperblockResults ReadSuperblockResults(TrkReader& reader, const TrackContext& track,
+                                        std::span<const LevelChoice> choices,
+                                        SuperblockTables tables, int32_t sb, const LogSink& log) {
   SuperblockPart part;
-  std::optional<SuperblockResult> result;
+  std::optional<SuperblockResults> results;
   const auto verticesBefore = static_cast<int32_t>(tables.Vertices.size());
   ReadThenEnter([&] { reader.ReadSuperblock(sb, verticesBefore, part); },
                 [&](bool cutShort) {
                   if (cutShort) {
-                    EnterSuperblock(part, track, tables, log);
+                    TrackContext first = track;
+                    first.Levels = choices.front();
+                    EnterSuperblock(part, first, tables, log);
                   } else {
-                    result = BuildSuperblock(part, track, std::move(tables), log);
+                    results = BuildSuperblockChoices(part, track, choices, tables, log);
                   }
                 });
-  return std::move(*result);
+  return std::move(*results);
 }
 
 // The reading thread: every superblock in order into the queue, each with
 // the log lines its reading wrote. An error ends the reading; it travels
 // through the queue so that it arrives after the superblocks read before it.
 // Superblock 1 starts with what the .COL file leaves it.
-void ReadSuperblocks(TrkReader& reader, const TrackContext& track, const ColTrack& col,
+void ReadSuperblocks(TrkReader& reader, const TrackContext& track,
+                     std::span<const LevelChoice> choices, const ColTrack& col,
                      SuperblockQueue& queue) {
   for (int32_t sb = 1; sb <= track.Head.SuperblockCount; ++sb) {
     ReadSuperblock item;
     const LogSink log = [&item](const std::string& line) { item.Log.push_back(line); };
     try {
-      item.Result = ReadSuperblockResult(reader, track,
-                                         sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log);
+      item.Results = ReadSuperblockResults(
+          reader, track, choices, sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log);
     } catch (...) {
       item.Error = std::current_exception();
     }
@@ -85,8 +105,19 @@ constexpr std::size_t kReadAhead = 2;
 // can show each line as it comes.
 void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColTrack& col,
                         const LogSink& log, std::span<OutputSink* const> outputs) {
+  const std::vector<LevelChoice> choices = ChoicesOf(outputs);
+  // By output: its choice's place among `choices`; the first for an output
+  // that takes any.
+  std::vector<std::size_t> choiceOf;
+  for (const OutputSink* output : outputs) {
+    const std::optional<LevelChoice> choice = output->Levels();
+    choiceOf.push_back(
+        choice ? static_cast<std::size_t>(std::find(choices.begin(), choices.end(), *choice) -
+                                          choices.begin())
+               : 0);
+  }
   SuperblockQueue queue(kReadAhead);
-  std::jthread thread([&] { ReadSuperblocks(reader, track, col, queue); });
+  std::jthread thread([&] { ReadSuperblocks(reader, track, choices, col, queue); });
   // Destroyed before the thread is joined: an output's error stops the
   // reading instead of waiting for the whole track.
   const struct StopReading {
@@ -96,7 +127,10 @@ void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColT
   while (std::optional<ReadSuperblock> item = queue.Pop()) {
     for (const std::string& line : item->Log) log(line);
     if (item->Error) std::rethrow_exception(item->Error);
-    for (OutputSink* output : outputs) output->Superblock(*item->Result);
+    const SuperblockResults& results = *item->Results;
+    for (std::size_t o = 0; o < outputs.size(); ++o) {
+      outputs[o]->Superblock(results.Built[results.OfChoice[choiceOf[o]]]);
+    }
   }
 }
 
@@ -125,10 +159,9 @@ void ConvertTrkFile(ForwardReader& trk, const ColTrack& col, TrackInfo track, co
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs) {
   log(std::string(job.Game.DetectedLine()));
 
-  // An existing folder is reused; one that cannot be made shows when the
-  // first file is written into it.
-  std::error_code ignored;
-  std::filesystem::create_directories(job.Names.Folder, ignored);
+  // An existing folder is reused; the track's output folder is named by the
+  // converter, so a link at its name (shipped beside the track) is refused.
+  MakeFolder(job.Names.Folder, LinkedFolder::Refused);
 
   ForwardReader trk(job.TrkFile);
   ForwardReader col(job.ColFile);
@@ -136,6 +169,7 @@ void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink*
   track.ColFileName = job.ColFile;
   track.Game = job.Game;
   track.Names = job.Names;
+  track.InputFiles = job.InputFiles();
   ConvertInputs(col, trk, track, log, outputs);
   trk.Close();
   col.Close();
@@ -160,22 +194,13 @@ void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, cons
 
 namespace {
 
-// The track's pictures as PNG files for the glTF output to embed.
-ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
-  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
-    const RgbaImage* picture = pictures->Picture(textureNumber);
-    if (picture == nullptr) return std::nullopt;
-    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
-  };
-}
-
 // The .glb's file and the viewer page that embeds the same bytes.
 GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
     auto both = std::make_unique<TeeSink>();
     both->Add(GlbFile(track));
     both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
-                                               facts->Facts(), log));
+                                               facts->Facts(), log, track.InputFiles));
     return std::unique_ptr<ByteSink>(std::move(both));
   };
 }
@@ -198,30 +223,52 @@ class PictureErrorCheck final : public OutputSink {
 
 }  // namespace
 
-TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job) {
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures) {
+  return [pictures = std::move(pictures)](int32_t textureNumber) -> std::optional<EmbeddedImage> {
+    const RgbaImage* picture = pictures->Picture(textureNumber);
+    if (picture == nullptr) return std::nullopt;
+    return EmbeddedImage{*pictures->Png(textureNumber), picture->HasTransparentTexels()};
+  };
+}
+
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job,
+                         const NoticeSink& notices) {
   TrackOutputs made;
   if (options.Textures && job.Archive) {
     made.Pictures = std::make_shared<TrackPictures>(log, *job.Archive);
   }
-  if (options.Wants(OutputFormat::Lwo)) made.Sinks.push_back(std::make_unique<LwoOutput>(log));
+  // The .lwo files keep the three-count reading unless asked; what shows a
+  // track in a viewer takes every level.
+  const LevelChoice lwoLevels = options.Levels.value_or(LevelChoice::ThreeCounts);
+  const LevelChoice glbLevels = options.Levels.value_or(LevelChoice::All);
+  const bool lwo = options.Wants(OutputFormat::Lwo);
+  if (lwo) made.Sinks.push_back(std::make_unique<LwoOutput>(log, lwoLevels));
   // The viewer page shows the .glb, so it comes with one: the glTF output
   // hands it the .glb's bytes as it writes them.
   const bool page = options.Wants(OutputFormat::Html);
-  if (page) made.Facts = std::make_shared<TrackFactsCounter>();
-  if (options.Wants(OutputFormat::Glb) || page) {
-    GlbOptions glb;
-    glb.FrameSeconds = options.FrameSeconds;
-    glb.Look = options.Look;
-    glb.Filter = options.Filter;
-    if (made.Pictures) glb.Images = EmbeddedPictures(made.Pictures);
-    if (page) glb.Destination = GlbFileAndPage(made.Facts, log);
-    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glb));
+  const bool glb = options.Wants(OutputFormat::Glb) || page;
+  if (page) made.Facts = std::make_shared<TrackFactsCounter>(glbLevels);
+  if (glb) {
+    GlbOptions glbOptions;
+    glbOptions.FrameSeconds = options.FrameSeconds;
+    glbOptions.Look = options.Look;
+    glbOptions.Filter = options.Filter;
+    glbOptions.Levels = glbLevels;
+    if (made.Pictures) glbOptions.Images = EmbeddedPictures(made.Pictures);
+    if (page) glbOptions.Destination = GlbFileAndPage(made.Facts, log);
+    made.Sinks.push_back(std::make_unique<GlbOutput>(log, glbOptions));
   }
-  if (page) made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures));
+  if (page) made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures, glbLevels));
   if (made.Pictures) {
     // Its image files name the surfaces of the .lwo files.
-    made.Sinks.push_back(
-        std::make_unique<TextureOutput>(log, made.Pictures, options.Wants(OutputFormat::Lwo)));
+    made.Sinks.push_back(std::make_unique<TextureOutput>(log, made.Pictures, lwo, lwoLevels));
+  }
+  if (notices) {
+    std::vector<LevelChoice> choices;
+    if (lwo) choices.push_back(lwoLevels);
+    if (glb) choices.push_back(glbLevels);
+    made.Sinks.push_back(std::make_unique<LevelNotices>(
+        notices, choices, lwo ? std::optional(lwoLevels) : std::nullopt));
   }
   return made;
 }

@@ -34,6 +34,10 @@ struct ConvertOptions {
   // How the glTF output's materials look and its textures are sampled.
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
+  // The levels of detail that every output takes from the blocks that store
+  // them; by default the .lwo files (and their images) read every block by
+  // its three counts, and the .glb, its page and map take every level.
+  std::optional<LevelChoice> Levels = std::nullopt;
 
   bool Wants(OutputFormat format) const {
     return std::find(Formats.begin(), Formats.end(), format) != Formats.end();
@@ -50,18 +54,24 @@ struct TrackOutputs {
   std::shared_ptr<TrackFactsCounter> Facts;
 };
 
+// The track's pictures as PNG files, as the glTF output embeds them.
+ImageSource EmbeddedPictures(std::shared_ptr<TrackPictures> pictures);
+
 // The outputs that `options` asks for to convert the track of `job`, each
 // format once, logging to `log`, and the track's texture images when asked
-// for and the job found its archive. Front ends get their outputs here and
-// may add a watcher of their own (a progress display).
-TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job);
+// for and the job found its archive; the notices of its levels of detail
+// (LevelNotices) go to `notices`, when given. Front ends get their outputs
+// here and may add a watcher of their own (a progress display).
+TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, const TrackJob& job,
+                         const NoticeSink& notices = {});
 
 // Converts one track: reads the job's .TRK file and .COL file and hands the
 // results to `outputs`, writing into the job's output folder, which is made
-// (with the folders above it) if need be. Every log line goes to `log` as it
-// is written; the last is "Conversion complete, please exit.". A failure
-// throws one of the errors of model/Errors.h and leaves the files already
-// written in place.
+// (with the folders above it) if need be and refused when it is a link; no
+// output is written over one of the job's input files. Every log line goes
+// to `log` as it is written; the last is "Conversion complete, please
+// exit.". A failure throws one of the errors of model/Errors.h and leaves
+// the files already written in place.
 void ConvertTrack(const TrackJob& job, const LogSink& log, std::span<OutputSink* const> outputs);
 
 // The same with outputs that MakeOutputs made, and `watcher`, when given,

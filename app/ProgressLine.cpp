@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/Errors.h"
 #include "model/FileAccess.h"
 
 namespace morvane {
@@ -20,7 +21,7 @@ class ProgressOutput final : public OutputSink {
   explicit ProgressOutput(ProgressLine& line) : line_(line) {}
 
   void BeginTrack(const TrackInfo& track) override {
-    name_ = PathText(track.TrkFileName.filename());
+    name_ = UntrustedText(PathText(track.TrkFileName.filename()));
     superblocks_ = std::to_string(track.SuperblockCount);
   }
   void Superblock(const SuperblockResult& result) override {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/OutputSink.h"
+#include "trk/BuildSuperblock.h"
 
 namespace morvane {
 
@@ -18,7 +19,7 @@ namespace morvane {
 // the lines written before it.
 struct ReadSuperblock {
   std::vector<std::string> Log;
-  std::optional<SuperblockResult> Result;
+  std::optional<SuperblockResults> Results;
   std::exception_ptr Error;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/Errors.h"
 #include "model/FileAccess.h"
 
 namespace morvane {
@@ -55,7 +56,7 @@ AtlasCard CardOf(const TrackJob& job, const TrackOutcome& outcome,
   card.Glb = LinkFrom(atlasFolder, folder / job.Names.Glb);
   if (outcome.Failure) {
     const ErrorPlace* place = outcome.FailurePlace ? &*outcome.FailurePlace : nullptr;
-    card.Failure = FailureText(job, *outcome.Failure, place);
+    card.Failure = UntrustedText(FailureText(job, *outcome.Failure, place), kMostLineBytes);
   }
   return card;
 }

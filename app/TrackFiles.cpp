@@ -37,11 +37,32 @@ fs::path TextureArchiveName(const TrackPaths& paths) {
   return paths.ColFileName.parent_path() / name;
 }
 
-std::optional<fs::path> FindTextureArchive(const fs::path& trkFileName) {
-  const fs::path archive = LocateCompanion(trkFileName, TextureArchiveName);
+namespace {
+
+// The companion that `nameOf` names, when it is a regular file.
+std::optional<fs::path> FindCompanion(const fs::path& trkFileName,
+                                      const std::function<fs::path(const TrackPaths&)>& nameOf) {
+  const fs::path file = LocateCompanion(trkFileName, nameOf);
   std::error_code error;
-  if (!fs::is_regular_file(archive, error)) return std::nullopt;
-  return archive;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindTextureArchive(const fs::path& trkFileName) {
+  return FindCompanion(trkFileName, TextureArchiveName);
+}
+
+fs::path MirroredArchiveName(const TrackPaths& paths) {
+  fs::path name = paths.ColFileName.stem();
+  name += "0M.QFS";
+  return paths.ColFileName.parent_path() / name;
+}
+
+std::optional<fs::path> FindMirroredArchive(const fs::path& trkFileName) {
+  if (DeriveTrackPaths(trkFileName).IsNfs3) return std::nullopt;
+  return FindCompanion(trkFileName, MirroredArchiveName);
 }
 
 }  // namespace morvane

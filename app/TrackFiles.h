@@ -35,4 +35,12 @@ std::filesystem::path TextureArchiveName(const TrackPaths& paths);
 // when there is none.
 std::optional<std::filesystem::path> FindTextureArchive(const std::filesystem::path& trkFileName);
 
+// The mirrored set beside a Need for Speed II track's archive, which the
+// game loads with its mirror option on: "TR000M.QFS" beside "TR000.QFS".
+std::filesystem::path MirroredArchiveName(const TrackPaths& paths);
+
+// The track's mirrored set, found as LocateCompanion finds it; nothing when
+// there is none, and for a PlayStation track, whose game has no such file.
+std::optional<std::filesystem::path> FindMirroredArchive(const std::filesystem::path& trkFileName);
+
 }  // namespace morvane

@@ -88,6 +88,12 @@ TrackJob ResolveTrackJob(const fs::path& trkFile, const fs::path& outputRoot) {
   return job;
 }
 
+std::vector<fs::path> TrackJob::InputFiles() const {
+  std::vector<fs::path> files = {TrkFile, ColFile};
+  if (Archive) files.push_back(*Archive);
+  return files;
+}
+
 std::vector<TrackJob> ListJobs(std::span<const fs::path> arguments, const fs::path& outputRoot) {
   std::vector<TrackJob> jobs;
   for (const fs::path& argument : arguments) {

@@ -27,6 +27,10 @@ struct TrackJob {
   std::filesystem::path ArchiveName;
   morvane::Game Game;
   ProductNames Names;  // the output folder and what the outputs write into it
+
+  // The files the conversion reads: the .TRK and .COL files and the
+  // archive, when there is one.
+  std::vector<std::filesystem::path> InputFiles() const;
 };
 
 // The names of what a conversion of the track `trkFile` writes into

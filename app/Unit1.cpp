@@ -16,12 +16,14 @@
 #include <QUrl>
 
 #include <exception>
+#include <iostream>
 #include <string>
 #include <utility>
 
 #include "app/ConvertTrack.h"
 #include "app/TrackJob.h"
 #include "app/Version.h"
+#include "model/FileAccess.h"
 
 const QString TForm1::kBanner = QStringLiteral(
     "Morvane converter by the Morvane team, supports NFSII(SE) and NFS3 PSX files.");
@@ -148,7 +150,12 @@ void TForm1::Button1Click() {
     if (PageCheckBox->isChecked()) options.Formats.push_back(morvane::OutputFormat::Html);
     const morvane::TrackJob job =
         morvane::ResolveTrackJob(QFile::encodeName(*trkFileName).toStdString());
-    morvane::ConvertTrack(job, log, options);
+    // The log shows the conversion as it always has; notices go to the
+    // program's standard error, after the track's name.
+    const morvane::NoticeSink notices = [&job](const std::string& notice) {
+      std::cerr << "morvane: " << morvane::PathText(job.TrkFile) << ": " << notice << '\n';
+    };
+    morvane::ConvertTrack(job, log, morvane::MakeOutputs(options, log, job, notices), nullptr);
     if (PageCheckBox->isChecked()) {
       pageFile_ = QFile::decodeName((job.Names.Folder / job.Names.Page).string().c_str());
     }

@@ -1,7 +1,9 @@
 #include "atlas/AtlasPage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "model/Errors.h"
@@ -16,33 +18,125 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kCardsKey = "cards";
+constexpr const char* kBytesKey = "bytes";
+
+// A card's text as atlas.json keeps it: as it is when it is UTF-8, else (a
+// path in another encoding, which JSON cannot hold) as {"bytes": "..."}
+// with every byte but printable ASCII percent-encoded, so that the key and
+// the links keep the path's own bytes from run to run.
+json TextJson(const std::string& text) {
+  try {
+    json(text).dump();
+    return text;
+  } catch (const json::type_error&) {
+    std::string encoded;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte > 0x20 && byte < 0x7F && c != '%') {
+        encoded += c;
+      } else {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+        encoded += escaped;
+      }
+    }
+    return {{kBytesKey, encoded}};
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
 json CardJson(const AtlasCard& card) {
-  json value = {{"track", card.Track},   {"name", card.Name},     {"game", card.Game},
-                {"superblocks", card.Superblocks}, {"polygons", card.Polygons},
-                {"folder", card.Folder}, {"map", card.Map},       {"page", card.Page},
-                {"glb", card.Glb}};
+  json value = {{"track", TextJson(card.Track)},
+                {"name", TextJson(card.Name)},
+                {"game", card.Game},
+                {"superblocks", card.Superblocks},
+                {"polygons", card.Polygons},
+                {"folder", TextJson(card.Folder)},
+                {"map", TextJson(card.Map)},
+                {"page", TextJson(card.Page)},
+                {"glb", TextJson(card.Glb)}};
   if (card.Failure) value["failure"] = *card.Failure;
   return value;
 }
 
-AtlasCard CardFromJson(const json& value) {
-  AtlasCard card;
-  card.Track = value.at("track").get<std::string>();
-  card.Name = value.at("name").get<std::string>();
-  card.Game = value.at("game").get<std::string>();
-  card.Superblocks = value.at("superblocks").get<int32_t>();
-  card.Polygons = value.at("polygons").get<int64_t>();
-  card.Folder = value.at("folder").get<std::string>();
-  card.Map = value.at("map").get<std::string>();
-  card.Page = value.at("page").get<std::string>();
-  card.Glb = value.at("glb").get<std::string>();
-  if (value.contains("failure")) card.Failure = value.at("failure").get<std::string>();
-  return card;
-}
+// Reads card `number` (from 1) of the file `name`; a field that is not as
+// the atlas writes it is a CorruptFileError naming the file, the card and
+// the field. Missing fields and fields of another type are json errors,
+// which the caller names.
+class CardReader {
+ public:
+  CardReader(const std::string& name, std::size_t number, const json& card)
+      : name_(name), number_(number), card_(card) {}
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  OutputFile out(file);
+  AtlasCard Card() const {
+    AtlasCard card;
+    card.Track = Text("track");
+    card.Name = Text("name");
+    card.Game = card_.at("game").get<std::string>();
+    card.Superblocks =
+        static_cast<int32_t>(Count("superblocks", std::numeric_limits<int32_t>::max()));
+    card.Polygons = Count("polygons", std::numeric_limits<int64_t>::max());
+    card.Folder = Text("folder");
+    card.Map = Text("map");
+    card.Page = Text("page");
+    card.Glb = Text("glb");
+    if (card_.contains("failure")) card.Failure = card_.at("failure").get<std::string>();
+    return card;
+  }
+
+ private:
+  [[noreturn]] void Fail(const char* field, const std::string& expected) const {
+    throw CorruptFileError(
+        name_ + ": card " + std::to_string(number_) + ": \"" + field + "\": expected " + expected,
+        ErrorPlace(name_, {}, "the atlas's cards"));
+  }
+
+  // Only whole numbers in range: converting any other JSON number would be
+  // undefined (1e300) or wrong (-5).
+  int64_t Count(const char* field, int64_t most) const {
+    const json& value = card_.at(field);
+    const bool inRange =
+        (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(most)) ||
+        (value.is_number_integer() && value.get<int64_t>() >= 0 && value.get<int64_t>() <= most);
+    if (!inRange) {
+      Fail(field, "a whole number from 0 to " + std::to_string(most) + ", not " +
+                      UntrustedText(value.dump()));
+    }
+    return value.get<int64_t>();
+  }
+
+  std::string Text(const char* field) const {
+    const json& value = card_.at(field);
+    if (!value.is_object()) return value.get<std::string>();
+    const std::string encoded = value.at(kBytesKey).get<std::string>();
+    std::string bytes;
+    for (std::size_t k = 0; k < encoded.size(); ++k) {
+      if (encoded[k] != '%') {
+        bytes += encoded[k];
+        continue;
+      }
+      const int high = k + 2 < encoded.size() ? HexDigit(encoded[k + 1]) : -1;
+      const int low = high >= 0 ? HexDigit(encoded[k + 2]) : -1;
+      if (low < 0) Fail(field, "bytes percent-encoded as %XX");
+      bytes += static_cast<char>(high * 16 + low);
+      k += 2;
+    }
+    return bytes;
+  }
+
+  const std::string& name_;
+  std::size_t number_;
+  const json& card_;
+};
+
+void WriteText(const std::filesystem::path& file, const std::string& text,
+               std::span<const std::filesystem::path> inputs) {
+  OutputFile out(file, inputs);
   out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   out.Commit();
 }
@@ -133,8 +227,10 @@ std::vector<AtlasCard> MergeCards(std::vector<AtlasCard> kept, std::span<const A
 }
 
 std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
+  // The atlas's own file is never a link: one at its name (shipped in a
+  // track pack beside the tracks) is not read, and is replaced.
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {};
+  if (!std::filesystem::exists(file, error) || IsLink(file)) return {};
   ForwardReader reader(file);
   const std::span<const uint8_t> bytes = reader.ReadRest("the atlas's cards");
   const std::string name = PathText(file);
@@ -151,7 +247,9 @@ std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
   }
   std::vector<AtlasCard> cards;
   try {
-    for (const json& value : document.at(kCardsKey)) cards.push_back(CardFromJson(value));
+    for (const json& value : document.at(kCardsKey)) {
+      cards.push_back(CardReader(name, cards.size() + 1, value).Card());
+    }
   } catch (const json::exception& fieldError) {
     throw CorruptFileError(name + ": card " + std::to_string(cards.size() + 1) +
                                ": expected the atlas's cards (\"" + kCardsKey +
@@ -161,16 +259,18 @@ std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file) {
   return cards;
 }
 
-void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                     std::span<const std::filesystem::path> inputs) {
   json list = json::array();
   for (const AtlasCard& card : cards) list.push_back(CardJson(card));
   const json document = {{kCardsKey, list}};
-  // Names that are not valid UTF-8 get replacement characters rather than
-  // failing the atlas.
-  WriteText(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  // Failure lines are UTF-8 (UntrustedText); anything else that is not
+  // gets replacement characters rather than failing the atlas.
+  WriteText(file, document.dump(2, ' ', false, json::error_handler_t::replace) + "\n", inputs);
 }
 
-void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards) {
+void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                    std::span<const std::filesystem::path> inputs) {
   const auto failed = std::count_if(cards.begin(), cards.end(),
                                     [](const AtlasCard& card) { return card.Failure.has_value(); });
   std::string html = kPageHead;
@@ -180,14 +280,15 @@ void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard
   html += ". Each map is the track's road seen from above, north up.</p>\n<main class=\"cards\">\n";
   for (const AtlasCard& card : cards) html += CardHtml(card);
   html += "</main>\n</body>\n</html>\n";
-  WriteText(file, html);
+  WriteText(file, html, inputs);
 }
 
-void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted) {
+void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted,
+                 std::span<const std::filesystem::path> inputs) {
   const std::vector<AtlasCard> cards =
       MergeCards(ReadAtlasCards(folder / kAtlasCardsName), converted);
-  WriteAtlasCards(folder / kAtlasCardsName, cards);
-  WriteAtlasPage(folder / kAtlasPageName, cards);
+  WriteAtlasCards(folder / kAtlasCardsName, cards, inputs);
+  WriteAtlasPage(folder / kAtlasPageName, cards, inputs);
 }
 
 }  // namespace morvane

@@ -36,21 +36,27 @@ struct AtlasCard {
 // other tracks stay. Sorted by track.
 std::vector<AtlasCard> MergeCards(std::vector<AtlasCard> kept, std::span<const AtlasCard> converted);
 
-// The cards of an atlas.json file; none when there is no such file. A file
-// that is not the atlas's JSON is a CorruptFileError naming it and, for
-// text that is no JSON, the byte offset.
+// The cards of an atlas.json file; none when there is no such file or a
+// link is at its name. A file that is not the atlas's JSON is a
+// CorruptFileError naming it and, for text that is no JSON, the byte
+// offset, for a field that is not as written, the card and the field.
 std::vector<AtlasCard> ReadAtlasCards(const std::filesystem::path& file);
 
-// Writes the cards as atlas.json (nlohmann-json) through OutputFile.
-void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards);
+// Writes the cards as atlas.json (nlohmann-json) through OutputFile, which
+// refuses to write over one of `inputs`.
+void WriteAtlasCards(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                     std::span<const std::filesystem::path> inputs = {});
 
 // Writes the atlas page through OutputFile: one card per track with its map
 // and its links, a failed track's card with its error line. All text is
 // escaped for HTML, links are percent-encoded.
-void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards);
+void WriteAtlasPage(const std::filesystem::path& file, std::span<const AtlasCard> cards,
+                    std::span<const std::filesystem::path> inputs = {});
 
 // Merges `converted` into the cards of `folder`'s atlas.json, then writes
-// atlas.json and the page anew from them.
-void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted);
+// atlas.json and the page anew from them, over none of `inputs` (the
+// converted tracks' files).
+void UpdateAtlas(const std::filesystem::path& folder, std::span<const AtlasCard> converted,
+                 std::span<const std::filesystem::path> inputs = {});
 
 }  // namespace morvane

@@ -110,8 +110,8 @@ void TopDownMap::AddSuperblock(const SuperblockResult& result) {
     std::fill(first, first + extent.PolygonCount, true);
   }
   for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
-    if (placed[q]) continue;
     const MeshPolygon& source = mesh.Polygons[q];
+    if (placed[q] || source.Layer != MeshLayer::Ground) continue;
     const MeshSurface& surface = mesh.Surfaces.at(static_cast<std::size_t>(source.Surface));
     const auto [paint, isNew] =
         paintOf_.try_emplace(surface.TextureNumber, static_cast<int32_t>(paints_.size()));
@@ -171,11 +171,12 @@ std::optional<Colour> AverageColour(const RgbaImage& image) {
   return Colour{mean(0), mean(1), mean(2)};
 }
 
-TopDownMapOutput::TopDownMapOutput(std::shared_ptr<TrackPictures> pictures)
-    : pictures_(std::move(pictures)) {}
+TopDownMapOutput::TopDownMapOutput(std::shared_ptr<TrackPictures> pictures, LevelChoice levels)
+    : pictures_(std::move(pictures)), levels_(levels) {}
 
 void TopDownMapOutput::BeginTrack(const TrackInfo& track) {
   path_ = track.Names.Folder / track.Names.Map;
+  inputs_ = track.InputFiles;
   map_ = {};
 }
 
@@ -186,7 +187,7 @@ void TopDownMapOutput::EndTrack() {
     const RgbaImage* picture = pictures_ ? pictures_->Picture(textureNumber) : nullptr;
     return picture ? AverageColour(*picture).value_or(recordColour) : recordColour;
   });
-  OutputFile file(path_);
+  OutputFile file(path_, inputs_);
   file.Write(EncodePng(image));
   file.Commit();
 }

@@ -29,8 +29,9 @@ std::filesystem::path MapFileName(const std::filesystem::path& trkFileName);
 // colour of its texture record.
 using MapColours = std::function<Colour(int32_t textureNumber, const Colour& recordColour)>;
 
-// A track seen from above: the polygons of its track geometry (not those of
-// the shapes that objects placed), in the track model's X and Z. North, the
+// A track seen from above: the road and ground of its track geometry (not
+// the upright things, the lower levels of detail or the shapes that objects
+// placed), in the track model's X and Z. North, the
 // map's top, is the track's +Z, which is glTF's -Z; east, its right, is +X.
 // The track's X and Z extent fills kMapLongestSide less the margins on the
 // longer side, at the same scale on the other.
@@ -73,15 +74,20 @@ std::optional<Colour> AverageColour(const RgbaImage& image);
 // or decoded no picture.
 class TopDownMapOutput final : public OutputSink {
  public:
-  explicit TopDownMapOutput(std::shared_ptr<TrackPictures> pictures);
+  // `levels`: those of the .glb that the map goes with.
+  explicit TopDownMapOutput(std::shared_ptr<TrackPictures> pictures,
+                            LevelChoice levels = LevelChoice::All);
 
   void BeginTrack(const TrackInfo& track) override;
   void Superblock(const SuperblockResult& result) override;
   void EndTrack() override;
+  std::optional<LevelChoice> Levels() const override { return levels_; }
 
  private:
   std::shared_ptr<TrackPictures> pictures_;
+  LevelChoice levels_;
   std::filesystem::path path_;
+  std::vector<std::filesystem::path> inputs_;
   TopDownMap map_;
 };
 

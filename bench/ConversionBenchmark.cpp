@@ -17,12 +17,13 @@
 //   morvane-bench --convert FORMAT TRACK  converts one track, FORMAT lwo,
 //                                         lwo,glb or glb, for the same
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -32,11 +33,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/ConvertBatch.h"
-#include "bench/BenchTracks.h"
 #include "app/ConvertTrack.h"
+#include "bench/BenchTracks.h"
 #include "composer/TrackComposer.h"
 #include "model/FileAccess.h"
 

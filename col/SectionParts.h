@@ -25,9 +25,15 @@ inline constexpr int32_t kType11RecordSize = 20;
 // Section types.
 inline constexpr int32_t kTextureTableSection = 2;
 inline constexpr int32_t kNeighbourSection = 4;  // u16 records: the blocks seen from this one
+// 2-byte records, one per polygon of the block's high level's first group:
+// a record of the block's type-13 section, then a byte for the cars.
+inline constexpr int32_t kPolygonBehaviourSection = 5;
 inline constexpr int32_t kObjectSection = 7;     // placed and animated objects
 inline constexpr int32_t kShapeSection = 8;
 inline constexpr int32_t kType11Section = 11;
+// 12-byte records: a polygon's normal, then its forward direction, each
+// three s16 of length 32767.
+inline constexpr int32_t kPolygonVectorSection = 13;
 // Object sections: types 7 and 18 in both files, 19 and 20 in .TRK blocks.
 inline constexpr std::array<int32_t, 2> kColObjectSections = {kObjectSection, 18};
 inline constexpr std::array<int32_t, 4> kTrkObjectSections = {kObjectSection, 18, 19, 20};

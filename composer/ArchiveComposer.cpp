@@ -171,7 +171,8 @@ void PutTag(Bytes& out, const std::string& tag) {
 class BytePairEncoder {
  public:
   explicit BytePairEncoder(std::span<const uint8_t> data) : tokens_(data.begin(), data.end()) {
-    if (data.size() > kMaxRefPackInput) throw std::length_error("composer: byte-pair input too large");
+    if (data.size() > kMaxRefPackInput)
+      throw std::length_error("composer: byte-pair input too large");
     std::array<std::size_t, 256> counts{};
     for (uint8_t byte : data) ++counts[byte];
     escape_ = static_cast<uint8_t>(std::min_element(counts.begin() + 1, counts.end()) - counts.begin());

@@ -1,8 +1,8 @@
 // The demo circuit's pictures, drawn texel by texel: asphalt, kerb stripes,
 // grass, a chevron sign with transparent corners, plain grey, a chequered
-// banner and a striped balloon. Need for Speed II keeps them as 32-bit
-// pictures with alpha, the PlayStation as 15-bit pictures whose word 0 is
-// the transparent texel.
+// banner, a striped balloon and a fence with transparent gaps. Need for
+// Speed II keeps them as 32-bit pictures with alpha, the PlayStation as
+// 15-bit pictures whose word 0 is the transparent texel.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +86,18 @@ Colour BalloonStripes(int x, int) {
   return (x / 8) % 2 == 0 ? Colour{220, 60, 40} : Colour{250, 210, 60};
 }
 
+// A wooden fence: a post at each side, two rails and a diagonal brace, the
+// gaps between them transparent, so that what stands behind shows.
+Colour Fence(int x, int y) {
+  constexpr int kSize = 64;
+  const bool post = x < 5 || x >= kSize - 5;
+  const bool rail = (y >= 10 && y < 16) || (y >= 40 && y < 46);
+  const bool brace = std::abs(x - y) < 3 && y >= 16 && y < 40;
+  if (!post && !rail && !brace) return kClear;
+  const uint8_t wood = Shade(120, Noise(x, y, 4), 30);
+  return {wood, static_cast<uint8_t>(wood * 3 / 4), static_cast<uint8_t>(wood / 2)};
+}
+
 // Picture numbers as the .COL texture table names them.
 Drawing DrawingOf(int number) {
   switch (number) {
@@ -95,10 +107,11 @@ Drawing DrawingOf(int number) {
     case 3: return {64, Chevron};
     case 4: return {32, Grey};
     case 5: return {64, Chequer};
-    default: return {32, BalloonStripes};
+    case 6: return {32, BalloonStripes};
+    default: return {64, Fence};
   }
 }
-constexpr int kPictures = 7;
+constexpr int kPictures = 8;
 
 uint32_t Bgra8888(Colour c) {
   if (!c.Opaque) return 0;
@@ -141,8 +154,8 @@ Colour Varied(const Drawing& drawing, int number, int x, int y) {
 
 uint32_t Rgb565(Colour c) {
   if (!c.Opaque) return 0x07C0;
-  const uint32_t word = static_cast<uint32_t>(c.R >> 3) << 11 | static_cast<uint32_t>(c.G >> 2) << 5 |
-                        static_cast<uint32_t>(c.B >> 3);
+  const uint32_t word = static_cast<uint32_t>(c.R >> 3) << 11 |
+                        static_cast<uint32_t>(c.G >> 2) << 5 | static_cast<uint32_t>(c.B >> 3);
   return word == 0x07C0 ? 0x07E0 : word;
 }
 
@@ -156,7 +169,8 @@ uint32_t CubeIndex(Colour c) {
 ArchivePalette CubePalette() {
   ArchivePalette palette{kPaletteRgb888, {}};
   for (uint32_t k = 0; k < 256; ++k) {
-    palette.Colours.push_back(k >= 216 ? 0u : (k / 36 * 51) << 16 | (k / 6 % 6 * 51) << 8 | (k % 6 * 51));
+    palette.Colours.push_back(
+        k >= 216 ? 0u : (k / 36 * 51) << 16 | (k / 6 % 6 * 51) << 8 | (k % 6 * 51));
   }
   return palette;
 }
@@ -170,7 +184,7 @@ Archive GeneratedArchive(GeneratedSet set) {
   constexpr uint16_t kPictureSize = 64;
   Archive archive;
   archive.IsPlayStation = set == GeneratedSet::kPlayStation15Bit;
-  const uint8_t type = set == GeneratedSet::kNfs2EightBit ? kIndexed8
+  const uint8_t type = set == GeneratedSet::kNfs2EightBit     ? kIndexed8
                        : set == GeneratedSet::kNfs2SixteenBit ? kRgb565
                                                               : kPsDirect16;
   for (int number = 0; number < kHorizonSlices + kTrackPictures; ++number) {
@@ -189,7 +203,8 @@ Archive GeneratedArchive(GeneratedSet set) {
     std::snprintf(name, sizeof name, "%04d", number);
     archive.Entries.push_back(ArchiveEntry{name, std::move(picture), {}, 0, 0});
   }
-  if (type == kIndexed8) archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {CubePalette()}, 0, 0});
+  if (type == kIndexed8)
+    archive.Entries.push_back(ArchiveEntry{"!pal", std::nullopt, {CubePalette()}, 0, 0});
   if (archive.IsPlayStation) archive.Footer = CrcfFooter();
   return archive;
 }

@@ -11,16 +11,59 @@ namespace morvane::composer {
 namespace {
 
 // Texture records of the .COL table; each names the picture of its own
-// number, except the last, the chevron mirrored left to right (flags 16).
-enum DemoTexture : uint16_t { kAsphalt, kKerb, kGrass, kChevron, kGrey, kChequer, kBalloon, kChevronLeft };
+// number, except the chevron mirrored left to right (flags 16) and the
+// fence, which names the picture after the balloon's.
+enum DemoTexture : uint16_t {
+  kAsphalt,
+  kKerb,
+  kGrass,
+  kChevron,
+  kGrey,
+  kChequer,
+  kBalloon,
+  kChevronLeft,
+  kFence
+};
+constexpr uint16_t kFencePicture = kBalloon + 1;
 
 constexpr double kFixed = 65536.0;  // 16.16 positions
 constexpr double kOffset = 256.0;   // vertex offsets in 1/256 unit
 
-// Lateral stations of a cross-section row, in units from the centre line.
-constexpr std::array<double, kDemoRowVertices> kStations = {-16.0, -7.0, -6.0, 6.0, 7.0, 16.0};
-// The strips between the stations and their pictures.
-constexpr std::array<uint16_t, kDemoRowVertices - 1> kStrips = {kGrass, kKerb, kAsphalt, kKerb, kGrass};
+// A cross-section row's vertices in the order of the block's own vertices,
+// which is that of the levels of detail: the low level uses the verges, the
+// medium level the road's edges and the fence tops too, the high level
+// also the kerbs. Each has its place across the road (units from the
+// centre line) and its height above the ground there.
+enum RowVertex : uint8_t {
+  kVergeLeft,
+  kVergeRight,
+  kEdgeLeft,
+  kEdgeRight,
+  kFenceLeft,
+  kFenceRight,
+  kKerbLeft,
+  kKerbRight
+};
+struct Station {
+  double Across = 0;
+  double Height = 0;
+};
+constexpr std::array<Station, kDemoRowVertices> kStations = {
+    {{-16.0, 0}, {16.0, 0}, {-6.0, 0}, {6.0, 0}, {-16.0, 1.2}, {16.0, 1.2}, {-7.0, 0}, {7.0, 0}}};
+constexpr uint16_t kLowVertices = 2;
+constexpr uint16_t kMediumVertices = 6;
+
+// A level's strips across the road, left to right: the row vertices between
+// them and their pictures.
+struct Strips {
+  std::vector<uint8_t> Edges;
+  std::vector<uint16_t> Pictures;
+};
+const Strips kHighStrips = {{kVergeLeft, kKerbLeft, kEdgeLeft, kEdgeRight, kKerbRight, kVergeRight},
+                            {kGrass, kKerb, kAsphalt, kKerb, kGrass}};
+const Strips kMediumStrips = {{kVergeLeft, kEdgeLeft, kEdgeRight, kVergeRight},
+                              {kGrass, kAsphalt, kGrass}};
+const Strips kLowStrips = {{kVergeLeft, kVergeRight}, {kAsphalt}};
 
 struct Vec {
   double X = 0, Y = 0, Z = 0;
@@ -84,8 +127,10 @@ std::vector<VertexRecord> Row(int k) {
   const Vec centre = CentreLine(k);
   const Vec reference = Unfixed(Fixed(centre));
   std::vector<VertexRecord> row;
-  for (const double s : kStations) {
-    const Vec at = centre + (s * std::cos(frame.Bank)) * frame.Right + Vec{0, s * std::sin(frame.Bank), 0};
+  for (const Station& station : kStations) {
+    const double s = station.Across;
+    const Vec at = centre + (s * std::cos(frame.Bank)) * frame.Right +
+                   Vec{0, s * std::sin(frame.Bank) + station.Height, 0};
     row.push_back(OffsetRecord(at - reference));
   }
   return row;
@@ -99,16 +144,37 @@ PolygonRecord Quad(uint16_t texture, uint8_t topRight, uint8_t topLeft, uint8_t 
   return {texture, {topRight, topLeft, bottomLeft, bottomRight}};
 }
 
-// The block's road, kerbs and verges: the far row (group 1, the next
-// block's row) is the picture's top, seen from above driving ahead.
-std::vector<PolygonRecord> Strips() {
-  std::vector<PolygonRecord> strips;
-  constexpr auto n = static_cast<uint8_t>(kDemoRowVertices);
-  for (uint8_t i = 0; i + 1 < n; ++i) {
-    strips.push_back(Quad(kStrips[i], static_cast<uint8_t>(i + 1), i, static_cast<uint8_t>(n + i),
-                          static_cast<uint8_t>(n + i + 1)));
+// Row vertex v of the far row (the next block's, the block's stick-to-next
+// vertices) and of the near row (the block's own).
+uint8_t Far(uint8_t v) { return v; }
+uint8_t Near(uint8_t v) { return static_cast<uint8_t>(kDemoRowVertices + v); }
+
+// A level's road, kerbs and verges: the far row is the picture's top, seen
+// from above driving ahead.
+std::vector<PolygonRecord> Ground(const Strips& strips) {
+  std::vector<PolygonRecord> quads;
+  for (std::size_t i = 0; i + 1 < strips.Edges.size(); ++i) {
+    const uint8_t left = strips.Edges[i];
+    const uint8_t right = strips.Edges[i + 1];
+    quads.push_back(Quad(strips.Pictures[i], Far(right), Far(left), Near(left), Near(right)));
   }
-  return strips;
+  return quads;
+}
+
+// The fences along both verges, seen from the road, and from outside when
+// `bothSides`. Facing the left fence from the road, the far row is on the
+// right; facing the right one, the near row.
+std::vector<PolygonRecord> Fences(bool bothSides) {
+  std::vector<PolygonRecord> fences = {
+      Quad(kFence, Far(kFenceLeft), Near(kFenceLeft), Near(kVergeLeft), Far(kVergeLeft)),
+      Quad(kFence, Near(kFenceRight), Far(kFenceRight), Far(kVergeRight), Near(kVergeRight))};
+  if (bothSides) {
+    fences.push_back(
+        Quad(kFence, Near(kFenceLeft), Far(kFenceLeft), Far(kVergeLeft), Near(kVergeLeft)));
+    fences.push_back(
+        Quad(kFence, Far(kFenceRight), Near(kFenceRight), Near(kVergeRight), Far(kVergeRight)));
+  }
+  return fences;
 }
 
 // A board on posts, its front facing the viewer whose right hand is
@@ -146,14 +212,27 @@ std::vector<Section> SignSections(int k, bool isNfs3) {
   return {ShapeSection({board}, isNfs3), ObjectSection({ObjectRecord{1, 0, Fixed(at), {}, {}, {}}})};
 }
 
+// The block's levels of detail as the games store them: the high level with
+// the kerbs and the fences seen from both sides, the medium level without
+// kerbs and with the fences' inner sides, the low level one strip of road.
 Block DemoBlock(int k, bool isNfs3) {
   Block block;
   block.Serial = static_cast<uint32_t>(k);
   block.NextRefVertices = Row((k + 1) % kDemoBlocks);
   block.OwnRefVertices = Row(k);
-  block.PolyGroup3 = Strips();
+  block.LowVertexCount = kLowVertices;
+  block.MediumVertexCount = kMediumVertices;
+  block.PolyGroup1 = Ground(kLowStrips);
+  block.PolyGroup2 = Ground(kMediumStrips);
+  block.PolyGroup2Second = Fences(false);
+  block.PolyGroup3 = Ground(kHighStrips);
+  block.PolyGroup3Second = Fences(true);
+  const std::size_t records = block.PolyGroup1.size() + block.PolyGroup2.size() +
+                              block.PolyGroup2Second.size() + block.PolyGroup3.size() +
+                              block.PolyGroup3Second.size();
   const std::size_t recordSize = isNfs3 ? 6 : 8;
-  block.PolygonAreaPadding = static_cast<uint32_t>((4 - block.PolyGroup3.size() * recordSize % 4) % 4);
+  block.PolygonAreaPadding = static_cast<uint32_t>((4 - records * recordSize % 4) % 4);
+  block.HighLevelSections = true;
   block.ExtraSections = SignSections(k, isNfs3);
   return block;
 }
@@ -193,10 +272,10 @@ Track DemoTrack(bool isNfs3) {
 }
 
 ColFile DemoCol(bool isNfs3) {
-  std::vector<TextureRecord> textures = {{kAsphalt, 0, 90, 90, 95},   {kKerb, 0, 220, 120, 120},
-                                         {kGrass, 0, 60, 130, 50},    {kChevron, 0, 220, 200, 60},
-                                         {kGrey, 0, 150, 150, 150},   {kChequer, 0, 128, 128, 128},
-                                         {kBalloon, 0, 200, 80, 60},  {kChevron, 16, 220, 200, 60}};
+  std::vector<TextureRecord> textures = {
+      {kAsphalt, 0, 90, 90, 95},   {kKerb, 0, 220, 120, 120},    {kGrass, 0, 60, 130, 50},
+      {kChevron, 0, 220, 200, 60}, {kGrey, 0, 150, 150, 150},    {kChequer, 0, 128, 128, 128},
+      {kBalloon, 0, 200, 80, 60},  {kChevron, 16, 220, 200, 60}, {kFencePicture, 0, 120, 120, 120}};
   // The start gantry: a chequered banner across the road at block 0.
   const Frame start = FrameAt(0);
   const ShapeRecord gantry = Board(start.Right, 20.0, 5.0, 7.0, kChequer, {-9.5, 9.5});
@@ -210,7 +289,7 @@ ColFile DemoCol(bool isNfs3) {
   }
   const ObjectRecord balloon{3, 1, {}, flight, {}, {}};
   return ColFile{{TextureSection(textures), ShapeSection({gantry, Balloon(3.0)}, isNfs3),
-                  ObjectSection({gantryAt, balloon}, 18), OtherSection(5, 0, Bytes(16, 0))}};
+                  ObjectSection({gantryAt, balloon}), OtherSection(5, 0, Bytes(16, 0))}};
 }
 
 DemoFileNames DemoFiles(bool isNfs3) {

@@ -15,6 +15,41 @@ ShapeRecord Crate() {
   return shape;
 }
 
+// `count` polygons on the block's first `vertices` vertices, numbered from
+// `first` for distinct textures.
+std::vector<PolygonRecord> RandomPolygons(int count, int vertices, int first, const TrackSize& size,
+                                          std::mt19937& random) {
+  std::uniform_int_distribution<int> corner(0, std::min(vertices, 256) - 1);
+  std::uniform_int_distribution<int> texture(0, 63);
+  std::vector<PolygonRecord> polygons;
+  for (int p = 0; p < count; ++p) {
+    PolygonRecord polygon;
+    polygon.Texture =
+        static_cast<uint16_t>(size.DistinctTextures ? (first + p) % 65536 : texture(random));
+    for (uint8_t& c : polygon.Corners) c = static_cast<uint8_t>(corner(random));
+    if (p % 5 == 0) polygon.Corners[3] = polygon.Corners[2];  // some triangles
+    polygons.push_back(polygon);
+  }
+  return polygons;
+}
+
+// The levels of detail as the games store them: the high level on every
+// vertex, its second group an eighth of its size; the medium level half
+// the polygons on half the own vertices, the low level a quarter on a
+// quarter.
+void StoreLevels(Block& block, int first, const TrackSize& size, std::mt19937& random) {
+  const auto next = static_cast<int>(block.NextRefVertices.size());
+  const auto own = static_cast<int>(block.OwnRefVertices.size());
+  block.LowVertexCount = static_cast<uint16_t>(own / 4);
+  block.MediumVertexCount = static_cast<uint16_t>(own / 2);
+  const int polygons = size.PolygonsPerBlock;
+  block.PolyGroup1 = RandomPolygons(polygons / 4, next + own / 4, first, size, random);
+  block.PolyGroup2 = RandomPolygons(polygons / 2, next + own / 2, first, size, random);
+  block.PolyGroup2Second = RandomPolygons(polygons / 16, next + own / 2, first, size, random);
+  block.PolyGroup3Second = RandomPolygons(polygons / 8, next + own, first, size, random);
+  block.HighLevelSections = true;
+}
+
 Block GeneratedBlock(uint32_t serial, int superblock, bool isNfs3, const TrackSize& size,
                      std::mt19937& random) {
   Block block;
@@ -25,22 +60,25 @@ Block GeneratedBlock(uint32_t serial, int superblock, bool isNfs3, const TrackSi
                               static_cast<int16_t>(offset(random))};
     (v < size.VerticesPerBlock / 4 ? block.NextRefVertices : block.OwnRefVertices).push_back(vertex);
   }
-  const int cornerLimit = std::min(size.VerticesPerBlock, 256);
-  std::uniform_int_distribution<int> corner(0, cornerLimit - 1);
-  std::uniform_int_distribution<int> texture(0, 63);
   const int first = superblock * size.BlocksPerSuperblock * size.PolygonsPerBlock +
                     static_cast<int>(serial % size.BlocksPerSuperblock) * size.PolygonsPerBlock;
-  for (int p = 0; p < size.PolygonsPerBlock; ++p) {
-    PolygonRecord polygon;
-    polygon.Texture = static_cast<uint16_t>(size.DistinctTextures ? (first + p) % 65536 : texture(random));
-    for (uint8_t& c : polygon.Corners) c = static_cast<uint8_t>(corner(random));
-    if (p % 5 == 0) polygon.Corners[3] = polygon.Corners[2];  // some triangles
-    block.PolyGroup3.push_back(polygon);
-  }
-  if (!size.DistinctTextures) {
+  block.PolyGroup3 =
+      RandomPolygons(size.PolygonsPerBlock, size.VerticesPerBlock, first, size, random);
+  if (size.StoredLevels) {
+    StoreLevels(block, first, size, random);
+  } else if (!size.DistinctTextures) {
     // Lower-detail copies that the reader skips.
     block.PolyGroup1.assign(block.PolyGroup3.begin(), block.PolyGroup3.begin() + size.PolygonsPerBlock / 4);
     block.PolyGroup2 = block.PolyGroup1;
+  }
+  if (size.StoredLevels) {
+    // The section table on a multiple of 4, as in the games' files.
+    const std::size_t records = block.PolyGroup1.size() + block.PolyGroup2.size() +
+                                block.PolyGroup2Second.size() + block.PolyGroup3.size() +
+                                block.PolyGroup3Second.size();
+    const std::size_t area = static_cast<std::size_t>(size.VerticesPerBlock) * (isNfs3 ? 8 : 6) +
+                             records * (isNfs3 ? 6 : 8);
+    block.PolygonAreaPadding = static_cast<uint32_t>((4 - area % 4) % 4);
   }
   if (size.ShapesAndObjects) {
     ObjectRecord placed{1, 0, {kFixedPointOne * 4, 0, kFixedPointOne * 2}, {}, {}, {}};

@@ -4,7 +4,9 @@
 // it: TR02.TRK/TR02.COL/TR020.QFS and ZZZTR02.TRK/ZTR02.COL/ZTR020.PSH, all
 // composed by the project's own code.
 // With --generated, also larger generated tracks of both games without a
-// texture archive: TR01.TRK/TR01.COL and ZZZTR01.TRK/ZTR01.COL.
+// texture archive: TR01.TRK/TR01.COL and ZZZTR01.TRK/ZTR01.COL, and the same
+// with the levels of detail stored as the games store them:
+// TR03.TRK/TR03.COL and ZZZTR03.TRK/ZTR03.COL.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -26,11 +28,17 @@ constexpr composer::TrackSize kGeneratedSize{.Superblocks = 3,
                                              .ShapesAndObjects = true};
 
 void WriteGeneratedTracks(const std::filesystem::path& folder) {
+  composer::TrackSize storedLevels = kGeneratedSize;
+  storedLevels.StoredLevels = true;
   for (const bool isNfs3 : {false, true}) {
-    composer::WriteFile(folder / (isNfs3 ? "ZZZTR01.TRK" : "TR01.TRK"),
-                        composer::ComposeTrk(composer::GeneratedTrack(isNfs3, kGeneratedSize)));
-    composer::WriteFile(folder / (isNfs3 ? "ZTR01.COL" : "TR01.COL"),
-                        composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+    const auto write = [&](const std::string& number, const composer::TrackSize& size) {
+      composer::WriteFile(folder / ((isNfs3 ? "ZZZTR" : "TR") + number + ".TRK"),
+                          composer::ComposeTrk(composer::GeneratedTrack(isNfs3, size)));
+      composer::WriteFile(folder / ((isNfs3 ? "ZTR" : "TR") + number + ".COL"),
+                          composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+    };
+    write("01", kGeneratedSize);
+    write("03", storedLevels);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "composer/TrackComposer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -165,45 +166,116 @@ void PutClippingRectangle(Bytes& out, const Rectangle& rectangle) {
   for (const auto& [x, y] : corners) PutPosition(out, {fit(x), fit(rectangle.Height), fit(y)});
 }
 
+struct Vector {
+  double X = 0, Y = 0, Z = 0;
+};
+Vector operator-(Vector a, Vector b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+Vector operator+(Vector a, Vector b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
+Vector operator*(double s, Vector a) { return {s * a.X, s * a.Y, s * a.Z}; }
+double Dot(Vector a, Vector b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+Vector Cross(Vector a, Vector b) {
+  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
+}
+
+// The block's vertex `corner` (stick-to-next first) in 16.16 units.
+Vector CornerPoint(const Block& block, const Track& track, uint8_t corner) {
+  const std::size_t blocks = track.RefPoints.size();
+  const bool next = corner < block.NextRefVertices.size();
+  const VertexRecord& vertex = next
+                                   ? block.NextRefVertices.at(corner)
+                                   : block.OwnRefVertices.at(corner - block.NextRefVertices.size());
+  const Position from =
+      next ? RefPoint(track, blocks == 0 ? 0 : (std::size_t{block.Serial} + 1) % blocks)
+           : RefPoint(track, block.Serial);
+  const auto place = [](int16_t offset, int32_t reference) {
+    return static_cast<double>(offset) * kVertexOffsetStep + reference;
+  };
+  return {place(vertex.X, from.X), place(vertex.Y, from.Y), place(vertex.Z, from.Z)};
+}
+
+// `v` at the length of the section's vectors, or `otherwise` for a zero `v`.
+void PutVectorOf(Bytes& out, Vector v, Vector otherwise) {
+  constexpr double kVectorLength = 32767;
+  const double length = std::sqrt(Dot(v, v));
+  if (length < 1e-9) v = otherwise;
+  const double scale = kVectorLength / std::sqrt(Dot(v, v));
+  for (const double value : {v.X, v.Y, v.Z})
+    AppendU16(out, static_cast<uint16_t>(static_cast<int16_t>(value * scale)));
+}
+
+// Sections 5 and 13 of the high level's first group (see Block).
+std::vector<Section> HighLevelSections(const Block& block, const Track& track) {
+  constexpr std::size_t kMostVectorRecords = 256;  // section 5 names them in one byte
+  if (block.PolyGroup3.size() > kMostVectorRecords) {
+    throw std::length_error("composer: more than 256 polygons in a block's high level");
+  }
+  Section behaviour{kPolygonBehaviourSection, Count(block.PolyGroup3.size()), {}, {}};
+  Section vectors{kPolygonVectorSection, Count(block.PolyGroup3.size()), {}, {}};
+  for (std::size_t q = 0; q < block.PolyGroup3.size(); ++q) {
+    std::array<Vector, 4> p;
+    for (std::size_t k = 0; k < 4; ++k)
+      p[k] = CornerPoint(block, track, block.PolyGroup3[q].Corners[k]);
+    Vector normal = Cross(p[2] - p[0], p[1] - p[3]);
+    if (normal.Y < 0) normal = -1.0 * normal;
+    const double length = std::sqrt(Dot(normal, normal));
+    const Vector up = length < 1e-9 ? Vector{0, 1, 0} : (1.0 / length) * normal;
+    const Vector ahead = 0.5 * (p[0] + p[1]) - 0.5 * (p[2] + p[3]);
+    PutVectorOf(vectors.Body, up, {0, 1, 0});
+    PutVectorOf(vectors.Body, ahead - Dot(ahead, up) * up, Cross({0, 0, 1}, up));
+    behaviour.Body.push_back(static_cast<uint8_t>(q));
+    behaviour.Body.push_back(0);
+  }
+  PutZeros(behaviour.Body, behaviour.Body.size() % 4);
+  return {behaviour, vectors};
+}
+
 Bytes BlockBytes(const Block& block, const Track& track) {
   const bool isNfs3 = track.IsNfs3;
   Bytes geometry;
   for (const VertexRecord& vertex : block.NextRefVertices) PutVertex(geometry, vertex, isNfs3);
   for (const VertexRecord& vertex : block.OwnRefVertices) PutVertex(geometry, vertex, isNfs3);
-  for (const auto* group : {&block.PolyGroup1, &block.PolyGroup2, &block.PolyGroup3, &block.Trailing}) {
+  const std::array<const std::vector<PolygonRecord>*, 7> groups = {
+      &block.PolyGroup1, &block.PolyGroup1Second, &block.PolyGroup2, &block.PolyGroup2Second,
+      &block.PolyGroup3, &block.PolyGroup3Second, &block.Trailing};
+  for (const auto* group : groups) {
     for (const PolygonRecord& polygon : *group) PutPolygon(geometry, polygon, isNfs3);
   }
   PutZeros(geometry, block.PolygonAreaPadding);
 
   const std::array<uint16_t, 3> groupCounts = block.PolyGroupCounts.value_or(std::array<uint16_t, 3>{
       Count(block.PolyGroup1.size()), Count(block.PolyGroup2.size()), Count(block.PolyGroup3.size())});
+  const std::array<uint16_t, 3> secondCounts = {Count(block.PolyGroup1Second.size()),
+                                                Count(block.PolyGroup2Second.size()),
+                                                Count(block.PolyGroup3Second.size())};
   const std::size_t sectionTablePos = kBlockHeaderSize + geometry.size();
+  std::vector<Section> sections;
+  if (block.HighLevelSections) sections = HighLevelSections(block, track);
+  sections.insert(sections.end(), block.ExtraSections.begin(), block.ExtraSections.end());
 
   Bytes out;
   PutZeros(out, 8);  // the block's size, twice, known at the end
-  AppendU16(out, Count(block.ExtraSections.size()));
+  AppendU16(out, Count(sections.size()));
   PutZeros(out, 2);
   AppendU32(out, block.Serial);
   PutClippingRectangle(out, ClippingRectangle(block, track));
   AppendU32(out, static_cast<uint32_t>(sectionTablePos - 64));
   AppendU16(out, Count(block.NextRefVertices.size()));
-  PutZeros(out, 4);
+  AppendU16(out, block.LowVertexCount);
+  AppendU16(out, block.MediumVertexCount);
   AppendU16(out, Count(block.OwnRefVertices.size()));
-  AppendU16(out, groupCounts[0]);
-  PutZeros(out, 2);
-  AppendU16(out, groupCounts[1]);
-  PutZeros(out, 2);
-  AppendU16(out, groupCounts[2]);
-  PutZeros(out, 2);
+  for (std::size_t g = 0; g < groupCounts.size(); ++g) {
+    AppendU16(out, groupCounts[g]);
+    AppendU16(out, secondCounts[g]);
+  }
   out.insert(out.end(), geometry.begin(), geometry.end());
 
   // The section offset table, then the sections; offsets count from the block's start.
-  std::size_t sectionPos = sectionTablePos + 4 * block.ExtraSections.size();
-  for (const Section& section : block.ExtraSections) {
+  std::size_t sectionPos = sectionTablePos + 4 * sections.size();
+  for (const Section& section : sections) {
     AppendU32(out, static_cast<uint32_t>(sectionPos));
     sectionPos += 8 + section.Body.size();
   }
-  for (const Section& section : block.ExtraSections) {
+  for (const Section& section : sections) {
     const Bytes bytes = SectionBytes(section);
     out.insert(out.end(), bytes.begin(), bytes.end());
   }

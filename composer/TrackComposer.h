@@ -88,6 +88,8 @@ struct Section {
 // The section types, as the readers name them.
 using morvane::kNeighbourSection;
 using morvane::kObjectSection;
+using morvane::kPolygonBehaviourSection;
+using morvane::kPolygonVectorSection;
 using morvane::kShapeSection;
 using morvane::kTextureTableSection;
 using morvane::kType11Section;
@@ -116,20 +118,39 @@ Bytes ComposeCol(const ColFile& col);
 // and a clipping rectangle that holds its vertices and the places of its
 // objects, flat at the height of its own reference point; the composer
 // measures both from what it writes.
+//
+// The polygon area holds each group followed by its second group, then the
+// trailing records, and the header the count of each at bytes 76 to 86.
+// Read with three counts, groups 1 and 2 are skipped and group 3 and the
+// trailing records converted (the PlayStation's counts are proportions of
+// its records). Read as stored levels, groups 1, 2 and 3 are the first
+// groups (road and ground) of the low, medium and high levels, each second
+// group the level's see-through upright things; the levels' own vertices
+// are the first LowVertexCount, the first MediumVertexCount and all of
+// OwnRefVertices.
 struct Block {
   uint32_t Serial = 0;
   std::vector<VertexRecord> NextRefVertices;  // group 1: placed from the next block's point
   std::vector<VertexRecord> OwnRefVertices;   // group 2: placed from the block's own point
-  // Need for Speed II: groups 1 and 2 are skipped, group 3 and the trailing
-  // records converted. PlayStation: the three groups are written one after
-  // the other and their counts are the header's proportions.
+  uint16_t LowVertexCount = 0;
+  uint16_t MediumVertexCount = 0;
   std::vector<PolygonRecord> PolyGroup1;
+  std::vector<PolygonRecord> PolyGroup1Second;
   std::vector<PolygonRecord> PolyGroup2;
+  std::vector<PolygonRecord> PolyGroup2Second;
   std::vector<PolygonRecord> PolyGroup3;
+  std::vector<PolygonRecord> PolyGroup3Second;
   std::vector<PolygonRecord> Trailing;
   uint32_t PolygonAreaPadding = 0;  // zero bytes before the section table
-  // Header counts to write instead of the groups' sizes.
+  // Header counts of groups 1, 2 and 3 to write instead of their sizes.
   std::optional<std::array<uint16_t, 3>> PolyGroupCounts;
+  // When set, the extra sections start with the two that go with the high
+  // level's first group, made from the block's geometry: type 5, one record
+  // per polygon naming its type-13 record and a 0 byte for the cars, and
+  // type 13, one record per polygon, its normal (pointing up) and its
+  // forward direction (from corners 3 and 4 towards corners 1 and 2, along
+  // the polygon), each 32767 long.
+  bool HighLevelSections = false;
   std::vector<Section> ExtraSections;
 };
 
@@ -186,6 +207,13 @@ struct TrackSize {
   int PolygonsPerBlock = 1;
   bool DistinctTextures = false;  // every polygon of a superblock its own texture
   bool ShapesAndObjects = false;
+  // The levels of detail as the games store them: the high level with
+  // PolygonsPerBlock polygons (at most 256), upright ones in its second
+  // group, the medium and low levels with fewer polygons on fewer
+  // vertices, and the sections that go with the high level. Otherwise
+  // group 3 holds the polygons and groups 1 and 2 lower-detail copies
+  // that the three-count reading skips.
+  bool StoredLevels = false;
 };
 
 Track GeneratedTrack(bool isNfs3, const TrackSize& size);

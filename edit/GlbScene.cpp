@@ -24,12 +24,17 @@ using gltf::kTriangles;
 // every failure names the file.
 class SceneParser {
  public:
-  SceneParser(const SceneJson& fields, std::span<const uint8_t> buffer, const GlbLimits& limits)
-      : json_(fields), root_(fields.Root()), accessors_(fields, buffer), limits_(limits) {}
+  SceneParser(const SceneJson& fields, std::span<const uint8_t> buffer, const GlbLimits& limits,
+              const UriBytes& uriBytes)
+      : json_(fields),
+        root_(fields.Root()),
+        accessors_(fields, buffer),
+        limits_(limits),
+        uriBytes_(uriBytes) {}
 
   GlbScene Scene() {
     GlbScene scene;
-    ReadMaterialNames();
+    ReadMaterials(scene);
     for (const json& node : Array(root_, "nodes", "the file")) scene.Nodes.push_back(Node(node));
     for (const json& mesh : Array(root_, "meshes", "the file")) scene.Meshes.push_back(Mesh(mesh));
     LinkChildren(scene);
@@ -37,6 +42,7 @@ class SceneParser {
     for (const json& animation : Array(root_, "animations", "the file")) {
       ReadChannels(animation, scene);
     }
+    ReadImages(scene);
     return scene;
   }
 
@@ -55,11 +61,29 @@ class SceneParser {
     return json_.Text(object, key, where);
   }
 
-  void ReadMaterialNames() {
+  // The materials' names, and the picture each base colour shows: the
+  // source of the texture that pbrMetallicRoughness.baseColorTexture names.
+  void ReadMaterials(GlbScene& scene) {
     int32_t m = 0;
     for (const json& material : Array(root_, "materials", "the file")) {
-      materialNames_.push_back(Text(material, "name", "materials[" + std::to_string(m++) + "]"));
+      const std::string where = "materials[" + std::to_string(m++) + "]";
+      SceneMaterial out{Text(material, "name", where), -1};
+      const json* texture = Member(material, "pbrMetallicRoughness");
+      if (texture != nullptr) texture = Member(*texture, "baseColorTexture");
+      if (texture != nullptr) {
+        const std::string at = where + ".pbrMetallicRoughness.baseColorTexture";
+        out.Image = Index(json_.Element("textures", Index(*texture, "index", at), at), "source",
+                          at + ": its texture", -1);
+      }
+      materialNames_.push_back(out.Name);
+      scene.Materials.push_back(std::move(out));
     }
+  }
+
+  // The object member `key` of `object`; null when absent.
+  const json* Member(const json& object, const char* key) const {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_object() ? &*found : nullptr;
   }
 
   std::optional<std::array<double, 3>> Vector3(const json& node, const char* key,
@@ -124,18 +148,28 @@ class SceneParser {
     }
   }
 
+  // The top nodes of every scene, each once: a converted track keeps its
+  // lower levels of detail in a scene of their own, which Blender imports
+  // into the one scene it exports.
   void ReadScene(GlbScene& scene) const {
     const json& scenes = Array(root_, "scenes", "the file");
     if (scenes.empty()) return;
-    const json& first = scenes[0];
-    if (!first.is_object()) Fail("scenes[0]", "an object");
-    if (first.contains("extras")) scene.SceneExtras = first["extras"];
-    for (const json& node : Array(first, "nodes", "scenes[0]")) {
-      if (!node.is_number_integer() || node.get<int64_t>() < 0 ||
-          node.get<int64_t>() >= static_cast<int64_t>(scene.Nodes.size())) {
-        Fail("scenes[0].nodes", "indices into nodes");
+    if (!scenes[0].is_object()) Fail("scenes[0]", "an object");
+    if (scenes[0].contains("extras")) scene.SceneExtras = scenes[0]["extras"];
+    std::vector<bool> listed(scene.Nodes.size(), false);
+    for (std::size_t s = 0; s < scenes.size(); ++s) {
+      const std::string where = "scenes[" + std::to_string(s) + "]";
+      if (!scenes[s].is_object()) Fail(where, "an object");
+      for (const json& node : Array(scenes[s], "nodes", where)) {
+        if (!node.is_number_integer() || node.get<int64_t>() < 0 ||
+            node.get<int64_t>() >= static_cast<int64_t>(scene.Nodes.size())) {
+          Fail(where + ".nodes", "indices into nodes");
+        }
+        const auto index = static_cast<std::size_t>(node.get<int64_t>());
+        if (listed[index]) continue;
+        listed[index] = true;
+        scene.SceneNodes.push_back(scene.Nodes[index].Name);
       }
-      scene.SceneNodes.push_back(scene.Nodes[static_cast<std::size_t>(node.get<int64_t>())].Name);
     }
   }
 
@@ -249,12 +283,40 @@ class SceneParser {
     }
   }
 
+  // The pictures, from their buffer views or the URIs they name.
+  void ReadImages(GlbScene& scene) {
+    int32_t i = 0;
+    for (const json& image : Array(root_, "images", "the file")) {
+      const std::string where = "images[" + std::to_string(i++) + "]";
+      if (!image.is_object()) Fail(where, "an object");
+      SceneImage out;
+      out.Name = Text(image, "name", where);
+      if (image.contains("bufferView")) {
+        const std::span<const uint8_t> bytes =
+            accessors_.ViewBytes(Index(image, "bufferView", where), where);
+        out.Bytes.assign(bytes.begin(), bytes.end());
+      } else {
+        const std::string uri = Text(image, "uri", where);
+        if (uri.empty()) Fail(where, "a buffer view or a URI");
+        if (!uriBytes_)
+          Fail(where + ".uri", "the picture in the file (a .glb names no other file)");
+        out.Bytes = uriBytes_(uri, where + ".uri");
+      }
+      scene.Images.push_back(std::move(out));
+    }
+    for (std::size_t m = 0; m < scene.Materials.size(); ++m) {
+      const int32_t image = scene.Materials[m].Image;
+      if (image >= 0) json_.Element("images", image, "materials[" + std::to_string(m) + "]");
+    }
+  }
+
   using FloatsRead = SceneAccessors::FloatsRead;
 
   const SceneJson& json_;
   const json& root_;
   SceneAccessors accessors_;
   const GlbLimits& limits_;
+  const UriBytes& uriBytes_;
   std::vector<std::string> materialNames_;
   std::vector<std::pair<int32_t, int32_t>> childIndices_;
   int64_t corners_ = 0;  // triangle corners so far
@@ -266,10 +328,10 @@ class SceneParser {
 }  // namespace
 
 GlbScene ReadScene(const nlohmann::json& root, std::span<const uint8_t> buffer,
-                   const std::string& fileName, const GlbLimits& limits) {
+                   const std::string& fileName, const GlbLimits& limits, const UriBytes& uriBytes) {
   const SceneJson fields(fileName, root);
   try {
-    return SceneParser(fields, buffer, limits).Scene();
+    return SceneParser(fields, buffer, limits, uriBytes).Scene();
   } catch (const nlohmann::json::exception& error) {
     throw CorruptFileError(
         fileName + ": unexpected JSON: " + UntrustedText(error.what(), kMostPathBytes),

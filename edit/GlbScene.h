@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -63,12 +65,26 @@ struct SceneChannel {
   std::shared_ptr<const std::vector<float>> Values;  // Components() per key
 };
 
+// A picture that the file embeds or names, as its bytes.
+struct SceneImage {
+  std::string Name;
+  std::vector<uint8_t> Bytes;
+};
+
+// A material, and the picture its base colour shows.
+struct SceneMaterial {
+  std::string Name;
+  int32_t Image = -1;  // into GlbScene::Images; -1 for none
+};
+
 struct GlbScene {
   nlohmann::json SceneExtras;  // of the first scene; null when it has none
-  std::vector<std::string> SceneNodes;  // the top nodes' names
+  std::vector<std::string> SceneNodes;  // the top nodes' names, of every scene
   std::vector<SceneNode> Nodes;
   std::vector<SceneMesh> Meshes;
   std::vector<SceneChannel> Channels;
+  std::vector<SceneImage> Images;
+  std::vector<SceneMaterial> Materials;
 };
 
 inline constexpr int kMostJsonDepth = 64;
@@ -80,13 +96,26 @@ struct GlbLimits {
   int64_t Corners = std::numeric_limits<int64_t>::max();    // of every primitive together
 };
 
-// Reads a whole .glb held in `bytes` (edit/SceneFile.cpp); `fileName` names
-// it in messages.
-GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName,
-                      const GlbLimits& limits = {});
+// The bytes that a URI of a .gltf file names (`where` names the URI's place
+// in messages): data in the URI, or a file beside the .gltf.
+using UriBytes =
+    std::function<std::vector<uint8_t>(const std::string& uri, const std::string& where)>;
 
-// The scene of a file's parsed JSON and its one buffer, within `limits`.
+// Reads a whole .glb, or a .gltf with the files it names (through
+// `uriBytes`), held in `bytes` (edit/SceneFile.cpp); `fileName` names it in
+// messages.
+GlbScene ReadGlbScene(std::span<const uint8_t> bytes, const std::string& fileName,
+                      const GlbLimits& limits = {}, const UriBytes& uriBytes = {});
+
+// The files beside a .gltf in `folder` that its URIs name: a name leads to
+// a regular file in the folder or below it, through no link, never to an
+// absolute path or through ".."; anything else is a CorruptFileError naming
+// `fileName`, the .gltf.
+UriBytes FilesBeside(const std::filesystem::path& folder, const std::string& fileName);
+
+// The scene of a file's parsed JSON and its one buffer, within `limits`;
+// images that name URIs are read through `uriBytes`.
 GlbScene ReadScene(const nlohmann::json& root, std::span<const uint8_t> buffer,
-                   const std::string& fileName, const GlbLimits& limits);
+                   const std::string& fileName, const GlbLimits& limits, const UriBytes& uriBytes);
 
 }  // namespace morvane::edit

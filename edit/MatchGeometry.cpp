@@ -1,12 +1,11 @@
 #include "edit/MatchGeometry.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
 
-#include "edit/SceneChecks.h"
 #include "gltf/GlbVocabulary.h"
 
 namespace morvane::edit {
@@ -16,20 +15,16 @@ namespace {
 // under 128 units of its reference point (a shape's: of its origin).
 constexpr int64_t kMostVertexOffset = std::numeric_limits<int16_t>::max();
 constexpr int64_t kLeastVertexOffset = std::numeric_limits<int16_t>::min();
-// Identities are whole numbers carried in floats: exact below 2^24.
-constexpr float kMostIdentity = 16777216.0f;
+// Blender's Merge by Distance merges vertices this close (its default,
+// 0.0001 m, in the track's units), which leaves a triangle with two such
+// corners without area, and removes it.
+constexpr double kMergeDistance = 1e-4;
+// Corners that moved by vectors this close moved together.
+constexpr float kSameShift = 1e-4f;
 
 constexpr const char* kCopiesAdvice =
     "move every copy of a point together: in Edit Mode box-select all of them (they lie on one "
     "spot), or snap them to one vertex (Snap To: Vertex), then move";
-
-std::optional<CornerIdentity> IdentityOf(const SceneVertex& vertex) {
-  for (const float value : vertex.Identity) {
-    if (!(value >= 0 && value < kMostIdentity) || std::floor(value) != value) return std::nullopt;
-  }
-  return CornerIdentity{static_cast<int32_t>(vertex.Identity[0]),
-                        static_cast<int32_t>(vertex.Identity[1])};
-}
 
 // "block 3, vertex 17", "block 2, section 4, shape 1, vertex 3", ".COL
 // section 3, shape 2, vertex 4": where a point's vertex record lies.
@@ -42,67 +37,31 @@ std::string RecordText(const RecordOrigin& origin) {
   return block + (origin.List == RecordList::BlockVertices ? vertex : shape);
 }
 
-// What the original scene shows of one polygon.
-struct PolygonFaces {
-  std::string Mesh;
-  std::string Material;
-  std::vector<std::array<int32_t, 3>> Triangles;  // corner numbers
-  std::array<const SceneVertex*, 4> Corners{};
-};
-
-// The original scene's polygons by superblock (from 0) and polygon number,
-// and the superblock of each of its meshes.
-struct OriginalFaces {
-  std::vector<std::vector<PolygonFaces>> Polygons;
-  std::map<std::string, std::size_t> SuperblockOfMesh;
-};
-
-// The superblock of every mesh that a superblock's node or its children show.
-void FindSuperblockMeshes(const OriginalTrack& original, OriginalFaces& faces) {
-  const GlbScene& scene = original.Scene;
-  const NodesOfNames nodes = NodesByName(scene, Refusal("the converter's own .glb"));
-  for (std::size_t sb = 0; sb < original.Superblocks.size(); ++sb) {
-    faces.Polygons.emplace_back(original.Superblocks[sb].Mesh.Polygons.size());
-    const auto top = nodes.find(gltf::SuperblockNodeName(static_cast<int32_t>(sb + 1)));
-    if (top == nodes.end()) continue;
-    faces.SuperblockOfMesh[MeshName(scene, *top->second)] = sb;
-    for (const std::string& child : top->second->Children) {
-      faces.SuperblockOfMesh[MeshName(scene, *nodes.at(child))] = sb;
-    }
+// Whether two of a triangle's corners lie within the merge distance.
+bool WithoutArea(const std::array<const SceneVertex*, 3>& corners) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& a = corners[i]->Position;
+    const auto& b = corners[(i + 1) % 3]->Position;
+    const double dx = static_cast<double>(a[0]) - b[0];
+    const double dy = static_cast<double>(a[1]) - b[1];
+    const double dz = static_cast<double>(a[2]) - b[2];
+    if (dx * dx + dy * dy + dz * dz <= kMergeDistance * kMergeDistance) return true;
   }
-  faces.SuperblockOfMesh.erase(std::string());
+  return false;
 }
 
-OriginalFaces CollectOriginalFaces(const OriginalTrack& original) {
-  OriginalFaces faces;
-  FindSuperblockMeshes(original, faces);
-  for (const SceneMesh& mesh : original.Scene.Meshes) {
-    const auto sb = faces.SuperblockOfMesh.find(mesh.Name);
-    if (sb == faces.SuperblockOfMesh.end()) continue;
-    std::vector<PolygonFaces>& polygons = faces.Polygons[sb->second];
-    for (const ScenePrimitive& primitive : mesh.Primitives) {
-      for (std::size_t t = 0; t + 3 <= primitive.Corners.size(); t += 3) {
-        std::array<int32_t, 3> corners{};
-        std::optional<CornerIdentity> identity;
-        for (std::size_t i = 0; i < 3; ++i) {
-          identity = IdentityOf(primitive.Corners[t + i]);
-          if (!identity || static_cast<std::size_t>(identity->Polygon) >= polygons.size() ||
-              identity->Corner > 3) {
-            throw Error(
-                "the converter's .glb of the track has a corner without its polygon identity");
-          }
-          corners[i] = identity->Corner;
-          polygons[static_cast<std::size_t>(identity->Polygon)]
-              .Corners[static_cast<std::size_t>(identity->Corner)] = &primitive.Corners[t + i];
-        }
-        PolygonFaces& polygon = polygons[static_cast<std::size_t>(identity->Polygon)];
-        polygon.Mesh = mesh.Name;
-        polygon.Material = primitive.Material;
-        polygon.Triangles.push_back(corners);
-      }
-    }
+// A triangle's three corners' places, in order: two triangles on the same
+// places are one face to Blender, which Merge by Distance keeps once.
+using TrianglePlaces = std::array<std::array<float, 3>, 3>;
+
+TrianglePlaces PlacesOf(const OriginalPolygons::Faces& polygon,
+                        const std::array<int32_t, 3>& corners) {
+  TrianglePlaces places{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    places[i] = polygon.Corners[static_cast<std::size_t>(corners[i])]->Position;
   }
-  return faces;
+  std::sort(places.begin(), places.end());
+  return places;
 }
 
 // Whether `b` lists the corners of `a` in the same turn, from any corner.
@@ -114,190 +73,303 @@ bool SameTurn(const std::array<int32_t, 3>& a, const std::array<int32_t, 3>& b) 
 }
 
 // The record offset `units` model units away from `value` on one axis,
-// rounded to the record's 1/256 steps; refused beyond an s16.
-int16_t MovedOffset(int16_t value, double units, const std::string& where, const Refusal& refuse) {
-  const double moved = value + std::round(units * kVertexOffsetStep);
-  if (!(moved >= kLeastVertexOffset && moved <= kMostVertexOffset)) {
-    refuse(where + " would lie " + std::to_string(moved / kVertexOffsetStep) +
-           " units from its reference point; a vertex record holds -128 to 127.996 units "
-           "(-32768 to 32767 steps of 1/256) from it");
-  }
-  return static_cast<int16_t>(moved);
+// rounded to the record's 1/256 steps.
+double MovedOffset(int16_t value, double units) {
+  return value + std::round(units * kVertexOffsetStep);
 }
+
+bool FitsRecord(double offset) {
+  return offset >= kLeastVertexOffset && offset <= kMostVertexOffset;
+}
+
+}  // namespace
+
+namespace {
 
 class GeometryMatcher {
  public:
-  GeometryMatcher(const OriginalTrack& original, const OriginalFaces& faces, const Refusal& refuse)
+  GeometryMatcher(const OriginalTrack& original, const OriginalPolygons& polygons,
+                  const NodeCheck& nodes, Refusals& refuse)
       : original_(original),
-        faces_(faces),
+        polygons_(polygons),
+        nodes_(nodes),
         refuse_(refuse),
-        edits_(original.Superblocks.size()),
-        seen_(original.Superblocks.size()) {
+        seen_(original.Superblocks.size()),
+        unmatched_(original.Superblocks.size()) {
+    match_.Edits.resize(original.Superblocks.size());
     for (std::size_t sb = 0; sb < seen_.size(); ++sb) {
-      for (const PolygonFaces& polygon : faces.Polygons[sb]) {
-        seen_[sb].emplace_back(polygon.Triangles.size(), 0);
+      for (std::size_t q = 0; q < polygons.PolygonCount(sb); ++q) {
+        seen_[sb].emplace_back(polygons.Polygon(sb, static_cast<int32_t>(q)).Triangles.size(), 0);
       }
     }
   }
 
   void Mesh(const SceneMesh& mesh) {
-    const auto sb = faces_.SuperblockOfMesh.find(mesh.Name);
-    if (sb == faces_.SuperblockOfMesh.end()) return;  // the node checks refused it
+    const std::size_t* sb = polygons_.SuperblockOf(mesh.Name);
+    if (sb == nullptr) return;  // the node checks refused it
     for (const ScenePrimitive& primitive : mesh.Primitives) {
       if (!primitive.HasIdentity) {
         refuse_("mesh " + Quoted(mesh.Name) +
                 " lost its second UV map (UVMap.001, TEXCOORD_1), which tells each corner's "
                 "polygon");
-      }
-      for (std::size_t t = 0; t + 3 <= primitive.Corners.size(); t += 3) {
-        Triangle(mesh.Name, sb->second, primitive, t);
+        refusedMeshes_.insert(mesh.Name);
+        return;
       }
     }
+    shift_ = std::nullopt;
+    uniform_ = true;
+    for (const ScenePrimitive& primitive : mesh.Primitives) {
+      for (std::size_t t = 0; t + 3 <= primitive.Corners.size(); t += 3) {
+        Triangle(mesh.Name, *sb, primitive, t);
+      }
+    }
+    const bool moved =
+        shift_ && std::any_of(shift_->begin(), shift_->end(), [](float d) { return d != 0.0f; });
+    if (uniform_ && moved) match_.ShiftedMeshes[mesh.Name] = *shift_;
   }
 
-  // Every original triangle must have come back once; materials that the
-  // polygons already had are no edit.
-  std::vector<SuperblockEdits> Finish() {
+  // Every original triangle must have come back once, but for one without
+  // area that Merge by Distance removed; materials that the polygons had
+  // already are no edit.
+  GeometryMatch Finish() {
     for (std::size_t sb = 0; sb < seen_.size(); ++sb) {
-      for (std::size_t q = 0; q < seen_[sb].size(); ++q) {
-        for (const int32_t count : seen_[sb][q]) {
-          if (count == 0) {
-            refuse_(PolygonText(sb, static_cast<int32_t>(q)) +
-                    " lost a triangle (faces deleted, "
-                    "or a mesh separated)");
-          }
-          if (count > 1) {
-            refuse_(PolygonText(sb, static_cast<int32_t>(q)) +
-                    " has a triangle twice (faces "
-                    "added or duplicated)");
-          }
-        }
-      }
-      std::erase_if(edits_[sb].Materials, [&](const auto& material) {
-        return material.second ==
-               faces_.Polygons[sb][static_cast<std::size_t>(material.first)].Material;
+      for (std::size_t q = 0; q < seen_[sb].size(); ++q) FinishPolygon(sb, static_cast<int32_t>(q));
+      std::erase_if(match_.Edits[sb].Materials, [&](const auto& material) {
+        return material.second == polygons_.Polygon(sb, material.first).Material;
       });
     }
-    return std::move(edits_);
+    for (const auto& [mesh, changed] : texCoordsChanged_) {
+      const std::size_t sb = *polygons_.SuperblockOf(mesh);
+      refuse_("the texture coordinates of " +
+              (changed.size() == 1
+                   ? polygons_.Name(sb, changed.front())
+                   : std::to_string(changed.size()) + " polygons of mesh " + Quoted(mesh) +
+                         " (the first " + polygons_.Name(sb, changed.front()) + ")") +
+              " changed; the track's files cannot hold them (give a face another material "
+              "instead)");
+    }
+    for (const auto& [mesh, added] : addedFaces_) {
+      refuse_(std::to_string(added.size()) + (added.size() == 1 ? " face was" : " faces were") +
+              " added to mesh " + Quoted(mesh) + " (" + added.front() +
+              (added.size() == 1 ? "" : ", the first") +
+              "); the track's files hold only the faces they have: delete " +
+              (added.size() == 1 ? "it" : "them"));
+    }
+    return std::move(match_);
   }
 
  private:
+  void FinishPolygon(std::size_t sb, int32_t q) {
+    const OriginalPolygons::Faces& polygon = polygons_.Polygon(sb, q);
+    if (refusedPolygons_.contains({sb, q}) || refusedMeshes_.contains(polygon.Mesh) ||
+        nodes_.UnmatchedMeshes.contains(polygon.Mesh)) {
+      return;
+    }
+    const std::vector<int32_t>& seen = seen_[sb][static_cast<std::size_t>(q)];
+    bool lost = false;
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      if (seen[k] > 1) {
+        refuse_(polygons_.Name(sb, q) + " has a triangle twice (faces added or duplicated)");
+        return;
+      }
+      // Merge by Distance removes a triangle without area, and one of two
+      // triangles on the same places: the polygon is as it was.
+      const std::array<int32_t, 3>& corners = polygon.Triangles[k];
+      if (seen[k] != 0) continue;
+      if (WithoutArea({polygon.Corners[static_cast<std::size_t>(corners[0])],
+                       polygon.Corners[static_cast<std::size_t>(corners[1])],
+                       polygon.Corners[static_cast<std::size_t>(corners[2])]}) ||
+          keptTriangles_[polygon.Mesh].contains(PlacesOf(polygon, corners))) {
+        ++match_.KeptTriangles;
+      } else {
+        lost = true;
+      }
+    }
+    const auto unmatched = unmatched_[sb].find(q);
+    if (lost && unmatched != unmatched_[sb].end()) {
+      refuse_(polygons_.Name(sb, q) +
+              " was remade (its faces changed, as Triangulate, Tris to "
+              "Quads or Subdivide change them, or its UVMap.001 edited); undo it");
+    } else if (lost) {
+      refuse_(polygons_.Name(sb, q) + " lost a triangle (faces deleted, or a mesh separated)");
+    } else if (unmatched != unmatched_[sb].end()) {
+      for (const std::string& place : unmatched->second) addedFaces_[polygon.Mesh].push_back(place);
+    }
+  }
+
+  // A triangle that is none of its polygon's: an added face, unless its
+  // polygon lost one (remade).
+  void Unmatched(const std::string& mesh, std::size_t sb, int32_t q,
+                 const ScenePrimitive& primitive, std::size_t t) {
+    const std::string place = polygons_.Place(
+        mesh,
+        Centre({&primitive.Corners[t], &primitive.Corners[t + 1], &primitive.Corners[t + 2]}));
+    if (q < 0) {
+      addedFaces_[mesh].push_back(place);
+    } else {
+      unmatched_[sb][q].push_back(place);
+    }
+  }
+
   void Triangle(const std::string& mesh, std::size_t sb, const ScenePrimitive& primitive,
                 std::size_t t) {
-    const std::vector<PolygonFaces>& polygons = faces_.Polygons[sb];
     std::array<int32_t, 3> corners{};
     int32_t q = -1;
+    bool ofOnePolygon = true;
     for (std::size_t i = 0; i < 3; ++i) {
       const std::optional<CornerIdentity> identity = IdentityOf(primitive.Corners[t + i]);
       const bool known = identity &&
-                         static_cast<std::size_t>(identity->Polygon) < polygons.size() &&
+                         static_cast<std::size_t>(identity->Polygon) < polygons_.PolygonCount(sb) &&
                          identity->Corner < 4 &&
-                         polygons[static_cast<std::size_t>(identity->Polygon)]
+                         polygons_.Polygon(sb, identity->Polygon)
                                  .Corners[static_cast<std::size_t>(identity->Corner)] != nullptr;
-      if (!known) {
-        refuse_("mesh " + Quoted(mesh) +
-                " has a triangle with a vertex that no polygon of superblock " +
-                std::to_string(sb + 1) + " has (faces or vertices added, or UVMap.001 edited)");
+      // A corner of no polygon, or of another than the triangle's first:
+      // a face added between points or of new vertices, or one remade.
+      if (!known || (q >= 0 && identity->Polygon != q)) {
+        ofOnePolygon = false;
+        continue;
       }
-      if (q >= 0 && identity->Polygon != q) {
-        refuse_("mesh " + Quoted(mesh) + " has a triangle joining " + PolygonText(sb, q) + " and " +
-                PolygonText(sb, identity->Polygon) + " (faces added or remade)");
-      }
-      q = identity->Polygon;
+      if (q < 0) q = identity->Polygon;
       corners[i] = identity->Corner;
     }
-    const PolygonFaces& polygon = polygons[static_cast<std::size_t>(q)];
+    if (!ofOnePolygon) return Unmatched(mesh, sb, q, primitive, t);
+    const OriginalPolygons::Faces& polygon = polygons_.Polygon(sb, q);
     if (polygon.Mesh != mesh) {
-      refuse_(PolygonText(sb, q) + " moved from mesh " + Quoted(polygon.Mesh) + " to " +
+      refuse_(polygons_.Name(sb, q) + " moved from mesh " + Quoted(polygon.Mesh) + " to " +
               Quoted(mesh) + " (meshes split or joined)");
+      refusedPolygons_.insert({sb, q});
+      return;
     }
-    MatchTriangle(sb, q, polygon, corners);
+    if (!MatchTriangle(sb, q, polygon, corners)) return Unmatched(mesh, sb, q, primitive, t);
     NoteMaterial(sb, q, primitive.Material);
     for (std::size_t i = 0; i < 3; ++i) Corner(sb, q, corners[i], primitive.Corners[t + i]);
   }
 
-  void MatchTriangle(std::size_t sb, int32_t q, const PolygonFaces& polygon,
+  // Whether the triangle is one of the polygon's; a flipped one is refused.
+  bool MatchTriangle(std::size_t sb, int32_t q, const OriginalPolygons::Faces& polygon,
                      const std::array<int32_t, 3>& corners) {
     for (std::size_t k = 0; k < polygon.Triangles.size(); ++k) {
       if (SameTurn(polygon.Triangles[k], corners)) {
         ++seen_[sb][static_cast<std::size_t>(q)][k];
-        return;
+        keptTriangles_[polygon.Mesh].insert(PlacesOf(polygon, polygon.Triangles[k]));
+        return true;
       }
       const std::array<int32_t, 3> flipped = {corners[0], corners[2], corners[1]};
       if (SameTurn(polygon.Triangles[k], flipped)) {
-        refuse_(PolygonText(sb, q) + " was flipped (its corners turn the other way)");
+        refuse_(polygons_.Name(sb, q) + " was flipped (its corners turn the other way)");
+        refusedPolygons_.insert({sb, q});
+        return true;
       }
     }
-    refuse_(PolygonText(sb, q) + " has a triangle of corners it never had (faces remade)");
+    return false;
   }
 
   void NoteMaterial(std::size_t sb, int32_t q, const std::string& material) {
-    std::map<int32_t, std::string>& materials = edits_[sb].Materials;
+    std::map<int32_t, std::string>& materials = match_.Edits[sb].Materials;
     const auto [at, isNew] = materials.try_emplace(q, material);
     if (!isNew && at->second != material) {
-      refuse_("the two triangles of " + PolygonText(sb, q) + " have different materials (" +
+      refuse_("the two triangles of " + polygons_.Name(sb, q) + " have different materials (" +
               Quoted(at->second) + ", " + Quoted(material) + "); give both the same");
     }
   }
 
-  void Corner(std::size_t sb, int32_t q, int32_t c, const SceneVertex& vertex) {
-    const SceneVertex& was =
-        *faces_.Polygons[sb][static_cast<std::size_t>(q)].Corners[static_cast<std::size_t>(c)];
-    if (vertex.TexCoord != was.TexCoord) {
-      refuse_("the texture coordinates of " + PolygonText(sb, q) +
-              " changed; the track's "
-              "files cannot hold them (give the face another material instead)");
+  void NoteShift(const SceneVertex& vertex, const SceneVertex& was) {
+    std::array<float, 3> shift{};
+    for (std::size_t i = 0; i < 3; ++i) shift[i] = vertex.Position[i] - was.Position[i];
+    if (!shift_) {
+      shift_ = shift;
+      return;
     }
+    for (std::size_t i = 0; i < 3; ++i) {
+      uniform_ = uniform_ && std::fabs(shift[i] - (*shift_)[i]) <= kSameShift;
+    }
+  }
+
+  void Corner(std::size_t sb, int32_t q, int32_t c, const SceneVertex& vertex) {
+    const SceneVertex& was = *polygons_.Polygon(sb, q).Corners[static_cast<std::size_t>(c)];
+    if (vertex.TexCoord != was.TexCoord) {
+      std::vector<int32_t>& polygons = texCoordsChanged_[polygons_.Polygon(sb, q).Mesh];
+      if (polygons.empty() || polygons.back() != q) polygons.push_back(q);
+    }
+    NoteShift(vertex, was);
     const SuperblockResult& result = original_.Superblocks[sb];
     const int32_t point = result.Mesh.Polygons[static_cast<std::size_t>(q)]
                               .Corners[static_cast<std::size_t>(c)]
                               .Point;
     const RecordOrigin& origin = result.Origins.Points[static_cast<std::size_t>(point)];
-    const std::string where = "superblock " + std::to_string(sb + 1) + ", " + RecordText(origin);
+    const std::string where = "superblock " + std::to_string(sb + 1) + ", " + RecordText(origin) +
+                              " (" + polygons_.Place(polygons_.Polygon(sb, q).Mesh, was.Position) +
+                              ")";
     VertexRecord value = VertexAt(original_.Documents, static_cast<int32_t>(sb + 1), origin);
     if (vertex.Position != was.Position) {
       std::array<double, 3> units{};
       for (std::size_t i = 0; i < 3; ++i) {
-        if (!std::isfinite(vertex.Position[i]))
-          refuse_(where + " was given a position that is not a number");
+        if (!std::isfinite(vertex.Position[i])) {
+          return refuse_(where + " was given a position that is not a number");
+        }
         units[i] = static_cast<double>(vertex.Position[i]) - was.Position[i];
       }
       // glTF's (X, Y, -Z) back to the records' axes.
-      value.X = MovedOffset(value.X, units[0], where, refuse_);
-      value.Y = MovedOffset(value.Y, units[1], where, refuse_);
-      value.Z = MovedOffset(value.Z, -units[2], where, refuse_);
+      const std::array<double, 3> moved = {MovedOffset(value.X, units[0]),
+                                           MovedOffset(value.Y, units[1]),
+                                           MovedOffset(value.Z, -units[2])};
+      for (const double offset : moved) {
+        if (FitsRecord(offset)) continue;
+        return refuse_(where + " would lie " + std::to_string(offset / kVertexOffsetStep) +
+                       " units from its reference point; a vertex record holds -128 to 127.996 "
+                       "units (-32768 to 32767 steps of 1/256) from it");
+      }
+      value.X = static_cast<int16_t>(moved[0]);
+      value.Y = static_cast<int16_t>(moved[1]);
+      value.Z = static_cast<int16_t>(moved[2]);
     }
     const CornerIdentity here{q, c};
-    const auto [at, isNew] = edits_[sb].Points.try_emplace(point, PointTarget{value, here});
-    if (!isNew && at->second.Value != value) {
+    const MeshLayer layer = result.Mesh.Polygons[static_cast<std::size_t>(q)].Layer;
+    const bool firm =
+        (layer != MeshLayer::Medium && layer != MeshLayer::Low) || vertex.Position != was.Position;
+    const auto [at, isNew] =
+        match_.Edits[sb].Points.try_emplace(point, PointTarget{value, here, firm});
+    if (isNew || !firm) return;
+    if (!at->second.Firm) {
+      at->second = {value, here, true};
+      return;
+    }
+    if (at->second.Value != value && match_.RefusedPoints.insert({sb, point}).second) {
       refuse_(where + ": its copies were moved to different places (" +
-              PolygonText(sb, at->second.From.Polygon) + ", corner " +
-              std::to_string(at->second.From.Corner + 1) + " and " + PolygonText(sb, q) +
+              polygons_.Name(sb, at->second.From.Polygon) + ", corner " +
+              std::to_string(at->second.From.Corner + 1) + " and " + polygons_.Name(sb, q) +
               ", corner " + std::to_string(c + 1) + "); " + kCopiesAdvice);
     }
   }
 
   const OriginalTrack& original_;
-  const OriginalFaces& faces_;
-  const Refusal& refuse_;
-  std::vector<SuperblockEdits> edits_;
+  const OriginalPolygons& polygons_;
+  const NodeCheck& nodes_;
+  Refusals& refuse_;
+  GeometryMatch match_;
   std::vector<std::vector<std::vector<int32_t>>> seen_;  // by superblock, polygon, triangle
+  // By superblock and polygon: where each triangle that matched none of its
+  // polygon's lies.
+  std::vector<std::map<int32_t, std::vector<std::string>>> unmatched_;
+  std::map<std::string, std::vector<std::string>> addedFaces_;     // by mesh: where they lie
+  std::map<std::string, std::vector<int32_t>> texCoordsChanged_;   // by mesh: polygons
+  std::map<std::string, std::set<TrianglePlaces>> keptTriangles_;  // by mesh: what came back
+  std::set<std::pair<std::size_t, int32_t>> refusedPolygons_;
+  std::set<std::string> refusedMeshes_;
+  // The current mesh's corners' first shift, and whether all shifted alike.
+  std::optional<std::array<float, 3>> shift_;
+  bool uniform_ = true;
 };
 
 }  // namespace
 
-std::string PolygonText(std::size_t sb, int32_t q) {
-  return "polygon " + std::to_string(q) + " of superblock " + std::to_string(sb + 1);
-}
-
-std::vector<SuperblockEdits> MatchGeometry(const OriginalTrack& original, const GlbScene& edited,
-                                           const Refusal& refuse) {
-  const OriginalFaces faces = CollectOriginalFaces(original);
-  GeometryMatcher matcher(original, faces, refuse);
+GeometryMatch MatchGeometry(const OriginalTrack& original, const OriginalPolygons& polygons,
+                            const GlbScene& edited, const NodeCheck& nodes, Refusals& refuse) {
+  GeometryMatcher matcher(original, polygons, nodes, refuse);
   // Each mesh once, however many nodes show it.
   std::set<int32_t> meshes;
   for (const SceneNode& node : edited.Nodes) {
-    if (node.Mesh >= 0) meshes.insert(node.Mesh);
+    if (node.Mesh >= 0 && !nodes.IsLeftOut(node.Name)) meshes.insert(node.Mesh);
   }
   for (const int32_t mesh : meshes) matcher.Mesh(edited.Meshes[static_cast<std::size_t>(mesh)]);
   return matcher.Finish();

@@ -26,8 +26,8 @@ OriginalTrack ReadOriginalTrack(TrackBytes files) {
   original.Documents.Col = ReadColDocument(colIn, f.IsNfs3);
   ForwardReader trkIn(f.TrkName, f.Trk);
   original.Documents.Trk = ReadTrkDocument(trkIn, f.IsNfs3);
-  BuiltTrack built =
-      BuildTrack(original.Documents, f.TrkName, f.ColName, [](const std::string&) {});
+  BuiltTrack built = BuildTrack(original.Documents, f.TrkName, f.ColName,
+                                [](const std::string&) {}, original.Levels);
   original.Textures = std::move(built.Textures);
   original.Superblocks = std::move(built.Superblocks);
   return original;
@@ -51,13 +51,14 @@ GlbLimits EditLimits(const OriginalTrack& original) {
   return limits;
 }
 
-void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
-                       const std::filesystem::path& scratchFolder) {
-  if (original.SceneFrameSeconds == frameSeconds) return;
+Bytes ConvertedGlb(const OriginalTrack& original, double frameSeconds,
+                   const std::filesystem::path& scratchFolder, const ImageSource& pictures) {
   const TrackBytes& f = original.Files;
   Bytes bytes;
   GlbOptions options;
   options.FrameSeconds = frameSeconds;
+  options.Images = pictures;
+  options.Levels = original.Levels;
   options.Destination = [&bytes](const TrackInfo&) { return std::make_unique<MemorySink>(bytes); };
   GlbOutput glb([](const std::string&) {}, options);
   TrackInfo info;
@@ -71,8 +72,23 @@ void MakeOriginalScene(OriginalTrack& original, double frameSeconds,
   for (const SuperblockResult& result : original.Superblocks) glb.Superblock(result);
   glb.FilesHashed({HashOf(f.Trk), HashOf(f.Col)});
   glb.EndTrack();
+  return bytes;
+}
+
+void MakeOriginalScene(OriginalTrack& original, double frameSeconds, LevelChoice levels,
+                       const std::filesystem::path& scratchFolder, const ImageSource& pictures) {
+  if (original.SceneFrameSeconds == frameSeconds && original.Levels == levels) return;
+  if (original.Levels != levels) {
+    const TrackBytes& f = original.Files;
+    original.SceneFrameSeconds.reset();
+    original.Superblocks =
+        BuildTrack(original.Documents, f.TrkName, f.ColName, [](const std::string&) {}, levels)
+            .Superblocks;
+    original.Levels = levels;
+  }
+  const Bytes bytes = ConvertedGlb(original, frameSeconds, scratchFolder, pictures);
   original.SceneFrameSeconds.reset();
-  original.Scene = ReadGlbScene(bytes, f.TrkName + " (as converted)");
+  original.Scene = ReadGlbScene(bytes, original.Files.TrkName + " (as converted)");
   original.SceneFrameSeconds = frameSeconds;
 }
 

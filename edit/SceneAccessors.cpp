@@ -42,21 +42,14 @@ SceneAccessors::Layout SceneAccessors::AccessorLayout(int32_t accessor,
       : layout.ComponentType == gltf::kUnsignedShort                                     ? 2
                                                                                          : 1;
   const int32_t elementSize = layout.ComponentSize * layout.Components;  // at most 64
-  const int32_t viewIndex = json_.Index(a, "bufferView", where);
-  const std::string viewWhere = "bufferViews[" + std::to_string(viewIndex) + "]";
-  const json& view = json_.Element("bufferViews", viewIndex, where + ".bufferView");
-  if (json_.Index(view, "buffer", viewWhere) != 0) {
-    json_.Fail(viewWhere + ".buffer", "buffer 0, the file's one buffer");
+  const View view = ViewOf(json_.Index(a, "bufferView", where), where);
+  const int64_t viewOffset = view.Offset;
+  const int64_t viewLength = view.Length;
+  layout.Stride = json_.Index(*view.Json, "byteStride", view.Where, elementSize);
+  if (layout.Stride < elementSize) {
+    json_.Fail(view.Where + ".byteStride", "at least the element size");
   }
-  const int64_t viewOffset = json_.Index(view, "byteOffset", viewWhere, 0);
-  const int64_t viewLength = json_.Index(view, "byteLength", viewWhere);
-  layout.Stride = json_.Index(view, "byteStride", viewWhere, elementSize);
-  if (layout.Stride < elementSize)
-    json_.Fail(viewWhere + ".byteStride", "at least the element size");
   const int64_t accessorOffset = json_.Index(a, "byteOffset", where, 0);
-  if (BufferBytes() < viewOffset || BufferBytes() - viewOffset < viewLength) {
-    json_.Fail(viewWhere, "bytes inside the buffer of " + std::to_string(BufferBytes()) + " bytes");
-  }
   const int64_t end =
       layout.Count == 0 ? accessorOffset
                         : accessorOffset + int64_t{layout.Count - 1} * layout.Stride + elementSize;
@@ -111,6 +104,36 @@ SceneAccessors::FloatsRead SceneAccessors::Floats(int32_t accessor, int32_t comp
   });
   floats_[accessor] = {components, values};
   return values;
+}
+
+SceneAccessors::View SceneAccessors::ViewOf(int32_t index, const std::string& where) const {
+  View view;
+  view.Where = "bufferViews[" + std::to_string(index) + "]";
+  view.Json = &json_.Element("bufferViews", index, where + ".bufferView");
+  if (json_.Index(*view.Json, "buffer", view.Where) != 0) {
+    json_.Fail(view.Where + ".buffer", "buffer 0, the file's one buffer");
+  }
+  view.Offset = json_.Index(*view.Json, "byteOffset", view.Where, 0);
+  view.Length = json_.Index(*view.Json, "byteLength", view.Where);
+  if (BufferBytes() < view.Offset || BufferBytes() - view.Offset < view.Length) {
+    json_.Fail(view.Where,
+               "bytes inside the buffer of " + std::to_string(BufferBytes()) + " bytes");
+  }
+  return view;
+}
+
+std::span<const uint8_t> SceneAccessors::ViewBytes(int32_t index, const std::string& where) {
+  const View view = ViewOf(index, where);
+  const int64_t offset = view.Offset;
+  const int64_t length = view.Length;
+  read_ += static_cast<uint64_t>(length);
+  if (read_ > buffer_.size()) {
+    json_.Fail(where,
+               "buffer views that do not overlap (together they read more than the "
+               "buffer's " +
+                   std::to_string(buffer_.size()) + " bytes)");
+  }
+  return buffer_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
 }
 
 SceneAccessors::Layout SceneAccessors::IndexLayout(int32_t accessor) const {

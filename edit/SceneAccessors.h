@@ -30,6 +30,10 @@ class SceneAccessors {
   int32_t IndexCount(int32_t accessor) const;
   std::vector<uint32_t> Indices(int32_t accessor);
 
+  // The bytes of a buffer view (an embedded picture), checked as an
+  // accessor's are.
+  std::span<const uint8_t> ViewBytes(int32_t view, const std::string& where);
+
   int64_t BufferBytes() const { return static_cast<int64_t>(buffer_.size()); }
 
  private:
@@ -43,6 +47,15 @@ class SceneAccessors {
     int32_t Components = 0;
     int64_t ComponentType = 0;
   };
+
+  // A buffer view, checked to lie in the buffer.
+  struct View {
+    const nlohmann::json* Json = nullptr;
+    std::string Where;  // "bufferViews[2]"
+    int64_t Offset = 0;
+    int64_t Length = 0;
+  };
+  View ViewOf(int32_t index, const std::string& where) const;
 
   Layout AccessorLayout(int32_t accessor, const std::string& where) const;
   Layout IndexLayout(int32_t accessor) const;

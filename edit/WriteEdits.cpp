@@ -10,7 +10,7 @@
 #include <span>
 #include <utility>
 
-#include "edit/SceneChecks.h"
+#include "edit/Seams.h"
 #include "gltf/GlbVocabulary.h"
 #include "gltf/SuperblockScene.h"
 #include "model/FieldDecoders.h"
@@ -24,10 +24,20 @@ namespace {
 constexpr std::size_t kClippingAt = 16;
 constexpr std::size_t kClippingCorners = 4;
 constexpr std::size_t kClippingCornerSize = 12;
+// A rectangle that is one spot on an axis grows into corners (min, min),
+// (max, min), (max, max), (min, max).
+constexpr std::array<std::array<bool, kClippingCorners>, 2> kCornerIsMost = {
+    {{false, true, true, false}, {false, false, true, true}}};
 
 constexpr const char* kSamplingAdvice =
     "export with Animation > Always Sample Animations off (export_force_sampling=False), which "
     "keeps keys at the frame times that morvane-convert wrote";
+// Without custom properties the file does not tell the frame time of its
+// keys, which is then taken as the converter's default.
+constexpr const char* kSettingsAdvice =
+    "the file does not tell its keys' frame time: export with Include > Custom Properties on "
+    "(export_extras=True), which carries it, and with Animation > Always Sample Animations off "
+    "(export_force_sampling=False)";
 
 std::string Count(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -49,21 +59,22 @@ std::optional<int32_t> TextureRecordOf(const TextureTable& textures, int32_t num
   return first;
 }
 
-// 16.16 of a model-axes coordinate, refused outside an s32.
-int32_t Fixed(double units, const std::string& where, const Refusal& refuse) {
+// 16.16 of a model-axes coordinate; none outside an s32.
+std::optional<int32_t> Fixed(double units) {
   const double fixed = std::round(units * kFixedPointOne);
   if (!(fixed >= std::numeric_limits<int32_t>::min() &&
         fixed <= std::numeric_limits<int32_t>::max())) {
-    refuse(where + " was moved beyond what a 16.16 position holds");
+    return std::nullopt;
   }
   return static_cast<int32_t>(fixed);
 }
 
 // A glTF translation back in the records' axes and 16.16, where it differs
-// from `was` (glTF's float32 of the record's) by more than float rounding.
+// from `was` (glTF's float32 of the record's) by more than float rounding;
+// one beyond what a position holds is refused.
 std::optional<FixedPosition> MovedPosition(const std::array<double, 3>& at,
                                            const FixedPosition& was, const std::string& where,
-                                           const Refusal& refuse) {
+                                           Refusals& refuse) {
   const std::array<double, 3> old =
       GltfAxes(FixedToUnits(was.X), FixedToUnits(was.Y), FixedToUnits(was.Z));
   bool same = true;
@@ -71,17 +82,26 @@ std::optional<FixedPosition> MovedPosition(const std::array<double, 3>& at,
     same = same && (at[i] == old[i] || static_cast<float>(at[i]) == static_cast<float>(old[i]));
   }
   if (same) return std::nullopt;
-  return FixedPosition{Fixed(at[0], where, refuse), Fixed(at[1], where, refuse),
-                       Fixed(-at[2], where, refuse)};
+  const std::optional<int32_t> x = Fixed(at[0]);
+  const std::optional<int32_t> y = Fixed(at[1]);
+  const std::optional<int32_t> z = Fixed(-at[2]);
+  if (!x || !y || !z) {
+    refuse(where + " was moved beyond what a 16.16 position holds");
+    return std::nullopt;
+  }
+  return FixedPosition{*x, *y, *z};
 }
 
 // Grows a block's clipping rectangle to hold `points` (x and y of 16.16
-// positions), keeping its heights and the order of its corners.
-void GrowClippingRectangle(BlockPart& block, const std::vector<std::array<int64_t, 2>>& points) {
+// positions), keeping its heights and the order of its corners; a rectangle
+// of one spot on an axis grows into two corners each side. Returns whether
+// it grew.
+bool GrowClippingRectangle(BlockPart& block, const std::vector<std::array<int64_t, 2>>& points) {
   auto& bytes = block.Header.Unread;
   const auto field = [&](std::size_t corner, std::size_t axis) {
     return std::span(bytes).subspan(kClippingAt + corner * kClippingCornerSize + axis * 8, 4);
   };
+  const auto before = bytes;
   for (std::size_t axis = 0; axis < 2; ++axis) {
     int64_t least = std::numeric_limits<int64_t>::max();
     int64_t most = std::numeric_limits<int64_t>::min();
@@ -98,59 +118,74 @@ void GrowClippingRectangle(BlockPart& block, const std::vector<std::array<int64_
     }
     for (std::size_t k = 0; k < kClippingCorners; ++k) {
       const int64_t value = DecodeS32At(field(k, axis), 0);
-      const int64_t grown = value == least ? newLeast : value == most ? newMost : value;
+      const bool isMost = least == most ? kCornerIsMost[axis][k] : value == most;
+      const bool isLeast = least == most ? !isMost : value == least;
+      const int64_t grown = isLeast ? newLeast : isMost ? newMost : value;
       StoreLittleEndian(field(k, axis), static_cast<uint32_t>(static_cast<int32_t>(
                                             std::clamp<int64_t>(grown, INT32_MIN, INT32_MAX))));
     }
   }
-}
-
-// The 16.16 x and y of vertex record `index` of a block.
-std::array<int64_t, 2> BlockVertexPlace(const BlockPart& block, int32_t index,
-                                        const TrkHeadPart& head) {
-  const VertexRecord& vertex = block.Vertices[static_cast<std::size_t>(index)];
-  const FixedPosition from = BlockRefPoint(
-      head, index < block.Header.NextRefVertexCount ? block.NextRefPoint : block.OwnRefPoint);
-  return {int64_t{vertex.X} * kVertexOffsetStep + from.X,
-          int64_t{vertex.Z} * kVertexOffsetStep + from.Z};
+  return bytes != before;
 }
 
 // The channels of every animated node, in file order.
 using ChannelsOfNodes = std::map<std::string, std::vector<const SceneChannel*>>;
 
-ChannelsOfNodes ChannelsByNode(const GlbScene& scene) {
+ChannelsOfNodes ChannelsByNode(const GlbScene& scene, const NodeCheck& nodes) {
   ChannelsOfNodes channels;
-  for (const SceneChannel& channel : scene.Channels) channels[channel.Node].push_back(&channel);
+  for (const SceneChannel& channel : scene.Channels) {
+    if (!nodes.IsLeftOut(channel.Node)) channels[channel.Node].push_back(&channel);
+  }
   return channels;
+}
+
+// "block 1", "blocks 1 and 2" (blocks from 0).
+std::string BlocksText(const std::set<int32_t>& blocks) {
+  std::vector<std::string> numbers;
+  for (const int32_t block : blocks) numbers.push_back(std::to_string(block + 1));
+  return (blocks.size() == 1 ? "block " : "blocks ") + ListText(numbers);
 }
 
 class EditWriter {
  public:
-  EditWriter(const OriginalTrack& original, const GlbScene& edited, const Refusal& refuse)
+  EditWriter(const OriginalTrack& original, const GlbScene& edited, const EditChecks& checks,
+             Refusals& refuse)
       : original_(original),
+        polygons_(checks.Polygons),
         refuse_(refuse),
+        keysAdvice_(checks.HasIdentity ? kSamplingAdvice : kSettingsAdvice),
         documents_(original.Documents),
-        editedNodes_(NodesByName(edited, refuse)),
-        editedChannels_(ChannelsByNode(edited)),
-        originalChannels_(ChannelsByNode(original.Scene)) {}
+        editedNodes_(NodesByName(edited, ignored_)),
+        editedChannels_(ChannelsByNode(edited, checks.Nodes)),
+        originalChannels_(ChannelsByNode(original.Scene, {})) {}
 
   EditedTrack Write(const std::vector<SuperblockEdits>& edits) {
     EditedTrack out;
+    std::vector<std::vector<std::string>> objectChanges(edits.size());
     for (std::size_t sb = 0; sb < edits.size(); ++sb) {
       std::vector<std::string> kinds;
       WritePoints(sb, edits[sb], kinds);
       WriteMaterials(sb, edits[sb], kinds);
-      const std::string name = "superblock " + std::to_string(sb + 1) + ": ";
-      if (!kinds.empty()) {
-        std::string line = name + kinds.front();
-        for (std::size_t k = 1; k < kinds.size(); ++k) line += ", " + kinds[k];
-        out.Changes.push_back(line);
+      if (!kinds.empty()) out.Changes.push_back(SuperblockText(sb) + ": " + ListOf(kinds));
+      objectChanges[sb] = WriteObjects(sb);
+    }
+    for (std::size_t sb = 0; sb < edits.size(); ++sb) {
+      for (const std::string& change : objectChanges[sb]) {
+        out.Changes.push_back(SuperblockText(sb) + ": " + change);
       }
-      for (const std::string& change : WriteObjects(sb)) out.Changes.push_back(name + change);
     }
     CheckChannelsBelongToAnimations();
+    RefuseUnknownMaterials();
+    std::map<int32_t, std::set<int32_t>> grown;  // blocks by superblock
     for (const auto& [block, points] : movedInBlock_) {
-      GrowClippingRectangle(BlockAt(documents_.Trk, block.first, block.second), points);
+      if (GrowClippingRectangle(BlockAt(documents_.Trk, block.first, block.second), points)) {
+        grown[block.first].insert(block.second);
+      }
+    }
+    for (const auto& [sb, blocks] : grown) {
+      out.Changes.push_back(SuperblockText(static_cast<std::size_t>(sb - 1)) +
+                            ": the clipping rectangle" + (blocks.size() == 1 ? " of " : "s of ") +
+                            BlocksText(blocks) + " grown to hold what moved");
     }
     out.Trk = WriteTrkDocument(documents_.Trk);
     out.Col = WriteColDocument(documents_.Col);
@@ -161,32 +196,62 @@ class EditWriter {
   // The superblock (from 1) and block (from 0) of a record.
   using BlockOfRecord = std::pair<int32_t, int32_t>;
 
+  static std::string SuperblockText(std::size_t sb) {
+    return "superblock " + std::to_string(sb + 1);
+  }
+  static std::string ListOf(const std::vector<std::string>& kinds) {
+    std::string line = kinds.front();
+    for (std::size_t k = 1; k < kinds.size(); ++k) line += ", " + kinds[k];
+    return line;
+  }
+
+  // Notes where something moved in a block, for its clipping rectangle.
+  void MovedIn(int32_t sb, int32_t block, int64_t x, int64_t z) {
+    if (block != kColFileBlock) movedInBlock_[{sb, block}].push_back({x, z});
+  }
+
+  // Moved points counted as the modder moved them: the vertex records on
+  // one spot (a seam point's copies) as one point.
   void WritePoints(std::size_t sb, const SuperblockEdits& edits, std::vector<std::string>& kinds) {
     const auto number = static_cast<int32_t>(sb + 1);
-    std::size_t vertices = 0;
-    std::size_t shapeVertices = 0;
+    std::set<FixedSpot> spots;
+    std::size_t records = 0;
+    std::size_t shapePoints = 0;
     for (const auto& [point, target] : edits.Points) {
       const RecordOrigin& origin =
           original_.Superblocks[sb].Origins.Points[static_cast<std::size_t>(point)];
       VertexRecord& record = VertexAt(documents_, number, origin);
       if (record == target.Value) continue;
+      const VertexRecord was = record;
       record = target.Value;
-      if (origin.List != RecordList::BlockVertices) {
-        ++shapeVertices;
+      if (origin.List == RecordList::BlockVertices) {
+        ++records;
+        spots.insert(PlacedSpot(original_, number, origin, was));
+        const FixedSpot to = PlacedSpot(original_, number, origin, record);
+        MovedIn(number, origin.Block, to.X, to.Z);
         continue;
       }
-      ++vertices;
-      const BlockPart& block = BlockAt(documents_.Trk, number, origin.Block);
-      movedInBlock_[{number, origin.Block}].push_back(
-          BlockVertexPlace(block, origin.Record, documents_.Trk.Head));
+      ++shapePoints;
+      // A shape's point lies where its objects placed it, moved as its record.
+      const Point3& placed = original_.Superblocks[sb].Mesh.Points[static_cast<std::size_t>(point)];
+      MovedIn(
+          number, origin.Block,
+          std::llround(placed.X * kFixedPointOne) + int64_t{record.X - was.X} * kVertexOffsetStep,
+          std::llround(placed.Z * kFixedPointOne) + int64_t{record.Z - was.Z} * kVertexOffsetStep);
     }
-    if (vertices > 0) kinds.push_back(Count(vertices, "vertex moved", "vertices moved"));
-    if (shapeVertices > 0)
-      kinds.push_back(Count(shapeVertices, "shape vertex moved", "shape vertices moved"));
+    if (records > 0) {
+      std::string moved = Count(spots.size(), "point moved", "points moved");
+      if (records != spots.size())
+        moved += " (" + Count(records, "vertex record", "vertex records") + ")";
+      kinds.push_back(moved);
+    }
+    if (shapePoints > 0)
+      kinds.push_back(Count(shapePoints, "shape point moved", "shape points moved"));
   }
 
   void WriteMaterials(std::size_t sb, const SuperblockEdits& edits,
                       std::vector<std::string>& kinds) {
+    std::size_t retextured = 0;
     for (const auto& [q, material] : edits.Materials) {
       PolygonRecord& record =
           PolygonAt(documents_, static_cast<int32_t>(sb + 1),
@@ -195,15 +260,14 @@ class EditWriter {
       const std::optional<int32_t> texture =
           number ? TextureRecordOf(original_.Textures, *number, record.Texture) : std::nullopt;
       if (!texture) {
-        refuse_(PolygonText(sb, q) + " was given material " + Quoted(material) +
-                ", which is not a texture of the track (materials are named Surf__ and a "
-                "texture number of the track's texture table)");
+        unknownMaterials_[material].push_back({sb, q});
+        continue;
       }
       record.Texture = static_cast<uint16_t>(*texture);
+      ++retextured;
     }
-    if (!edits.Materials.empty()) {
-      kinds.push_back(Count(edits.Materials.size(), "polygon re-textured", "polygons re-textured"));
-    }
+    if (retextured > 0)
+      kinds.push_back(Count(retextured, "polygon re-textured", "polygons re-textured"));
   }
 
   std::vector<std::string> WriteObjects(std::size_t sb) {
@@ -220,7 +284,7 @@ class EditWriter {
       const std::string where =
           "superblock " + std::to_string(number) + ", object " + std::to_string(object);
       if (part.Kind == kAnimatedObject && !part.Frames.empty()) {
-        const std::size_t moved = WriteKeys(name, where, part);
+        const std::size_t moved = WriteKeys(name, where, part, number, origin.Block);
         if (moved > 0)
           changes.push_back("object " + std::to_string(object) + ": " +
                             Count(moved, "key moved", "keys moved"));
@@ -230,9 +294,7 @@ class EditWriter {
       const std::optional<FixedPosition> moved = MovedPosition(at, part.Position, where, refuse_);
       if (!moved) continue;
       part.Position = *moved;
-      if (origin.Block != kColFileBlock) {
-        movedInBlock_[{number, origin.Block}].push_back({moved->X, moved->Z});
-      }
+      MovedIn(number, origin.Block, moved->X, moved->Z);
       changes.push_back("object " + std::to_string(object) + " moved");
     }
     return changes;
@@ -240,22 +302,26 @@ class EditWriter {
 
   // The animated object's translation keys into its frames; the number of
   // frames that moved.
-  std::size_t WriteKeys(const std::string& node, const std::string& where, ObjectPart& part) {
+  std::size_t WriteKeys(const std::string& node, const std::string& where, ObjectPart& part,
+                        int32_t sb, int32_t block) {
     animated_.insert(node);
     const auto edited = editedChannels_.find(node);
     const auto mine = originalChannels_.find(node);
     if (edited == editedChannels_.end() || mine == originalChannels_.end()) {
       refuse_(where + " lost its animation (its translation keys)");
+      return 0;
     }
     for (const SceneChannel* c : edited->second) {
       if (c->Path != "translation") {
         refuse_(where + " has " + UntrustedText(c->Path) +
                 " keys; only translation keys are written back");
+        return 0;
       }
     }
     if (edited->second.size() > 1) {
       refuse_(where + " has " + std::to_string(edited->second.size()) +
               " animations of its translation; keep one (the others' actions deleted)");
+      return 0;
     }
     const std::vector<float>& times = *edited->second.front()->Times;
     const std::vector<float>& values = *edited->second.front()->Values;
@@ -263,12 +329,17 @@ class EditWriter {
     if (times.size() != frameTimes.size()) {
       refuse_(where + " has " + Count(times.size(), "key", "keys") + " instead of its " +
               Count(frameTimes.size(), "frame", "frames") +
-              " (keys added or deleted, or the animation resampled: " + kSamplingAdvice + ")");
+              " (keys added or deleted, or the animation resampled: " + keysAdvice_ + ")");
+      return 0;
     }
     if (values.size() != times.size() * 3) {
       refuse_(where + " has translation keys without three values each");
+      return 0;
     }
-    if (times != frameTimes) refuse_(where + " has keys off its frame times; " + kSamplingAdvice);
+    if (times != frameTimes) {
+      refuse_(where + " has keys off its frame times; " + keysAdvice_);
+      return 0;
+    }
     std::size_t moved = 0;
     for (std::size_t k = 0; k < part.Frames.size() && k < frameTimes.size(); ++k) {
       const std::array<double, 3> at = {values[k * 3], values[k * 3 + 1], values[k * 3 + 2]};
@@ -276,12 +347,27 @@ class EditWriter {
           MovedPosition(at, part.Frames[k].At, where + ", frame " + std::to_string(k + 1), refuse_);
       if (!to) continue;
       part.Frames[k].At = *to;
+      MovedIn(sb, block, to->X, to->Z);
       ++moved;
     }
     return moved;
   }
 
-  void CheckChannelsBelongToAnimations() const {
+  // One line per material that is no texture of the track, however many
+  // polygons were given it.
+  void RefuseUnknownMaterials() {
+    for (const auto& [material, polygons] : unknownMaterials_) {
+      const auto& [sb, q] = polygons.front();
+      refuse_((polygons.size() == 1 ? polygons_.Name(sb, q)
+                                    : std::to_string(polygons.size()) + " polygons (the first " +
+                                          polygons_.Name(sb, q) + ")") +
+              (polygons.size() == 1 ? " was" : " were") + " given material " + Quoted(material) +
+              ", which is not a texture of the track (materials are named Surf__ and a texture "
+              "number of the track's texture table)");
+    }
+  }
+
+  void CheckChannelsBelongToAnimations() {
     for (const auto& [node, channels] : editedChannels_) {
       if (!animated_.contains(node)) {
         refuse_("node " + Quoted(node) + " was given " + UntrustedText(channels.front()->Path) +
@@ -291,20 +377,25 @@ class EditWriter {
   }
 
   const OriginalTrack& original_;
-  const Refusal& refuse_;
-  TrackDocuments documents_;  // the copy the edits go into
+  const OriginalPolygons& polygons_;
+  Refusals& refuse_;
+  // What to change in the export when keys do not match.
+  const char* keysAdvice_;
+  Refusals ignored_{"the edited file"};  // its duplicate names, which the node checks refused
+  TrackDocuments documents_;             // the copy the edits go into
   NodesOfNames editedNodes_;
   ChannelsOfNodes editedChannels_;
   ChannelsOfNodes originalChannels_;
   std::map<BlockOfRecord, std::vector<std::array<int64_t, 2>>> movedInBlock_;
   std::set<std::string> animated_;
+  std::map<std::string, std::vector<std::pair<std::size_t, int32_t>>> unknownMaterials_;
 };
 
 }  // namespace
 
 EditedTrack WriteEdits(const OriginalTrack& original, const GlbScene& edited,
-                       const std::vector<SuperblockEdits>& edits, const Refusal& refuse) {
-  return EditWriter(original, edited, refuse).Write(edits);
+                       const EditChecks& checks, Refusals& refuse) {
+  return EditWriter(original, edited, checks, refuse).Write(checks.Match.Edits);
 }
 
 }  // namespace morvane::edit

@@ -16,6 +16,7 @@ namespace morvane::edit {
 struct EditedTrack {
   Bytes Trk;
   Bytes Col;
+  std::vector<TrackFile> Archives;  // the texture archives that changed (edit/Reskin.h)
   std::vector<std::string> Changes;
 };
 
@@ -25,8 +26,19 @@ struct EditedTrack {
 // material into its polygon's texture, a moved object into its position, an
 // animated object's keys into its frames, and each block's clipping
 // rectangle grown to hold what moved in it. What the records cannot hold is
-// refused.
+// refused. The report counts the points the modder moved (a seam point's
+// vertex records as one point) and names the rectangles that grew.
+// What the checks before the writing found.
+struct EditChecks {
+  const NodeCheck& Nodes;
+  const OriginalPolygons& Polygons;
+  const GeometryMatch& Match;
+  // Whether the file carries the track's identity, and with it the frame
+  // time of its keys.
+  bool HasIdentity = false;
+};
+
 EditedTrack WriteEdits(const OriginalTrack& original, const GlbScene& edited,
-                       const std::vector<SuperblockEdits>& edits, const Refusal& refuse);
+                       const EditChecks& checks, Refusals& refuse);
 
 }  // namespace morvane::edit

@@ -161,15 +161,15 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName) {
 }
 
 std::unique_ptr<ByteSink> GlbFile(const TrackInfo& track) {
-  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb);
+  return std::make_unique<OutputFile>(track.Names.Folder / track.Names.Glb, track.InputFiles);
 }
 
 // The track being written: the document so far and its binary chunk.
 struct GlbOutput::Track {
-  Track(const TrackInfo& info, const std::filesystem::path& scratch) : Info(info), Bin(scratch) {}
+  Track(const TrackInfo& info, const std::filesystem::path& path) : Info(info), Bin(path) {}
 
   TrackInfo Info;
-  std::filesystem::path Path;  // where the .glb would lie, which names its scratch files
+  std::filesystem::path Path;  // where the .glb would lie, beside which its scratch bytes go
   gltf::Document Doc;
   ScratchFile Bin;
   std::unordered_map<int32_t, int32_t> MaterialOfNumber;
@@ -258,10 +258,8 @@ GlbOutput::~GlbOutput() = default;
 
 void GlbOutput::BeginTrack(const TrackInfo& info) {
   const std::filesystem::path path = info.Names.Folder / info.Names.Glb;
-  std::filesystem::path scratch = path;
-  scratch += ".bin.part";
   track_.reset();
-  track_ = std::make_unique<Track>(info, scratch);
+  track_ = std::make_unique<Track>(info, path);
   track_->Path = path;
   gltf::Document& doc = track_->Doc;
   doc.Generator = "Morvane " MORVANE_VERSION;
@@ -275,6 +273,8 @@ void GlbOutput::BeginTrack(const TrackInfo& info) {
     doc.TextureSampler = {gltf::kNearest, gltf::kNearestMipmapNearest};
   }
   doc.AnimationName = doc.SceneName;
+  doc.LevelSceneName = doc.SceneName + " medium and low detail";
+  doc.Levels = LevelChoiceName(options_.Levels);
 }
 
 void GlbOutput::Superblock(const SuperblockResult& result) {
@@ -285,7 +285,11 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   const int32_t sb = result.Mesh.Superblock;
   const std::string name = gltf::SuperblockNodeName(sb);
 
-  const int32_t trackMesh = t.AddMesh({name, {}, sb, std::nullopt}, scene.Track, result.Mesh);
+  for (const BlockReading& block : result.Blocks) {
+    ++(block.ReadAsStored(options_.Levels) ? doc.StoredLevelBlocks : doc.ThreeCountBlocks);
+  }
+  const int32_t trackMesh =
+      t.AddMesh({name, {}, sb, std::nullopt}, scene.Track(MeshLayer::Ground), result.Mesh);
   std::vector<int32_t> shapeMeshes;
   for (const PlacedShape& shape : scene.Shapes) {
     const gltf::ShapeOrigin origin = ShapeOriginOf(shape.Shape);
@@ -295,7 +299,7 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
   }
 
   const auto superblockNode = static_cast<int32_t>(doc.Nodes.size());
-  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt});
+  doc.Nodes.push_back({name, trackMesh, std::nullopt, {}, sb, std::nullopt, {}});
   doc.SceneNodes.push_back(superblockNode);
 
   // The key times and positions of the superblock's animated objects share
@@ -315,7 +319,8 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
          sb,
          gltf::ObjectExtras{object.Kind, object.Block, object.Section, object.Record,
                             ShapeOriginOf(*object.Placed),
-                            animated ? object.Frames : std::vector<AnimationFrame>{}}});
+                            animated ? object.Frames : std::vector<AnimationFrame>{}},
+         {}});
     doc.Nodes[static_cast<std::size_t>(superblockNode)].Children.push_back(node);
     if (!animated) continue;
 
@@ -344,6 +349,26 @@ void GlbOutput::Superblock(const SuperblockResult& result) {
     doc.Channels.push_back({node, times->second, output});
   }
   if (!keys.empty()) t.AddBufferView(keys, 0, 0);
+
+  for (const MeshLayer layer : {MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}) {
+    const std::string layerName = gltf::LayerNodeName(sb, layer);
+    const int32_t mesh =
+        t.AddMesh({layerName, {}, sb, std::nullopt}, scene.Track(layer), result.Mesh);
+    if (mesh < 0) continue;
+    // The upright things are shown with their superblock; the lower levels
+    // wait in the second scene.
+    auto& parent = layer == MeshLayer::Upright
+                       ? doc.Nodes[static_cast<std::size_t>(superblockNode)].Children
+                       : doc.LevelSceneNodes;
+    parent.push_back(static_cast<int32_t>(doc.Nodes.size()));
+    doc.Nodes.push_back({layerName,
+                         mesh,
+                         std::nullopt,
+                         {},
+                         sb,
+                         std::nullopt,
+                         std::string(gltf::LevelOfDetailName(layer))});
+  }
 }
 
 void GlbOutput::FilesHashed(const FileHashes& hashes) {
@@ -371,9 +396,7 @@ void GlbOutput::EndTrack() {
   }
   doc.BufferLength = t.Bin.Size();
 
-  std::filesystem::path jsonPath = t.Path;
-  jsonPath += ".json.part";
-  ScratchFile json(jsonPath);
+  ScratchFile json(t.Path);
   ScratchSink sink(json);
   gltf::WriteGltfJson(doc, sink);
   const int64_t jsonChunk = Padded(json.Size());

@@ -13,9 +13,11 @@
 namespace morvane {
 
 // The time between two frames of an animated object's trajectory. The track
-// files do not say; one frame per picture of a game running at 30 frames a
-// second is assumed.
-inline constexpr double kDefaultFrameSeconds = 1.0 / 30.0;
+// files do not say; 24 frames a second, Blender's frame rate, puts every key
+// on a whole frame of a scene that Blender imports it into, and Blender's
+// default export, which samples the animation at whole frames, gives the
+// keys back as they were.
+inline constexpr double kDefaultFrameSeconds = 1.0 / 24.0;
 inline constexpr double kMinFrameSeconds = 1e-6;
 inline constexpr double kMaxFrameSeconds = 3600.0;
 
@@ -48,6 +50,9 @@ struct GlbOptions {
   // The .glb's file by default; the viewer page embeds the same bytes, and
   // the way back reads them from memory.
   GlbDestination Destination = GlbFile;
+  // The levels of detail of the blocks that store them: by default every
+  // level, the lower ones hidden.
+  LevelChoice Levels = LevelChoice::All;
 };
 
 // "TR00.glb" for ".../TR00.TRK": the .TRK file name's stem and ".glb".
@@ -63,11 +68,14 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // animation, named like the track (see SuperblockScene.h for the geometry).
 // One animation rather than one per object: importers such as Blender's play
 // the first animation of a file and shelve the others, so that all objects
-// move together only when they share one. Materials are one per texture
-// number over the whole track. The binary chunk is collected as superblocks
-// arrive (in memory, in a temporary file beside the .glb beyond
-// ScratchFile's limit); EndTrack collects the JSON likewise, then writes
-// the .glb to its destination: its header, then both chunks.
+// move together only when they share one. The high level's upright things
+// are a child node of their superblock's (LayerNodeName); the medium and
+// the low level of each superblock are top nodes of a second scene, which
+// viewers show only on request (glTF's default scene is the first).
+// Materials are one per texture number over the whole track. The binary chunk is collected as
+// superblocks arrive (in memory, in a temporary file beside the .glb beyond ScratchFile's limit);
+// EndTrack collects the JSON likewise, then writes the .glb to its destination: its header, then
+// both chunks.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.
@@ -78,6 +86,7 @@ class GlbOutput final : public OutputSink {
   void Superblock(const SuperblockResult& result) override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
+  std::optional<LevelChoice> Levels() const override { return options_.Levels; }
   void FilesHashed(const FileHashes& hashes) override;
   void EndTrack() override;
 

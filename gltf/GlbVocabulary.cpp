@@ -14,6 +14,21 @@ std::string ShapeMeshName(int32_t sb, int32_t section, int32_t shape) {
   return SuperblockName(sb) + " shape " + std::to_string(section) + "." + std::to_string(shape);
 }
 
+std::string_view LevelOfDetailName(MeshLayer layer) {
+  switch (layer) {
+    case MeshLayer::Ground:
+    case MeshLayer::Upright: return "high";
+    case MeshLayer::Medium: return "medium";
+    case MeshLayer::Low: return "low";
+  }
+  return {};
+}
+
+std::string LayerNodeName(int32_t sb, MeshLayer layer) {
+  const std::string_view part = layer == MeshLayer::Upright ? "upright" : LevelOfDetailName(layer);
+  return SuperblockName(sb) + " " + std::string(part);
+}
+
 std::optional<int32_t> TextureNumberOfMaterial(std::string_view name) {
   constexpr std::string_view kPrefix = kSurfaceNamePrefix;
   // Texture numbers come from two bytes: at most 5 digits.

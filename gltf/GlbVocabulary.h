@@ -28,11 +28,24 @@
 // - An object node's extras: kSuperblockKey, kBlockKey (0: the .COL file),
 //   kObjectSectionKey and kRecordKey (1-based: ObjectRecord::Section and
 //   ::Record), with the record's kind and shape.
+// - scenes[0].extras.kLevelsKey: the levels of detail that the conversion
+//   took (LevelChoiceName), by which the way back builds the track as the
+//   .glb shows it.
+//
+// Levels of detail (model/DetailLevels.h): a superblock's node shows its
+// road and ground (MeshLayer::Ground), its child LayerNodeName the high
+// level's upright things; the nodes LayerNodeName of its medium and low
+// levels are top nodes of the file's second scene, which glTF viewers do
+// not show by default (Blender imports them with the first). Each level
+// node has kLevelOfDetailKey in its extras. The asset's extras count the
+// blocks read with their levels as stored and by their three counts.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/DetailLevels.h"
 
 namespace morvane::gltf {
 
@@ -51,6 +64,10 @@ inline constexpr char kGameKey[] = "game";
 inline constexpr char kTrkHashKey[] = "trkFnv1a64";
 inline constexpr char kColHashKey[] = "colFnv1a64";
 inline constexpr char kFrameSecondsKey[] = "frameSeconds";
+inline constexpr char kLevelsKey[] = "levelsOfDetail";
+// The asset's extras.
+inline constexpr char kStoredLevelBlocksKey[] = "storedLevelBlocks";
+inline constexpr char kThreeCountBlocksKey[] = "threeCountBlocks";
 
 // The extras of nodes and meshes: their superblock, and an object's record
 // and shape.
@@ -61,6 +78,7 @@ inline constexpr char kObjectSectionKey[] = "objectSection";
 inline constexpr char kRecordKey[] = "record";
 inline constexpr char kShapeSectionKey[] = "shapeSection";
 inline constexpr char kShapeKey[] = "shape";
+inline constexpr char kLevelOfDetailKey[] = "levelOfDetail";
 
 // A material's extras.
 inline constexpr char kTextureNumberKey[] = "textureNumber";
@@ -72,6 +90,12 @@ std::string ObjectNodeName(int32_t sb, int32_t o);
 // "0002 shape 1.4": the mesh of shape `shape` (from 1) of shape section
 // `section` (from 1) of superblock sb.
 std::string ShapeMeshName(int32_t sb, int32_t section, int32_t shape);
+
+// "0002 upright", "0002 medium", "0002 low": the node and the mesh of
+// superblock sb's polygons of `layer`, which is not MeshLayer::Ground.
+std::string LayerNodeName(int32_t sb, MeshLayer layer);
+// "high" (the upright things), "medium", "low": a layer's level of detail.
+std::string_view LevelOfDetailName(MeshLayer layer);
 
 // The texture number of a material named as SurfaceName names it; none for
 // another name.

@@ -113,6 +113,8 @@ struct Node {
   std::vector<int32_t> Children;
   int32_t Superblock = 0;
   std::optional<ObjectExtras> Object;
+  // A level node's level of detail (kLevelOfDetailKey).
+  std::string LevelOfDetail;
 };
 
 // A material shows its picture as it is (base colour factor white), or,
@@ -155,7 +157,16 @@ struct Document {
   uint64_t TrkFnv1a64 = 0;
   uint64_t ColFnv1a64 = 0;
   double FrameSeconds = 0;
+  // The levels of detail taken (LevelChoiceName), and how many blocks were
+  // read with their levels as stored and by their three counts.
+  std::string Levels;
+  int32_t StoredLevelBlocks = 0;
+  int32_t ThreeCountBlocks = 0;
   std::vector<int32_t> SceneNodes;
+  // The top nodes of the second scene, which holds the lower levels of
+  // detail, and its name; none without lower levels.
+  std::vector<int32_t> LevelSceneNodes;
+  std::string LevelSceneName;
   std::vector<Node> Nodes;
   std::vector<Mesh> Meshes;
   std::vector<Material> Materials;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "model/Errors.h"
 #include "model/FileAccess.h"
@@ -17,14 +16,11 @@ constexpr std::size_t kCopyPieceSize = 1 << 18;
 
 }  // namespace
 
-ScratchFile::ScratchFile(std::filesystem::path path, int64_t memoryLimit)
-    : path_(std::move(path)), memoryLimit_(memoryLimit) {}
+ScratchFile::ScratchFile(std::filesystem::path forFile, int64_t memoryLimit)
+    : forFile_(std::move(forFile)), memoryLimit_(memoryLimit) {}
 
 ScratchFile::~ScratchFile() {
-  if (file_ == nullptr) return;
-  std::fclose(file_);
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
+  if (file_ != nullptr) std::fclose(file_);
 }
 
 void ScratchFile::Align(int64_t alignment) {
@@ -59,12 +55,8 @@ void ScratchFile::Put(std::span<const uint8_t> bytes) {
 
 // Moves the bytes so far into the temporary file, where every later byte goes.
 void ScratchFile::Spill() {
-  file_ = OpenFile(path_, "w+b");
+  file_ = CreateUnnamedFile(forFile_.parent_path());
   if (file_ == nullptr) ThrowSystemError("create");
-  // The open file keeps its bytes without a name; should the name stay
-  // (a system that cannot remove open files), the destructor removes it.
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
   const auto inMemory = static_cast<std::size_t>(size_);
   if (inMemory > 0 && std::fwrite(memory_.get(), 1, inMemory, file_) != inMemory) {
     ThrowSystemError("write");
@@ -93,8 +85,8 @@ void ScratchFile::CopyTo(ByteSink& out) {
 
 void ScratchFile::ThrowSystemError(const char* action) const {
   const int reason = errno;
-  throw InputOutputError(std::string("cannot ") + action + " the temporary file " +
-                         PathText(path_) + ": " + SystemReason(reason));
+  throw InputOutputError(std::string("cannot ") + action + " the temporary file for " +
+                         PathText(forFile_) + ": " + SystemReason(reason));
 }
 
 }  // namespace morvane

@@ -10,18 +10,18 @@
 
 namespace morvane {
 
-// Bytes collected to be copied into an output file later. They stay in
-// memory up to `memoryLimit` bytes, which a track of a real game's size does
-// not pass, and beyond that all go to a temporary file, so that a track of
-// any size needs little memory. The file is created under the name given
-// and loses that name at once: its bytes live until it is destroyed, and
-// nothing is left behind whatever happens. Failures are InputOutputErrors
-// naming the file and the system's reason.
+// Bytes collected to be copied into the output file `forFile` later. They
+// stay in memory up to `memoryLimit` bytes, which a track of a real game's
+// size does not pass, and beyond that all go to a file without a name in
+// the output file's folder (CreateUnnamedFile), so that a track of any size
+// needs little memory: its bytes live until it is destroyed, and nothing is
+// left behind whatever happens. Failures are InputOutputErrors naming the
+// output file and the system's reason.
 class ScratchFile {
  public:
   static constexpr int64_t kDefaultMemoryLimit = int64_t{16} << 20;
 
-  explicit ScratchFile(std::filesystem::path path, int64_t memoryLimit = kDefaultMemoryLimit);
+  explicit ScratchFile(std::filesystem::path forFile, int64_t memoryLimit = kDefaultMemoryLimit);
   ~ScratchFile();
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
@@ -46,7 +46,7 @@ class ScratchFile {
   void Spill();
   [[noreturn]] void ThrowSystemError(const char* action) const;
 
-  std::filesystem::path path_;
+  std::filesystem::path forFile_;
   int64_t memoryLimit_;
   std::unique_ptr<uint8_t[]> memory_;  // memoryLimit_ bytes, the first size_ in use
   std::FILE* file_ = nullptr;

@@ -189,15 +189,22 @@ SuperblockScene BuildSuperblockScene(const SuperblockResult& result) {
                              GltfAxes(FixedToUnits(at.X), FixedToUnits(at.Y), FixedToUnits(at.Z))});
   }
 
-  std::vector<std::vector<int32_t>> polygonsOf(scene.Shapes.size() + 1);
+  // The track's layers first, then the placed shapes.
+  std::vector<std::vector<int32_t>> polygonsOf(kMeshLayers + scene.Shapes.size());
   for (std::size_t q = 0; q < mesh.Polygons.size(); ++q) {
-    polygonsOf[static_cast<std::size_t>(ownerOfPolygon[q] + 1)].push_back(static_cast<int32_t>(q));
+    const int32_t owner = ownerOfPolygon[q];
+    const std::size_t list = owner == kTrackGeometry
+                                 ? static_cast<std::size_t>(mesh.Polygons[q].Layer)
+                                 : kMeshLayers + static_cast<std::size_t>(owner);
+    polygonsOf[list].push_back(static_cast<int32_t>(q));
   }
   const std::vector<int32_t> keys = PrimitiveKeys(mesh);
   MeshBuilder builder(mesh, keys);
-  scene.Track = builder.Build(polygonsOf[0], {0, 0, 0});
+  for (std::size_t layer = 0; layer < kMeshLayers; ++layer) {
+    scene.Layers[layer] = builder.Build(polygonsOf[layer], {0, 0, 0});
+  }
   for (std::size_t shape = 0; shape < scene.Shapes.size(); ++shape) {
-    scene.Shapes[shape].Mesh = builder.Build(polygonsOf[shape + 1], moved[shape]);
+    scene.Shapes[shape].Mesh = builder.Build(polygonsOf[kMeshLayers + shape], moved[shape]);
   }
   return scene;
 }

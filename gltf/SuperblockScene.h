@@ -57,18 +57,25 @@ struct ObjectInstance {
 };
 
 struct SuperblockScene {
-  // Every polygon but those of placed shapes, where the mesh has them.
-  MeshGeometry Track;
+  // Every polygon but those of placed shapes, where the mesh has them, by
+  // its layer (MeshLayer): the road and ground, the upright things, the
+  // medium and the low level.
+  std::array<MeshGeometry, kMeshLayers> Layers;
   std::vector<PlacedShape> Shapes;      // in the order objects first name them
   std::vector<ObjectInstance> Objects;  // in record order
+
+  MeshGeometry& Track(MeshLayer layer) { return Layers[static_cast<std::size_t>(layer)]; }
+  const MeshGeometry& Track(MeshLayer layer) const {
+    return Layers[static_cast<std::size_t>(layer)];
+  }
 };
 
 // The glTF view of a point or a position: (X, Y, -Z), with 0 - 0 = +0 so
 // that no negative zero goes out.
 inline std::array<double, 3> GltfAxes(double x, double y, double z) { return {x, y, 0.0 - z}; }
 
-// Splits a superblock into its track geometry, its placed shapes and their
-// instances. Every polygon of a shape that an object placed moves into that
+// Splits a superblock into its track geometry by layer, its placed shapes
+// and their instances. Every polygon of a shape that an object placed moves into that
 // shape's mesh, which holds the shape's points less the sum of the positions
 // of the objects that placed it (the mesh holds them moved by that sum);
 // every object that placed a shape becomes one instance of it. Quads become

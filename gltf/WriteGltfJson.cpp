@@ -197,6 +197,7 @@ void WriteNode(JsonWriter& out, const Node& n) {
   out.StartObject();
   out.Member(kSuperblockKey, n.Superblock);
   if (n.Object) WriteObjectExtras(out, *n.Object);
+  if (!n.LevelOfDetail.empty()) out.Member(kLevelOfDetailKey, n.LevelOfDetail);
   out.EndObject();
   out.EndObject();
 }
@@ -296,6 +297,9 @@ void WriteAsset(JsonWriter& out, const Document& d) {
   out.Member(kColFileKey, d.ColFile);
   out.Member(kGameKey, d.Game.Name());
   out.Member(kFrameSecondsKey, d.FrameSeconds);
+  out.Member(kLevelsKey, d.Levels);
+  out.Member(kStoredLevelBlocksKey, d.StoredLevelBlocks);
+  out.Member(kThreeCountBlocksKey, d.ThreeCountBlocks);
   out.EndObject();
   out.EndObject();
 }
@@ -320,9 +324,13 @@ void WriteSceneExtras(JsonWriter& out, const Document& d) {
   out.Member(kTrkHashKey, HexDigits(d.TrkFnv1a64));
   out.Member(kColHashKey, HexDigits(d.ColFnv1a64));
   out.Member(kFrameSecondsKey, d.FrameSeconds);
+  out.Member(kLevelsKey, d.Levels);
   out.EndObject();
 }
 
+// The track, the scene that viewers show; then, when the track has them,
+// its lower levels of detail in a scene of their own, which a viewer shows
+// on request.
 void WriteScene(JsonWriter& out, const Document& d) {
   out.Member("scene", 0);
   out.Key("scenes");
@@ -332,6 +340,12 @@ void WriteScene(JsonWriter& out, const Document& d) {
   if (!d.SceneNodes.empty()) out.Numbers("nodes", d.SceneNodes.data(), d.SceneNodes.size());
   WriteSceneExtras(out, d);
   out.EndObject();
+  if (!d.LevelSceneNodes.empty()) {
+    out.StartObject();
+    out.Member("name", d.LevelSceneName);
+    out.Numbers("nodes", d.LevelSceneNodes.data(), d.LevelSceneNodes.size());
+    out.EndObject();
+  }
   out.EndArray();
 }
 

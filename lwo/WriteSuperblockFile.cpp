@@ -1,8 +1,11 @@
 #include "lwo/WriteSuperblockFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "lwo/BigEndianWriter.h"
 #include "model/Errors.h"
@@ -109,14 +112,18 @@ void WriteTags(Out& out, const SuperblockMesh& mesh) {
   });
 }
 
-// Layer 0, no flags, pivot at the origin, no name.
+// Set in a LAYR chunk's flags: the layer starts hidden.
+constexpr int64_t kHiddenLayer = 1;
+
+// A layer, its pivot at the origin; a track's one layer is layer 0, without
+// flags or name.
 template <typename Out>
-void WriteLayr(Out& out) {
-  Chunk(out, "LAYR", [](auto& o) {
-    o.U2(0);
-    o.U2(0);
+void WriteLayr(Out& out, int64_t number = 0, int64_t flags = 0, std::string_view name = "") {
+  Chunk(out, "LAYR", [&](auto& o) {
+    o.U2(number);
+    o.U2(flags);
     WriteZeroVector(o);
-    o.S0("");
+    o.S0(name);
   });
 }
 
@@ -433,16 +440,82 @@ void WriteSurfs(Out& out, const SuperblockMesh& mesh) {
       });
 }
 
+// The geometry of a layer: its points, polygons, their surfaces and their
+// corners' texture coordinates.
+template <typename Out>
+void WriteGeometry(Out& out, const SuperblockMesh& mesh) {
+  WritePnts(out, mesh);
+  WritePols(out, mesh);
+  WritePtag(out, mesh);
+  WriteVmad(out, mesh);
+}
+
+// The layers of a superblock whose blocks bring their lower levels of
+// detail: the high level, shown, then the medium and the low level, hidden,
+// each named by its level.
+struct LevelLayer {
+  std::array<MeshLayer, 2> Layers;
+  std::string_view Name;
+  int64_t Flags;
+};
+constexpr std::array<LevelLayer, 3> kLevelLayers = {
+    {{{MeshLayer::Ground, MeshLayer::Upright}, "high", 0},
+     {{MeshLayer::Medium, MeshLayer::Medium}, "medium", kHiddenLayer},
+     {{MeshLayer::Low, MeshLayer::Low}, "low", kHiddenLayer}}};
+
+bool HasLowerLevels(const SuperblockMesh& mesh) {
+  return std::any_of(mesh.Polygons.begin(), mesh.Polygons.end(), [](const MeshPolygon& polygon) {
+    return polygon.Layer == MeshLayer::Medium || polygon.Layer == MeshLayer::Low;
+  });
+}
+
+// The polygons of `level`, with the points they use, numbered anew in the
+// order of first use, and every surface of the mesh, which the file's tags
+// name.
+SuperblockMesh LayerMesh(const SuperblockMesh& mesh, const LevelLayer& level) {
+  SuperblockMesh layer;
+  layer.Superblock = mesh.Superblock;
+  std::vector<int32_t> renumbered(mesh.Points.size(), -1);
+  for (const MeshPolygon& polygon : mesh.Polygons) {
+    if (polygon.Layer != level.Layers[0] && polygon.Layer != level.Layers[1]) continue;
+    MeshPolygon& kept = layer.Polygons.emplace_back(polygon);
+    for (int32_t c = 0; c < kept.CornerCount; ++c) {
+      int32_t& point = kept.Corners[static_cast<std::size_t>(c)].Point;
+      int32_t& number = renumbered[static_cast<std::size_t>(point)];
+      if (number < 0) {
+        number = static_cast<int32_t>(layer.Points.size());
+        layer.Points.push_back(mesh.Points[static_cast<std::size_t>(point)]);
+      }
+      point = number;
+    }
+  }
+  return layer;
+}
+
 template <typename Out>
 void WriteForm(Out& out, const SuperblockMesh& mesh) {
+  // Measured and written by the same code, the layers are made once.
+  std::vector<SuperblockMesh> layers;
+  std::vector<const LevelLayer*> levels;
+  if (HasLowerLevels(mesh)) {
+    for (const LevelLayer& level : kLevelLayers) {
+      SuperblockMesh layer = LayerMesh(mesh, level);
+      if (layer.Polygons.empty()) continue;
+      layers.push_back(std::move(layer));
+      levels.push_back(&level);
+    }
+  }
   Chunk(out, "FORM", [&](auto& o) {
     o.Id("LWO2");
     WriteTags(o, mesh);
-    WriteLayr(o);
-    WritePnts(o, mesh);
-    WritePols(o, mesh);
-    WritePtag(o, mesh);
-    WriteVmad(o, mesh);
+    if (layers.empty()) {
+      WriteLayr(o);
+      WriteGeometry(o, mesh);
+    }
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+      WriteLayr(o, static_cast<int64_t>(k), levels[k]->Flags, levels[k]->Name);
+      WriteGeometry(o, layers[k]);
+    }
     // Surface j (1-based) maps clip j.
     WriteClips(o, mesh);
     WriteSurfs(o, mesh);
@@ -451,8 +524,9 @@ void WriteForm(Out& out, const SuperblockMesh& mesh) {
 
 }  // namespace
 
-void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path) {
-  OutputFile file(path);
+void WriteSuperblockFile(const SuperblockMesh& mesh, const std::filesystem::path& path,
+                         std::span<const std::filesystem::path> inputs) {
+  OutputFile file(path, inputs);
   BigEndianWriter out(file);
   WriteForm(out, mesh);
   file.Commit();

@@ -89,4 +89,21 @@ std::string UntrustedText(std::string_view text, std::size_t mostBytes) {
   return shown += kCut;
 }
 
+namespace {
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace
+
+RefusedEditError::RefusedEditError(std::vector<std::string> lines, ErrorPlace place)
+    : Error(JoinedLines(lines), std::move(place)), lines_(std::move(lines)) {}
+
+std::vector<std::string> RefusedEditError::Lines() const {
+  return lines_.empty() ? std::vector<std::string>{what()} : lines_;
+}
+
 }  // namespace morvane

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace morvane {
 
@@ -85,10 +86,18 @@ class UsageError : public Error {
 // An edited track that cannot be written back as it is: a face added,
 // deleted or flipped, a node renamed, a point moved out of its record's
 // reach. The message names what changed and, where Blender can undo it,
-// how.
+// how: one line per refusal, every refusal of the file at once.
 class RefusedEditError : public Error {
  public:
   using Error::Error;
+  // One line each; what() is the lines one after the other.
+  RefusedEditError(std::vector<std::string> lines, ErrorPlace place);
+
+  // The refusals' lines; one line, what(), for an error made of a message.
+  std::vector<std::string> Lines() const;
+
+ private:
+  std::vector<std::string> lines_;
 };
 
 // Text that a message quotes from a file or a path (a node's name, a track's

@@ -26,7 +26,7 @@ std::string ByteOffset(int64_t offset) {
 }  // namespace
 
 ForwardReader::ForwardReader(const std::filesystem::path& path) : name_(PathText(path)) {
-  file_ = OpenFile(path, "rb");
+  file_ = OpenFileToRead(path);
   if (file_ == nullptr) {
     const int reason = errno;
     throw InputOutputError("cannot open " + name_ + ": " + SystemReason(reason), ErrorPlace(name_));

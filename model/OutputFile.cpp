@@ -12,11 +12,14 @@
 
 namespace morvane {
 
-OutputFile::OutputFile(std::filesystem::path path)
+OutputFile::OutputFile(std::filesystem::path path, std::span<const std::filesystem::path> inputs)
     : path_(std::move(path)), buffer_(new uint8_t[kBufferSize]) {
-  temporaryPath_ = path_;
-  temporaryPath_ += ".part";
-  file_ = OpenFile(temporaryPath_, "wb");
+  if (const std::filesystem::path* input = SameFileAs(path_, inputs)) {
+    throw InputOutputError("cannot write " + PathText(path_) + ": it is " + PathText(*input) +
+                               ", which the conversion reads; nothing is written over an input",
+                           ErrorPlace(PathText(path_)));
+  }
+  file_ = CreateFileBeside(path_, temporaryPath_);
   if (file_ == nullptr) ThrowSystemError("create");
   // The buffer here is the only one; full buffers go straight out.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -45,11 +48,20 @@ void OutputFile::Flush() {
   used_ = 0;
 }
 
-void OutputFile::Commit() {
+void OutputFile::Close(Durability durability) {
+  if (closed_) return;
   Flush();
+  if (durability == Durability::OnDisk && (std::fflush(file_) != 0 || SyncToDisk(file_) != 0)) {
+    ThrowSystemError("write");
+  }
   std::FILE* file = file_;
   file_ = nullptr;
+  closed_ = true;
   if (std::fclose(file) != 0) ThrowSystemError("write");
+}
+
+void OutputFile::Commit() {
+  Close();
   std::error_code error;
   std::filesystem::rename(temporaryPath_, path_, error);
   if (error) {

@@ -14,14 +14,20 @@ namespace morvane {
 
 // Every output file is written through this type: front to back, through a
 // buffer of its own, counting the bytes it has been given. The bytes go to a
-// temporary file beside the final name; Commit renames it over the final
-// name once the file is complete, so a failure never leaves a half-written
-// file and never destroys a complete one from an earlier run. Destroyed
-// without Commit, it removes the temporary file. Failures are
-// InputOutputErrors naming the final file and the system's reason.
+// new file of this run alone beside the final name (CreateFileBeside);
+// Commit renames it over the final name once the file is complete, so a
+// failure never leaves a half-written file and never destroys a complete one
+// from an earlier run, and a link at the final name is replaced, never
+// written through. Destroyed without Commit, it removes its temporary file;
+// a killed program leaves it, as "<final name>.<16 hex digits>.part".
+// Failures are InputOutputErrors naming the final file and the system's
+// reason.
 class OutputFile final : public ByteSink {
  public:
-  explicit OutputFile(std::filesystem::path path);
+  // `inputs` are the files the conversion reads: an output file that is one
+  // of them (SameFileAs) is refused before anything is written.
+  explicit OutputFile(std::filesystem::path path,
+                      std::span<const std::filesystem::path> inputs = {});
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -40,7 +46,16 @@ class OutputFile final : public ByteSink {
   int64_t BytesWritten() const { return flushed_ + static_cast<int64_t>(used_); }
   const std::filesystem::path& Path() const { return path_; }
 
-  // Writes out the buffer, closes the file and renames it over the final name.
+  enum class Durability {
+    Cached,  // the system has the bytes: a killed program loses none
+    OnDisk,  // the disk has them too (fsync): a power cut loses none either
+  };
+
+  // Writes out the buffer and closes the file, still under its temporary
+  // name; Commit does it when it has not been done.
+  void Close(Durability durability = Durability::Cached);
+
+  // Closes the file and renames it over the final name.
   void Commit() override;
 
   static constexpr std::size_t kBufferSize = 1 << 18;
@@ -55,6 +70,7 @@ class OutputFile final : public ByteSink {
   std::unique_ptr<uint8_t[]> buffer_;
   std::size_t used_ = 0;
   int64_t flushed_ = 0;
+  bool closed_ = false;
   bool committed_ = false;
 };
 

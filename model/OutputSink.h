@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/DetailLevels.h"
 #include "model/Game.h"
 #include "model/ProductNames.h"
 #include "model/Scenery.h"
@@ -19,6 +21,10 @@ struct TrackInfo {
   morvane::Game Game;
   ProductNames Names;  // what the outputs write, where
   int32_t SuperblockCount = 0;
+  // The files the conversion reads (the .TRK and .COL files, the texture
+  // archive), which every output hands to OutputFile so that none is
+  // written over.
+  std::vector<std::filesystem::path> InputFiles;
 };
 
 // The 64-bit FNV-1a of every byte of each of the track's files
@@ -30,12 +36,14 @@ struct FileHashes {
 
 // A superblock once read: its mesh, the shapes and objects whose geometry
 // the mesh holds (for superblock 1 these may include the .COL file's, which
-// come first), and the record that each point, polygon and object came
-// from, by which the way back writes an edit into the track's documents.
+// come first), the record that each point, polygon and object came from, by
+// which the way back writes an edit into the track's documents, and what
+// each block's polygon area holds, whichever way it was read.
 struct SuperblockResult {
   SuperblockMesh Mesh;
   SceneryRecord Scenery;
   SuperblockOrigins Origins;
+  std::vector<BlockReading> Blocks;
 };
 
 // An output of a conversion. The driver hands every output the same
@@ -57,6 +65,11 @@ class OutputSink {
   // The files' hashes, worked out from the bytes the readers read, once
   // both files are read to their end.
   virtual void FilesHashed(const FileHashes& hashes) { static_cast<void>(hashes); }
+  // The levels of detail that the output takes from blocks that store them;
+  // none for an output that takes whatever the others take (a watcher). The
+  // driver builds each superblock once for each choice that gives another
+  // result, and hands every output the result of its own choice.
+  virtual std::optional<LevelChoice> Levels() const { return std::nullopt; }
   virtual void EndTrack() = 0;
 };
 

@@ -9,6 +9,7 @@ namespace morvane {
 // lies in.
 enum class RecordList : uint8_t {
   BlockVertices,     // BlockPart::Vertices: groups 1 and 2
+  PassedPolygons,    // BlockPart::PassedPolygons: groups 1 and 2, read as stored levels
   BlockPolygons,     // BlockPart::Polygons: group 3
   TrailingPolygons,  // BlockPart::TrailingPolygons
   ShapeVertices,     // ShapePart::Vertices

@@ -59,6 +59,7 @@ MeshPolygon BuildPolygon(const Polygon& polygon, int32_t surface) {
   MeshPolygon out;
   out.CornerCount = kept.Count;
   out.Surface = surface;
+  out.Layer = polygon.Layer;
   for (int k = 0; k < kept.Count; ++k) {
     const auto corner = static_cast<std::size_t>(kept.Corners[static_cast<std::size_t>(k)]);
     out.Corners[static_cast<std::size_t>(k)] = {polygon.Corners[corner] - 1, polygon.CornerUV[corner]};
@@ -82,6 +83,27 @@ SurfaceLabel SurfaceName(int32_t textureNumber) { return {kSurfaceNamePrefix, te
 
 SurfaceLabel ImageFileName(int32_t textureNumber, ImageFormat format) {
   return {"0", textureNumber, format == ImageFormat::Png ? ".png" : ".bmp"};
+}
+
+std::optional<int32_t> TextureNumberOfImageFile(std::string_view name) {
+  // "0" and a texture number of two bytes: at most 6 digits, and 4 more for
+  // the extension.
+  constexpr std::size_t kMostDigits = 6;
+  constexpr std::size_t kExtension = 4;
+  if (name.size() <= kExtension || name.size() > kMostDigits + kExtension) return std::nullopt;
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  int32_t number = 0;
+  for (const char digit : std::string_view(lower).substr(0, lower.size() - kExtension)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+  }
+  for (const ImageFormat format : {ImageFormat::Bmp, ImageFormat::Png}) {
+    if (ImageFileName(number, format) == lower) return number;
+  }
+  return std::nullopt;
 }
 
 SuperblockMesh BuildSuperblockMesh(const SuperblockTables& tables, int32_t sb, bool isNfs3,

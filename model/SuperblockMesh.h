@@ -4,10 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/DetailLevels.h"
 #include "model/Game.h"
 #include "model/Scenery.h"
 #include "model/SuperblockTables.h"
@@ -30,6 +32,7 @@ struct MeshPolygon {
   int32_t CornerCount = 4;
   std::array<MeshCorner, 4> Corners{};
   int32_t Surface = 0;  // 0-based index into the mesh's surfaces
+  MeshLayer Layer = MeshLayer::Ground;
 };
 
 // A surface's name or image file name, held in place: a superblock can have
@@ -103,6 +106,11 @@ SurfaceLabel SurfaceName(int32_t textureNumber);
 // "0042.bmp" or "0042.png": the image file a surface names (Game::Images
 // tells the format of a game's images).
 SurfaceLabel ImageFileName(int32_t textureNumber, ImageFormat format);
+
+// The texture number of an image file named as ImageFileName names one, in
+// either format and in any letter case ("0042.bmp", "0042.PNG"); none for
+// another name ("42.bmp", "0042.jpg", "TR00-map.png").
+std::optional<int32_t> TextureNumberOfImageFile(std::string_view name);
 
 // Builds superblock sb's mesh from its tables as the building left them:
 // every distinct texture record becomes a surface in first-use order,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/DetailLevels.h"
 #include "model/RecordOrigin.h"
 #include "model/Scenery.h"
 #include "model/TrackRecords.h"
@@ -22,6 +23,7 @@ struct Polygon {
   int32_t Surface = 0;               // 0-based position of Texture in TextureList
   std::array<TexCoord, 4> CornerUV{};
   std::array<int32_t, 6> SameCorner{};  // 1 where the corners of kCornerPairs[i] are equal
+  MeshLayer Layer = MeshLayer::Ground;
 };
 
 // A superblock while its parts are entered, in file order: the value that
@@ -38,6 +40,8 @@ struct SuperblockTables {
   SceneryRecord Scenery;
   // The record each vertex, polygon and object came from.
   SuperblockOrigins Origins;
+  // How each block's polygon area was read, in block order.
+  std::vector<BlockReading> Blocks;
   // True while the shapes of the most recent shape section are the last
   // vertices entered, so that objects can find them: from the end of a
   // shape section to the start of the next block.

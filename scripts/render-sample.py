@@ -1,7 +1,9 @@
 # Renders a .glb file with Blender: imports it into an empty scene, looks
-# from beside the track at its objects (the child nodes) with the road
-# running away behind them, lights it with a sun and renders the first frame
-# with Cycles on the CPU, without denoising.
+# from beside the track at its objects (the child nodes that show a shape)
+# with the road running away behind them, lights it with a sun and renders
+# the first frame with Cycles on the CPU, without denoising. The track's
+# medium and low levels of detail, which the importer brings from the
+# file's second scene, stay out of the picture, as a viewer shows the file.
 #
 # Track polygons lie on top of each other (a road quad under a triangle,
 # the Need for Speed II trailing records over group 3): a ray leaving one of
@@ -37,8 +39,11 @@ def box(objects):
     return (low + high) / 2, (high - low).length
 
 
-meshes = [o for o in scene.objects if o.type == "MESH"]
-objects = [o for o in meshes if o.parent is not None] or meshes
+for o in scene.objects:
+    if o.get("levelOfDetail") in ("medium", "low"):
+        o.hide_render = True
+meshes = [o for o in scene.objects if o.type == "MESH" and not o.hide_render]
+objects = [o for o in meshes if o.parent is not None and "levelOfDetail" not in o] or meshes
 centre, size = box(objects)
 size = max(size, 0.2 * box(meshes)[1])
 

@@ -19,16 +19,19 @@
 #include "app/ConvertTrack.h"
 #include "col/ColDocument.h"
 #include "col/SectionParts.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "edit/ApplyEdit.h"
 #include "model/Errors.h"
 #include "model/ForwardReader.h"
 #include "model/LittleEndian.h"
+#include "support/EditFixture.h"
 #include "support/GlbChecker.h"
 #include "support/MeasuredRun.h"
 #include "support/MessageOf.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
+#include "trk/BuildSuperblock.h"
 #include "trk/DocumentRecords.h"
 #include "trk/TrkDocument.h"
 
@@ -37,216 +40,7 @@ namespace {
 
 using composer::Bytes;
 using nlohmann::json;
-
-struct ComposedTrack {
-  std::string Name;
-  composer::Track Trk;
-  composer::ColFile Col;
-};
-
-std::vector<ComposedTrack> ComposedTracks() {
-  std::vector<ComposedTrack> tracks;
-  for (const bool isNfs3 : {false, true}) {
-    const std::string game = isNfs3 ? "PlayStation " : "NFS II ";
-    const composer::ColFile sampleCol = composer::SampleCol(isNfs3);
-    tracks.push_back({game + "sample track", composer::SampleTrack(isNfs3), sampleCol});
-    tracks.push_back({game + "sample track with shared shapes",
-                      composer::SampleTrackWithSharedShapes(isNfs3), sampleCol});
-    tracks.push_back({game + "generated track",
-                      composer::GeneratedTrack(isNfs3, {3, 8, 150, 150, false, true}), sampleCol});
-    tracks.push_back({game + "generated track of distinct textures",
-                      composer::GeneratedTrack(isNfs3, {2, 4, 200, 200, true, false}),
-                      composer::GeneratedCol(isNfs3)});
-    // The .COL layouts: shapes kept for superblock 1 (the sample's four
-    // sections), the generated one, and none at all.
-    tracks.push_back({game + "sample track, generated .COL", composer::SampleTrack(isNfs3),
-                      composer::GeneratedCol(isNfs3)});
-    tracks.push_back({game + "sample track, empty .COL", composer::SampleTrack(isNfs3), {}});
-  }
-  return tracks;
-}
-
-// A track written into a folder of its own and converted to .glb, with what
-// the conversion handed out.
-struct Converted {
-  testing::TempDir Dir;
-  bool IsNfs3 = false;
-  std::filesystem::path Trk;
-  std::filesystem::path Col;
-  std::filesystem::path Glb;
-  testing::RecordingOutput Recording;
-};
-
-void Convert(const ComposedTrack& track, Converted& out,
-             double frameSeconds = kDefaultFrameSeconds) {
-  out.IsNfs3 = track.Trk.IsNfs3;
-  out.Trk = out.Dir / (out.IsNfs3 ? "ZZZTR00.TRK" : "TR00.TRK");
-  out.Col = out.Dir / (out.IsNfs3 ? "ZTR00.COL" : "TR00.COL");
-  composer::WriteFile(out.Trk, composer::ComposeTrk(track.Trk));
-  composer::WriteFile(out.Col, composer::ComposeCol(track.Col));
-  ConvertOptions options;
-  options.Formats = {OutputFormat::Glb};
-  options.Textures = false;
-  options.FrameSeconds = frameSeconds;
-  const TrackJob job = ResolveTrackJob(out.Trk);
-  const TrackOutputs outputs = MakeOutputs(options, [](const std::string&) {}, job);
-  std::vector<OutputSink*> sinks = {outputs.Sinks.front().get(), &out.Recording};
-  ConvertTrack(job, [](const std::string&) {}, sinks);
-  out.Glb = job.Names.Folder / job.Names.Glb;
-}
-
-Bytes FileBytes(const std::filesystem::path& path) { return ReadWholeFile(path, "a test file"); }
-
-// A .glb of this JSON text and binary chunk.
-Bytes ComposeGlb(std::string text, const Bytes& bin) {
-  while (text.size() % 4 != 0) text.push_back(' ');
-  Bytes padded = bin;
-  while (padded.size() % 4 != 0) padded.push_back(0);
-  Bytes out;
-  AppendU32(out, 0x46546C67);
-  AppendU32(out, 2);
-  AppendU32(out, static_cast<uint32_t>(12 + 8 + text.size() + (padded.empty() ? 0 : 8 + padded.size())));
-  AppendU32(out, static_cast<uint32_t>(text.size()));
-  AppendU32(out, 0x4E4F534A);
-  out.insert(out.end(), text.begin(), text.end());
-  if (!padded.empty()) {
-    AppendU32(out, static_cast<uint32_t>(padded.size()));
-    AppendU32(out, 0x004E4942);
-    out.insert(out.end(), padded.begin(), padded.end());
-  }
-  return out;
-}
-
-// The converted .glb taken apart, to be edited as Blender would and written
-// back as the edited file.
-struct GlbEdit {
-  testing::GlbFile File;
-
-  // The byte of component c of element e of an accessor.
-  std::size_t At(int accessor, std::size_t e, std::size_t c) const {
-    const json& a = File.Json["accessors"][accessor];
-    const json& view = File.Json["bufferViews"][a["bufferView"].get<int>()];
-    const std::size_t size = a["componentType"] == 5126 || a["componentType"] == 5125 ? 4
-                             : a["componentType"] == 5123                             ? 2
-                                                                                      : 1;
-    const std::size_t components = a["type"] == "VEC3" ? 3 : a["type"] == "VEC2" ? 2 : 1;
-    const std::size_t stride = view.value("byteStride", size * components);
-    return view.value("byteOffset", 0u) + a.value("byteOffset", 0u) + e * stride + c * size;
-  }
-  float Float(int accessor, std::size_t e, std::size_t c) const {
-    const std::size_t at = At(accessor, e, c);
-    return std::bit_cast<float>(static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8 |
-                                                      File.Bin[at + 2] << 16 | File.Bin[at + 3] << 24));
-  }
-  void SetFloat(int accessor, std::size_t e, std::size_t c, float value) {
-    StoreLittleEndian(std::span(File.Bin).subspan(At(accessor, e, c), 4), std::bit_cast<uint32_t>(value));
-  }
-  uint32_t Index(int accessor, std::size_t e) const {
-    const std::size_t at = At(accessor, e, 0);
-    return File.Json["accessors"][accessor]["componentType"] == 5123
-               ? static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8)
-               : static_cast<uint32_t>(File.Bin[at] | File.Bin[at + 1] << 8 | File.Bin[at + 2] << 16 |
-                                       File.Bin[at + 3] << 24);
-  }
-  void SetIndex(int accessor, std::size_t e, uint32_t value) {
-    const std::size_t size = File.Json["accessors"][accessor]["componentType"] == 5123 ? 2 : 4;
-    StoreLittleEndian(std::span(File.Bin).subspan(At(accessor, e, 0), size), value);
-  }
-
-  json& Node(const std::string& name) {
-    for (json& node : File.Json["nodes"]) {
-      if (node["name"] == name) return node;
-    }
-    throw std::runtime_error("no node " + name);
-  }
-  json& Mesh(const std::string& name) {
-    for (json& mesh : File.Json["meshes"]) {
-      if (mesh["name"] == name) return mesh;
-    }
-    throw std::runtime_error("no mesh " + name);
-  }
-
-  // Moves every vertex of the mesh whose identity names a corner of `point`
-  // (0-based in the superblock's mesh) by `by`, in glTF's axes.
-  void MovePoint(const SuperblockMesh& superblock, const std::string& mesh, int32_t point,
-                 std::array<float, 3> by, std::size_t copies = SIZE_MAX) {
-    const json& attributes = Mesh(mesh)["primitives"][0]["attributes"];
-    const int positions = attributes["POSITION"];
-    const int identities = attributes["TEXCOORD_1"];
-    const std::size_t count = File.Json["accessors"][positions]["count"];
-    std::size_t moved = 0;
-    for (std::size_t v = 0; v < count && moved < copies; ++v) {
-      const auto q = static_cast<std::size_t>(Float(identities, v, 0));
-      const auto c = static_cast<std::size_t>(Float(identities, v, 1));
-      if (superblock.Polygons[q].Corners[c].Point != point) continue;
-      for (std::size_t k = 0; k < 3; ++k) SetFloat(positions, v, k, Float(positions, v, k) + by[k]);
-      ++moved;
-    }
-  }
-
-  // The first point of the superblock's mesh that the named mesh shows at
-  // least `corners` times (each corner of a polygon is a vertex of its own).
-  int32_t PointWithCorners(const SuperblockMesh& superblock, const std::string& mesh,
-                           std::size_t corners) {
-    const json& attributes = Mesh(mesh)["primitives"][0]["attributes"];
-    const int identities = attributes["TEXCOORD_1"];
-    const std::size_t count = File.Json["accessors"][identities]["count"];
-    std::map<int32_t, std::set<std::pair<std::size_t, std::size_t>>> cornersOf;
-    for (std::size_t v = 0; v < count; ++v) {
-      const auto q = static_cast<std::size_t>(Float(identities, v, 0));
-      const auto c = static_cast<std::size_t>(Float(identities, v, 1));
-      auto& of = cornersOf[superblock.Polygons[q].Corners[c].Point];
-      of.emplace(q, c);
-      if (of.size() >= corners) return superblock.Polygons[q].Corners[c].Point;
-    }
-    throw std::runtime_error("no point of " + std::to_string(corners) + " corners in " + mesh);
-  }
-
-  // A new accessor of `count` zero elements of `type` ("SCALAR", "VEC3")
-  // and `componentType`, in a buffer view of its own after the binary
-  // chunk's bytes.
-  int AddAccessor(std::size_t count, const std::string& type, int componentType) {
-    const std::size_t size = componentType == 5126 || componentType == 5125 ? 4
-                             : componentType == 5123                        ? 2
-                                                                            : 1;
-    const std::size_t components = type == "VEC3" ? 3 : type == "VEC2" ? 2 : 1;
-    while (File.Bin.size() % 4 != 0) File.Bin.push_back(0);
-    const std::size_t at = File.Bin.size();
-    File.Bin.resize(at + count * size * components);
-    File.Json["buffers"][0]["byteLength"] = File.Bin.size();
-    File.Json["bufferViews"].push_back(
-        {{"buffer", 0}, {"byteOffset", at}, {"byteLength", count * size * components}});
-    File.Json["accessors"].push_back({{"bufferView", File.Json["bufferViews"].size() - 1},
-                                      {"componentType", componentType},
-                                      {"count", count},
-                                      {"type", type}});
-    return static_cast<int>(File.Json["accessors"].size() - 1);
-  }
-
-  // JSON text written in place of the string value `mark` (with its quotes):
-  // for JSON that a test cannot build as a value, such as nesting far deeper
-  // than walking it recursively survives.
-  std::map<std::string, std::string> RawJson;
-
-  Bytes Written() const {
-    std::string text = File.Json.dump();
-    for (const auto& [mark, raw] : RawJson) {
-      const std::string quoted = "\"" + mark + "\"";
-      text.replace(text.find(quoted), quoted.size(), raw);
-    }
-    return ComposeGlb(std::move(text), File.Bin);
-  }
-};
-
-GlbEdit Open(const Converted& converted) { return {testing::CheckGlbFile(converted.Glb), {}}; }
-
-// Applies the edited bytes to the converted track, into `out`.
-std::vector<std::string> Apply(const Converted& converted, const Bytes& edited,
-                               const std::filesystem::path& out) {
-  const std::filesystem::path glb = converted.Dir / "edited.glb";
-  composer::WriteFile(glb, edited);
-  return ApplyEditedGlb(ResolveApplyJob(glb, converted.Trk, out));
-}
+using namespace testing;
 
 TEST(ApplyEdit, AnUneditedGlbGivesBackBothFilesByteForByte) {
   for (const ComposedTrack& track : ComposedTracks()) {
@@ -279,59 +73,152 @@ TEST(ApplyEdit, AnUneditedGlbOfAnotherFrameTimeIsNoChange) {
   }
 }
 
-// The offsets of the bytes where two files differ.
-std::vector<std::size_t> Differences(const Bytes& a, const Bytes& b) {
-  EXPECT_EQ(a.size(), b.size());
-  std::vector<std::size_t> at;
-  for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
-    if (a[k] != b[k]) at.push_back(k);
-  }
-  return at;
-}
-
-TrkDocument ReadTrk(const Bytes& bytes, bool isNfs3) {
-  ForwardReader in("TR00.TRK", bytes);
-  return ReadTrkDocument(in, isNfs3);
-}
-
-TEST(ApplyEdit, AMovedPointLandsInItsOneVertexRecordAndTheBlockClipping) {
+// A point and its copy in the other block of its superblock, moved
+// together, land in their two vertex records, by the steps of 1/256 unit
+// with Z turned back, and in the blocks' clipping rectangles.
+TEST(ApplyEdit, AMovedPointLandsInItsVertexRecordsAndTheBlockClipping) {
   for (const bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3 ? "PlayStation" : "NFS II");
     Converted converted;
     Convert({"", composer::SampleTrack(isNfs3), composer::SampleCol(isNfs3)}, converted);
-    const SuperblockMesh& mesh = converted.Recording.Superblocks.at(1).Mesh;
-    GlbEdit edit = Open(converted);
-    edit.MovePoint(mesh, "0002", edit.PointWithCorners(mesh, "0002", 1), {1.5f, -0.25f, 2.0f});
-    const testing::TempDir out;
-    EXPECT_EQ(Apply(converted, edit.Written(), out.Path()),
-              std::vector<std::string>{"superblock 2: 1 vertex moved"});
-
     const Bytes before = FileBytes(converted.Trk);
+    ForwardReader trkIn("TR00.TRK", before);
+    const Bytes col = FileBytes(converted.Col);
+    ForwardReader colIn("TR00.COL", col);
+    OriginalRecords track{{ReadTrkDocument(trkIn, isNfs3), ReadColDocument(colIn, isNfs3)},
+                          converted.Recording.Superblocks,
+                          isNfs3};
+    const int32_t point = PointsWhere(track, 2, [](const RecordOrigin& o) {
+                            return o.List == RecordList::BlockVertices && o.Block == 0;
+                          }).front();
+    const std::vector<int32_t> copies = CopiesOf(track, 2, point).at(2);
+    ASSERT_EQ(copies.size(), 2u);
+    GlbEdit edit = Open(converted);
+    MovePoints(edit, track, 2, copies, {1.5f, -0.25f, 2.0f});
+    const testing::TempDir out;
+    const std::vector<std::string> report = Apply(converted, edit.Written(), out.Path());
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.front(), "superblock 2: 1 point moved (2 vertex records)");
+
     const Bytes after = FileBytes(out / converted.Trk.filename());
     const TrkDocument was = ReadTrk(before, isNfs3);
     const TrkDocument now = ReadTrk(after, isNfs3);
-    // Exactly one vertex record moved, by the steps of 1/256 unit, Z turned back.
-    std::vector<std::pair<const BlockPart*, std::size_t>> moved;
+    std::vector<FileRange> changed;
     for (std::size_t b = 0; b < was.Superblocks[1].Blocks.size(); ++b) {
       const BlockPart& old = was.Superblocks[1].Blocks[b];
-      const BlockPart& changed = now.Superblocks[1].Blocks[b];
+      const BlockPart& moved = now.Superblocks[1].Blocks[b];
       for (std::size_t v = 0; v < old.Vertices.size(); ++v) {
-        if (old.Vertices[v] == changed.Vertices[v]) continue;
-        moved.emplace_back(&old, v);
-        EXPECT_EQ(changed.Vertices[v].X - old.Vertices[v].X, 384);
-        EXPECT_EQ(changed.Vertices[v].Y - old.Vertices[v].Y, -64);
-        EXPECT_EQ(changed.Vertices[v].Z - old.Vertices[v].Z, -512);
+        if (old.Vertices[v] == moved.Vertices[v]) continue;
+        EXPECT_EQ(moved.Vertices[v].X - old.Vertices[v].X, 384);
+        EXPECT_EQ(moved.Vertices[v].Y - old.Vertices[v].Y, -64);
+        EXPECT_EQ(moved.Vertices[v].Z - old.Vertices[v].Z, -512);
+        const RecordOrigin origin{RecordList::BlockVertices, static_cast<int16_t>(b), 0, 0,
+                                  static_cast<int32_t>(v)};
+        changed.push_back(VertexBytes(track, 2, origin));
+        changed.push_back(ClippingBytes(track, 2, static_cast<int32_t>(b)));
       }
     }
-    ASSERT_EQ(moved.size(), 1u);
-    const BlockPart& block = *moved.front().first;
-    const std::size_t record = static_cast<std::size_t>(block.Offset) + kTrkBlockHeaderSize +
-                               moved.front().second * static_cast<std::size_t>(VertexRecordSize(isNfs3));
-    const std::size_t clipping = static_cast<std::size_t>(block.Offset) + 16;
+    EXPECT_EQ(changed.size(), 4u) << "two vertex records";
     for (const std::size_t k : Differences(before, after)) {
-      EXPECT_TRUE((k >= record && k < record + 6) || (k >= clipping && k < clipping + 48))
+      EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                              [k](const FileRange& range) { return range.Holds(false, k); }))
           << "byte " << k << " changed";
     }
+  }
+}
+
+// The demo circuit stores its levels of detail, which share the block's
+// vertex records: a point moved in the high level's meshes alone, as a
+// modder moves it in Blender, moves its record, and the track converted
+// again has it moved in every level that uses it. A copy of the point in a
+// lower level moved away from the high level's is refused.
+TEST(ApplyEdit, AHighLevelPointMovesEveryLevelThatSharesItsVertex) {
+  for (const bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "PlayStation" : "NFS II");
+    Converted converted;
+    Convert({"", composer::DemoTrack(isNfs3), composer::DemoCol(isNfs3)}, converted);
+    const SuperblockResult& result = converted.Recording.Superblocks.at(0);
+    // Block 5's own left verge, which every level of the block uses, and
+    // block 4's copy of it (its stick-to-next row): both in superblock 1,
+    // away from the superblocks' seams.
+    constexpr int16_t kBlock = 4;
+    std::vector<int32_t> points;
+    for (std::size_t p = 0; p < result.Origins.Points.size(); ++p) {
+      const RecordOrigin& origin = result.Origins.Points[p];
+      const bool own = origin.Block == kBlock && origin.Record == composer::kDemoRowVertices;
+      const bool copy = origin.Block == kBlock - 1 && origin.Record == 0;
+      if (origin.List == RecordList::BlockVertices && (own || copy)) {
+        points.push_back(static_cast<int32_t>(p));
+      }
+    }
+    ASSERT_EQ(points.size(), 2u);
+    std::set<MeshLayer> levels;
+    for (const MeshPolygon& polygon : result.Mesh.Polygons) {
+      for (int32_t c = 0; c < polygon.CornerCount; ++c) {
+        const int32_t point = polygon.Corners[static_cast<std::size_t>(c)].Point;
+        if (point == points.front()) levels.insert(polygon.Layer);
+      }
+    }
+    ASSERT_EQ(levels,
+              (std::set{MeshLayer::Ground, MeshLayer::Upright, MeshLayer::Medium, MeshLayer::Low}));
+
+    constexpr std::array<float, 3> kMove = {0.5f, 0.75f, -1.0f};
+    GlbEdit edit = Open(converted);
+    for (const char* mesh : {"0001", "0001 upright"}) {
+      for (const int32_t point : points) edit.MovePoint(result.Mesh, mesh, point, kMove);
+    }
+    const testing::TempDir out;
+    const std::vector<std::string> report = Apply(converted, edit.Written(), out.Path());
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.front(), "superblock 1: 1 point moved (2 vertex records)");
+    for (std::size_t k = 1; k < report.size(); ++k) {
+      EXPECT_TRUE(report[k].starts_with("superblock 1: the clipping rectangle of block"))
+          << report[k];
+    }
+    EXPECT_EQ(FileBytes(out / converted.Col.filename()), FileBytes(converted.Col));
+
+    // Converted again: those points moved, in the records' axes (glTF's Z
+    // turned back), and no other.
+    TrackDocuments documents;
+    const Bytes trk = FileBytes(out / converted.Trk.filename());
+    const Bytes col = FileBytes(converted.Col);
+    ForwardReader trkIn("TR00.TRK", trk);
+    ForwardReader colIn("TR00.COL", col);
+    documents.Trk = ReadTrkDocument(trkIn, isNfs3);
+    documents.Col = ReadColDocument(colIn, isNfs3);
+    const BuiltTrack again = BuildTrack(
+        documents, "TR00.TRK", "TR00.COL", [](const std::string&) {}, LevelChoice::All);
+    for (std::size_t sb = 0; sb < again.Superblocks.size(); ++sb) {
+      const SuperblockMesh& was = converted.Recording.Superblocks.at(sb).Mesh;
+      const SuperblockMesh& now = again.Superblocks[sb].Mesh;
+      ASSERT_EQ(now.Points.size(), was.Points.size());
+      ASSERT_EQ(now.Polygons.size(), was.Polygons.size());
+      for (std::size_t p = 0; p < now.Points.size(); ++p) {
+        const bool moved = sb == 0 && std::find(points.begin(), points.end(),
+                                                static_cast<int32_t>(p)) != points.end();
+        const std::array<double, 3> by =
+            moved ? std::array<double, 3>{kMove[0], kMove[1], -kMove[2]} : std::array<double, 3>{};
+        EXPECT_EQ(now.Points[p].X - was.Points[p].X, by[0])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Y - was.Points[p].Y, by[1])
+            << "superblock " << sb + 1 << ", point " << p;
+        EXPECT_EQ(now.Points[p].Z - was.Points[p].Z, by[2])
+            << "superblock " << sb + 1 << ", point " << p;
+      }
+      for (std::size_t q = 0; q < now.Polygons.size(); ++q) {
+        EXPECT_EQ(now.Polygons[q].Layer, was.Polygons[q].Layer);
+        for (std::size_t c = 0; c < 4; ++c) {
+          EXPECT_EQ(now.Polygons[q].Corners[c].Point, was.Polygons[q].Corners[c].Point);
+        }
+      }
+    }
+
+    GlbEdit lower = Open(converted);
+    for (const int32_t point : points) lower.MovePoint(result.Mesh, "0001 medium", point, kMove);
+    EXPECT_NE(testing::MessageOf<RefusedEditError>([&] {
+                Apply(converted, lower.Written(), out.Path());
+              }).find("its copies were moved to different places"),
+              std::string::npos);
   }
 }
 
@@ -368,8 +255,10 @@ TEST(ApplyEdit, AMovedObjectAndARetexturedPrimitiveLandInTheirRecords) {
 
   const testing::TempDir out;
   const std::vector<std::string> changes = Apply(converted, edit.Written(), out.Path());
-  ASSERT_EQ(changes.size(), 2u);
+  ASSERT_EQ(changes.size(), 3u);
   EXPECT_EQ(changes[1], "superblock 2: object " + object.substr(12) + " moved");
+  EXPECT_TRUE(changes[2].starts_with("superblock 2: the clipping rectangle of block "))
+      << changes[2];
 
   // Converted again, the new track shows the object 3 units along x and 1
   // along the records' z, and the polygons in the new texture.
@@ -401,178 +290,34 @@ TEST(ApplyEdit, AMovedObjectAndARetexturedPrimitiveLandInTheirRecords) {
   }
 }
 
-// A range of bytes of one of the track's files.
-struct FileRange {
-  bool InCol = false;
-  std::size_t At = 0;
-  std::size_t Size = 0;
-
-  bool Holds(bool inCol, std::size_t k) const { return inCol == InCol && k >= At && k < At + Size; }
-};
-
-// What an accepted edit did to the .glb: the report it must get, the
-// records that must change and the bytes that may change with them.
-struct AcceptedEdit {
-  std::vector<std::string> Report;
-  std::vector<FileRange> MustChange;
-  std::vector<FileRange> MayChange;
-};
-
-// The original track as its documents and as the conversion built it.
-struct OriginalRecords {
-  TrackDocuments Documents;
-  const std::vector<SuperblockResult>& Superblocks;
-  bool IsNfs3 = false;
-};
-
-const std::vector<SectionPart>& SectionsOf(TrackDocuments& documents, int32_t sb,
-                                           const RecordOrigin& origin) {
-  return origin.Block == kColFileBlock ? documents.Col.Sections
-                                       : BlockAt(documents.Trk, sb, origin.Block).Sections;
-}
-
-// The bytes of the X, Y and Z of a point's vertex record.
-FileRange VertexBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin) {
-  const auto size = static_cast<std::size_t>(VertexRecordSize(track.IsNfs3));
-  if (origin.List == RecordList::BlockVertices) {
-    const BlockPart& block = BlockAt(track.Documents.Trk, sb, origin.Block);
-    return {false,
-            static_cast<std::size_t>(block.Offset) + kTrkBlockHeaderSize +
-                static_cast<std::size_t>(origin.Record) * size,
-            6};
-  }
-  const auto& shapes =
-      std::get<ShapeSectionPart>(SectionsOf(track.Documents, sb, origin)[origin.Section].Body);
-  const ShapePart& shape = shapes.Shapes[static_cast<std::size_t>(origin.Shape)];
-  return {origin.Block == kColFileBlock,
-          static_cast<std::size_t>(shape.Offset) + kShapeHeaderSize +
-              static_cast<std::size_t>(origin.Record) * size,
-          6};
-}
-
-// The bytes of a block polygon record's texture.
-FileRange TextureBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin) {
-  const BlockPart& block = BlockAt(track.Documents.Trk, sb, origin.Block);
-  const int32_t first =
-      origin.List == RecordList::BlockPolygons ? block.PolygonsAt : block.TrailingAt;
-  return {false,
-          static_cast<std::size_t>(first) +
-              static_cast<std::size_t>(origin.Record) *
-                  static_cast<std::size_t>(PolygonRecordSize(track.IsNfs3)),
-          2};
-}
-
-// The bytes of an object's position, or of frame `frame` (from 0) of an
-// animated object.
-FileRange PositionBytes(OriginalRecords& track, int32_t sb, const RecordOrigin& origin,
-                        std::size_t frame = 0) {
-  const ObjectPart& object = ObjectAt(track.Documents, sb, origin);
-  const std::size_t at = static_cast<std::size_t>(object.Offset) + kObjectHeaderSize +
-                         (object.Kind == kAnimatedObject ? 4 + frame * kAnimationFrameSize : 0);
-  return {origin.Block == kColFileBlock, at, kPositionSize};
-}
-
-FileRange ClippingBytes(OriginalRecords& track, int32_t sb, int32_t block) {
-  return {false, static_cast<std::size_t>(BlockAt(track.Documents.Trk, sb, block).Offset) + 16, 48};
-}
-
-// The points of superblock sb (from 1) whose origins `pick` takes, first
-// first.
-std::vector<int32_t> PointsWhere(const OriginalRecords& track, int32_t sb,
-                                 const std::function<bool(const RecordOrigin&)>& pick) {
-  std::vector<int32_t> points;
-  const auto& origins = track.Superblocks[static_cast<std::size_t>(sb - 1)].Origins.Points;
-  for (std::size_t p = 0; p < origins.size(); ++p) {
-    if (pick(origins[p])) points.push_back(static_cast<int32_t>(p));
-  }
-  return points;
-}
-
-// Every point of the track on the spot of point p of superblock sb, by
-// superblock (from 1): a seam point's copies.
-std::map<int32_t, std::vector<int32_t>> CopiesOf(const OriginalRecords& track, int32_t sb,
-                                                 int32_t p) {
-  const Point3& spot =
-      track.Superblocks[static_cast<std::size_t>(sb - 1)].Mesh.Points[static_cast<std::size_t>(p)];
-  std::map<int32_t, std::vector<int32_t>> copies;
-  for (std::size_t s = 0; s < track.Superblocks.size(); ++s) {
-    const auto& points = track.Superblocks[s].Mesh.Points;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      if (points[k].X == spot.X && points[k].Y == spot.Y && points[k].Z == spot.Z) {
-        copies[static_cast<int32_t>(s + 1)].push_back(static_cast<int32_t>(k));
-      }
-    }
-  }
-  return copies;
-}
-
-// The meshes of superblock sb in the .glb.
-std::vector<std::string> MeshesOf(const GlbEdit& edit, int32_t sb) {
-  std::vector<std::string> meshes;
-  for (const json& mesh : edit.File.Json["meshes"]) {
-    if (mesh["extras"]["superblock"] == sb) meshes.push_back(mesh["name"]);
-  }
-  return meshes;
-}
-
-// Moves every copy of the points `points` of superblock sb in the .glb.
-void MovePoints(GlbEdit& edit, const OriginalRecords& track, int32_t sb,
-                const std::vector<int32_t>& points, std::array<float, 3> by) {
-  const SuperblockMesh& mesh = track.Superblocks[static_cast<std::size_t>(sb - 1)].Mesh;
-  for (const std::string& name : MeshesOf(edit, sb)) {
-    for (const int32_t point : points) edit.MovePoint(mesh, name, point, by);
-  }
-}
-
-// Gives polygon q of the mesh's first primitive a primitive of its own with
-// the material of the mesh's second, as Blender exports a face given
-// another material.
-void Retexture(GlbEdit& edit, const std::string& meshName, int32_t q) {
-  json& primitives = edit.Mesh(meshName)["primitives"];
-  const int identities = primitives[0]["attributes"]["TEXCOORD_1"];
-  const int indices = primitives[0]["indices"];
-  const std::size_t count = edit.File.Json["accessors"][indices]["count"];
-  std::vector<uint32_t> kept;
-  std::vector<uint32_t> moved;
-  for (std::size_t t = 0; t + 3 <= count; t += 3) {
-    const bool ofPolygon =
-        edit.Float(identities, edit.Index(indices, t), 0) == static_cast<float>(q);
-    for (std::size_t i = 0; i < 3; ++i)
-      (ofPolygon ? moved : kept).push_back(edit.Index(indices, t + i));
-  }
-  for (std::size_t k = 0; k < kept.size(); ++k) edit.SetIndex(indices, k, kept[k]);
-  edit.File.Json["accessors"][indices]["count"] = kept.size();
-  const int componentType = edit.File.Json["accessors"][indices]["componentType"];
-  const int added = edit.AddAccessor(moved.size(), "SCALAR", componentType);
-  for (std::size_t k = 0; k < moved.size(); ++k) edit.SetIndex(added, k, moved[k]);
-  json primitive = primitives[0];
-  primitive["indices"] = added;
-  primitive["material"] = primitives[1]["material"];
-  primitives.push_back(primitive);
-}
-
-// The node index of the named node.
-int NodeIndex(const GlbEdit& edit, const std::string& name) {
-  const json& nodes = edit.File.Json["nodes"];
-  for (std::size_t n = 0; n < nodes.size(); ++n) {
-    if (nodes[n]["name"] == name) return static_cast<int>(n);
-  }
-  throw std::runtime_error("no node " + name);
-}
-
-// The first object of superblock sb of `kind` that shows a shape.
-int32_t ObjectOfKind(const OriginalRecords& track, int32_t sb, int32_t kind) {
-  const auto& objects = track.Superblocks[static_cast<std::size_t>(sb - 1)].Scenery.Objects;
-  for (std::size_t o = 0; o < objects.size(); ++o) {
-    if (objects[o].Kind == kind && objects[o].Placed) return static_cast<int32_t>(o);
-  }
-  throw std::runtime_error("no object of kind " + std::to_string(kind));
-}
-
 struct Accepted {
   std::string Name;
   std::function<AcceptedEdit(GlbEdit&, OriginalRecords&)> Edit;
+  // The edit applied to copies of the files under lower-case names, which
+  // are the same track: its identity is the files' hashes.
+  bool LowerCaseFiles = false;
 };
+
+AcceptedEdit MoveAPlacedObject(GlbEdit& e, OriginalRecords& t) {
+  const int32_t o = ObjectOfKind(t, 2, kPlacedObject);
+  json& node = e.Node("0002 object " + std::to_string(o + 1));
+  node["translation"][0] = node["translation"][0].get<double>() + 3.0;
+  node["translation"][2] = node["translation"][2].get<double>() - 1.0;
+  const RecordOrigin& origin = t.Superblocks[1].Origins.Objects[static_cast<std::size_t>(o)];
+  return AcceptedEdit{{"superblock 2: object " + std::to_string(o + 1) + " moved",
+                       "superblock 2: the clipping rectangle of block " +
+                           std::to_string(origin.Block + 1) + " grown to hold what moved"},
+                      {PositionBytes(t, 2, origin)},
+                      {ClippingBytes(t, 2, origin.Block)}};
+}
+
+// The file name in lower case.
+std::filesystem::path LowerCase(const std::filesystem::path& path) {
+  std::string name = path.filename().string();
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return path.parent_path() / name;
+}
 
 std::vector<Accepted> AcceptedEdits() {
   constexpr std::array<float, 3> kMove = {1.5f, -0.25f, 2.0f};
@@ -587,8 +332,10 @@ std::vector<Accepted> AcceptedEdits() {
          const auto copies = CopiesOf(t, 2, p);
          EXPECT_EQ(copies.size(), 1u) << "the spot lies in one superblock";
          MovePoints(e, t, 2, copies.at(2), kMove);
-         AcceptedEdit edit{
-             {"superblock 2: " + std::to_string(copies.at(2).size()) + " vertices moved"}, {}, {}};
+         AcceptedEdit edit{{"superblock 2: 1 point moved (" + std::to_string(copies.at(2).size()) +
+                            " vertex records)"},
+                           {},
+                           {}};
          for (const int32_t copy : copies.at(2)) {
            const RecordOrigin& origin =
                t.Superblocks[1].Origins.Points[static_cast<std::size_t>(copy)];
@@ -603,10 +350,13 @@ std::vector<Accepted> AcceptedEdits() {
                              return o.List == RecordList::ShapeVertices && o.Block != kColFileBlock;
                            }).front();
          MovePoints(e, t, 2, {p}, kMove);
-         return AcceptedEdit{
-             {"superblock 2: 1 shape vertex moved"},
-             {VertexBytes(t, 2, t.Superblocks[1].Origins.Points[static_cast<std::size_t>(p)])},
-             {}};
+         const RecordOrigin& origin = t.Superblocks[1].Origins.Points[static_cast<std::size_t>(p)];
+         // The shape's point, placed in its block, moved out of its rectangle.
+         return AcceptedEdit{{"superblock 2: 1 shape point moved",
+                              "superblock 2: the clipping rectangle of block " +
+                                  std::to_string(origin.Block + 1) + " grown to hold what moved"},
+                             {VertexBytes(t, 2, origin)},
+                             {ClippingBytes(t, 2, origin.Block)}};
        }},
       {"a vertex of a .COL shape that superblock 1 keeps",
        [kMove](GlbEdit& e, OriginalRecords& t) {
@@ -615,21 +365,12 @@ std::vector<Accepted> AcceptedEdits() {
                            }).front();
          MovePoints(e, t, 1, {p}, kMove);
          return AcceptedEdit{
-             {"superblock 1: 1 shape vertex moved"},
+             {"superblock 1: 1 shape point moved"},
              {VertexBytes(t, 1, t.Superblocks[0].Origins.Points[static_cast<std::size_t>(p)])},
              {}};
        }},
-      {"a placed object",
-       [](GlbEdit& e, OriginalRecords& t) {
-         const int32_t o = ObjectOfKind(t, 2, kPlacedObject);
-         json& node = e.Node("0002 object " + std::to_string(o + 1));
-         node["translation"][0] = node["translation"][0].get<double>() + 3.0;
-         node["translation"][2] = node["translation"][2].get<double>() - 1.0;
-         const RecordOrigin& origin = t.Superblocks[1].Origins.Objects[static_cast<std::size_t>(o)];
-         return AcceptedEdit{{"superblock 2: object " + std::to_string(o + 1) + " moved"},
-                             {PositionBytes(t, 2, origin)},
-                             {ClippingBytes(t, 2, origin.Block)}};
-       }},
+      {"a placed object", MoveAPlacedObject},
+      {"a placed object, the files under lower-case names", MoveAPlacedObject, true},
       {"a key of an animated object",
        [](GlbEdit& e, OriginalRecords& t) {
          const int32_t o = ObjectOfKind(t, 2, kAnimatedObject);
@@ -678,11 +419,21 @@ TEST(ApplyEdit, AcceptedEditsChangeTheirRecordsAndNoOtherByte) {
       GlbEdit edit = Open(converted);
       const AcceptedEdit expected = accepted.Edit(edit, track);
       const std::filesystem::path out = converted.Dir / ("accepted" + std::to_string(++k));
-      EXPECT_EQ(Apply(converted, edit.Written(), out), expected.Report);
+      std::filesystem::path trkFile = converted.Trk;
+      std::filesystem::path colFile = converted.Col;
+      if (accepted.LowerCaseFiles) {
+        const std::filesystem::path copies = converted.Dir / "lower-case";
+        std::filesystem::create_directory(copies);
+        trkFile = LowerCase(copies / converted.Trk.filename());
+        colFile = LowerCase(copies / converted.Col.filename());
+        std::filesystem::copy_file(converted.Trk, trkFile);
+        std::filesystem::copy_file(converted.Col, colFile);
+      }
+      EXPECT_EQ(Apply(converted, edit.Written(), out, trkFile), expected.Report);
       const std::array<std::pair<bool, const Bytes*>, 2> files = {{{false, &trk}, {true, &col}}};
       std::vector<bool> changed(expected.MustChange.size());
       for (const auto& [inCol, before] : files) {
-        const Bytes after = FileBytes(out / (inCol ? converted.Col : converted.Trk).filename());
+        const Bytes after = FileBytes(out / (inCol ? colFile : trkFile).filename());
         for (const std::size_t at : Differences(*before, after)) {
           bool named = false;
           for (std::size_t r = 0; r < expected.MustChange.size(); ++r) {
@@ -708,18 +459,14 @@ struct Refused {
 
 std::vector<Refused> RefusedEdits() {
   return {
-      {"a deleted face",
-       [](GlbEdit& e, const Converted&) {
-         json& accessor = e.File.Json["accessors"][e.Mesh("0001")["primitives"][0]["indices"].get<int>()];
-         accessor["count"] = accessor["count"].get<int>() - 3;
-       },
-       "lost a triangle"},
-      {"an added vertex",
+      {"a deleted face (not one on the places of another, which Merge by Distance removes)",
+       [](GlbEdit& e, const Converted&) { DeleteATriangleOfItsOwnPlaces(e); }, "lost a triangle"},
+      {"a vertex of no polygon (added, or its UVMap.001 edited)",
        [](GlbEdit& e, const Converted&) {
          const int identities = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_1"];
          e.SetFloat(identities, 0, 0, 900000.0f);
        },
-       "faces or vertices added"},
+       "faces were added to mesh \"0001\""},
       {"a flipped face",
        [](GlbEdit& e, const Converted&) {
          const int indices = e.Mesh("0001")["primitives"][0]["indices"];
@@ -757,24 +504,79 @@ std::vector<Refused> RefusedEdits() {
          e.File.Json["materials"][e.Mesh("0001")["primitives"][0]["material"].get<int>()]["name"] =
              "Material.001";
        },
-       "was given material \"Material.001\", which is not a texture of the track"},
+       "given material \"Material.001\", which is not a texture of the track"},
       {"changed texture coordinates",
        [](GlbEdit& e, const Converted&) {
          const int uv = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_0"];
          e.SetFloat(uv, 0, 0, 0.5f);
        },
        "texture coordinates"},
-      {"no custom properties",
+      {"keys resampled in a file without custom properties",
        [](GlbEdit& e, const Converted&) {
          for (json& node : e.File.Json["nodes"]) node.erase("extras");
          for (json& scene : e.File.Json["scenes"]) scene.erase("extras");
+         const int times = e.File.Json["animations"][0]["samplers"][0]["input"];
+         e.SetFloat(times, 1, 0, e.Float(times, 1, 0) + 0.01f);
        },
-       "export_extras=True"},
-      {"another track's file",
+       "export with Include > Custom Properties on (export_extras=True), which carries it, and "
+       "with Animation > Always Sample Animations off (export_force_sampling=False)"},
+      {"another track's file, or a second round on the edited track",
        [](GlbEdit& e, const Converted&) {
          e.File.Json["scenes"][0]["extras"]["trkFnv1a64"] = "0123456789abcdef";
        },
-       "made from another track"},
+       "made from another track: its trkFnv1a64 is \"0123456789abcdef\""},
+      {"a second round, told the way out",
+       [](GlbEdit& e, const Converted&) {
+         e.File.Json["scenes"][0]["extras"]["colFnv1a64"] = "0123456789abcdef";
+       },
+       "if this track is what an earlier --apply wrote, convert it again (morvane-convert "
+       "--format glb) and edit the new .glb"},
+      {"a seam point moved in one superblock only",
+       [](GlbEdit& e, const Converted& c) {
+         const OriginalRecords track{{}, c.Recording.Superblocks, c.IsNfs3};
+         // Block 2's points placed from the next superblock's first block.
+         const int32_t p =
+             PointsWhere(track, 1, [](const RecordOrigin& o) {
+               return o.List == RecordList::BlockVertices && o.Block == 1 && o.Record == 0;
+             }).front();
+         MovePoints(e, track, 1, CopiesOf(track, 1, p).at(1), {0, 1.0f, 0});
+       },
+       "(the blocks it joins lie in different superblocks), which were moved apart, opening a "
+       "crack: select both objects"},
+      {"Apply All Transforms on a placed object",
+       [](GlbEdit& e, const Converted& c) {
+         const OriginalRecords track{{}, c.Recording.Superblocks, c.IsNfs3};
+         json& node =
+             e.Node("0002 object " + std::to_string(ObjectOfKind(track, 2, kPlacedObject) + 1));
+         ApplyTransform(e, node, node["translation"]);
+         node.erase("translation");
+       },
+       "object \"0002 object 1\"'s shape moved whole by the object's place (Object > Apply > All "
+       "Transforms or Location"},
+      {"Apply All Transforms on an animated object, at its second key",
+       [](GlbEdit& e, const Converted& c) {
+         const OriginalRecords track{{}, c.Recording.Superblocks, c.IsNfs3};
+         const std::string name =
+             "0002 object " + std::to_string(ObjectOfKind(track, 2, kAnimatedObject) + 1);
+         const json& animation = e.File.Json["animations"][0];
+         for (const json& channel : animation["channels"]) {
+           if (channel["target"]["node"] != NodeIndex(e, name)) continue;
+           const int keys = animation["samplers"][channel["sampler"].get<int>()]["output"];
+           const json at = {e.Float(keys, 1, 0), e.Float(keys, 1, 1), e.Float(keys, 1, 2)};
+           ApplyTransform(e, e.Node(name), at);
+           e.Node(name)["translation"] = at;
+         }
+       },
+       "'s shape moved whole by the object's place (Object > Apply > All Transforms or Location"},
+      {"an animated object moved with G, not its keys",
+       [](GlbEdit& e, const Converted& c) {
+         const OriginalRecords track{{}, c.Recording.Superblocks, c.IsNfs3};
+         json& node =
+             e.Node("0002 object " + std::to_string(ObjectOfKind(track, 2, kAnimatedObject) + 1));
+         node["translation"][0] = node["translation"][0].get<double>() + 5.0;
+       },
+       "was moved off the path of its keys (with G), which the game does not show: it moves by "
+       "its keys alone; move its keys instead"},
       {"keys off the frame grid",
        [](GlbEdit& e, const Converted&) {
          const int times = e.File.Json["animations"][0]["samplers"][0]["input"];

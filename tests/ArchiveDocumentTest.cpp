@@ -412,10 +412,9 @@ TEST(ArchiveDocument, TheReportSaysHowFarTheWrittenColoursAreFromThoseAsked) {
   const PictureReport missed = ReplacePicture(document, 1, opaque);
   EXPECT_EQ(missed.SeeThroughMissed, 1);
   EXPECT_EQ(missed.LargestDistance, 0);
-  EXPECT_EQ(
-      missed.Summary,
-      "TR000.QFS: picture 1 (entry 1 (\"0001\")): 1 texel written; 1 texel could not be made "
-      "see-through or visible as asked");
+  EXPECT_EQ(missed.Summary,
+            "TR000.QFS: picture 1 (entry 1 (\"0001\")): 1 texel written; 1 texel could not be made "
+            "see-through or visible as asked");
 
   RgbaImage keyed = *document.DecodePicture(2, kNoLog);
   SetTexel(keyed, 1, 0, {0, 0, 0, 0});

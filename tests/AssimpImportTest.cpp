@@ -3,14 +3,13 @@
 // an error and show the superblock's geometry, texture coordinates and
 // surfaces of the superblock mesh that the conversion handed to its outputs.
 
-#include <gtest/gtest.h>
-
-#include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/scene.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <assimp/Importer.hpp>
 #include <charconv>
 #include <filesystem>
 #include <iterator>
@@ -21,6 +20,7 @@
 
 #include "app/ConvertTrack.h"
 #include "composer/ArchiveComposer.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "lwo/LwoOutput.h"
 #include "lwo/WriteSuperblockFile.h"
@@ -162,25 +162,27 @@ void ExpectSurfaces(const aiScene& scene, const std::map<std::string, ExpectedSu
   }
 }
 
+// The faces of one imported mesh, unsorted.
+void AddMeshFaces(const aiScene& scene, const aiMesh& mesh, std::vector<std::string>& faces) {
+  EXPECT_TRUE(mesh.HasTextureCoords(0));
+  if (!mesh.HasTextureCoords(0)) return;
+  aiString surface;
+  scene.mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_NAME, surface);
+  for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+    std::vector<Corner> corners;
+    const aiFace& face = mesh.mFaces[f];
+    for (unsigned i = 0; i < face.mNumIndices; ++i) {
+      const aiVector3D& p = mesh.mVertices[face.mIndices[i]];
+      const aiVector3D& uv = mesh.mTextureCoords[0][face.mIndices[i]];
+      corners.push_back({p.x, p.y, p.z, uv.x, uv.y});
+    }
+    faces.push_back(FaceText(surface.C_Str(), corners));
+  }
+}
+
 std::vector<std::string> ImportedFaces(const aiScene& scene) {
   std::vector<std::string> faces;
-  for (unsigned m = 0; m < scene.mNumMeshes; ++m) {
-    const aiMesh& mesh = *scene.mMeshes[m];
-    EXPECT_TRUE(mesh.HasTextureCoords(0));
-    if (!mesh.HasTextureCoords(0)) continue;
-    aiString surface;
-    scene.mMaterials[mesh.mMaterialIndex]->Get(AI_MATKEY_NAME, surface);
-    for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
-      std::vector<Corner> corners;
-      const aiFace& face = mesh.mFaces[f];
-      for (unsigned i = 0; i < face.mNumIndices; ++i) {
-        const aiVector3D& p = mesh.mVertices[face.mIndices[i]];
-        const aiVector3D& uv = mesh.mTextureCoords[0][face.mIndices[i]];
-        corners.push_back({p.x, p.y, p.z, uv.x, uv.y});
-      }
-      faces.push_back(FaceText(surface.C_Str(), corners));
-    }
-  }
+  for (unsigned m = 0; m < scene.mNumMeshes; ++m) AddMeshFaces(scene, *scene.mMeshes[m], faces);
   std::sort(faces.begin(), faces.end());
   return faces;
 }
@@ -314,6 +316,71 @@ TEST_F(AssimpImport, EveryFlagsRowWithShapesAndObjects) {
   for (bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
     ExpectTrackImports(EveryFlagsRow(isNfs3), composer::GeneratedCol(isNfs3));
+  }
+}
+
+// The faces of the meshes that `node` and the nodes below it show.
+void CollectNodeFaces(const aiScene& scene, const aiNode& node, std::vector<std::string>& faces) {
+  for (unsigned m = 0; m < node.mNumMeshes; ++m) {
+    AddMeshFaces(scene, *scene.mMeshes[node.mMeshes[m]], faces);
+  }
+  for (unsigned c = 0; c < node.mNumChildren; ++c)
+    CollectNodeFaces(scene, *node.mChildren[c], faces);
+}
+
+// The demo circuit with every level of detail as stored: each .lwo file has
+// a layer per level, which Assimp reads as a node named by its level
+// holding that level's polygons: the high level's road, ground and upright
+// things with every shape, the medium level and the low level.
+TEST_F(AssimpImport, DemoCircuitWithEveryLevelHasALayerPerLevel) {
+  for (bool isNfs3 : {false, true}) {
+    SCOPED_TRACE(isNfs3 ? "Need for Speed 3 PlayStation" : "Need for Speed II");
+    testing::TempDir dir;
+    const composer::DemoFileNames names = composer::DemoFiles(isNfs3);
+    composer::WriteFile(dir / names.Trk, composer::ComposeTrk(composer::DemoTrack(isNfs3)));
+    composer::WriteFile(dir / names.Col, composer::ComposeCol(composer::DemoCol(isNfs3)));
+    const auto log = [](const std::string&) {};
+    LwoOutput lwo(log, LevelChoice::All);
+    testing::RecordingOutput recording;
+    OutputSink* const outputs[] = {&lwo, &recording};
+    ConvertTrack(ResolveTrackJob(dir / names.Trk), log, outputs);
+    ASSERT_EQ(recording.Superblocks.size(), static_cast<std::size_t>(composer::kDemoSuperblocks));
+    for (const SuperblockResult& result : recording.Superblocks) {
+      SCOPED_TRACE(result.Mesh.Superblock);
+      // Each level's polygons as the mesh of the level alone.
+      std::map<std::string, std::vector<std::string>> expected;
+      for (const auto& [level, layers] :
+           {std::pair{"high", std::set{MeshLayer::Ground, MeshLayer::Upright}},
+            std::pair{"medium", std::set{MeshLayer::Medium}},
+            std::pair{"low", std::set{MeshLayer::Low}}}) {
+        SuperblockMesh mesh = result.Mesh;
+        std::erase_if(mesh.Polygons,
+                      [&](const MeshPolygon& polygon) { return !layers.contains(polygon.Layer); });
+        expected[level] = ExpectFile(mesh, recording.Track.Names.Folder).Faces;
+        ASSERT_FALSE(expected[level].empty());
+      }
+      const std::filesystem::path path = recording.Track.Names.Lwo(result.Mesh.Superblock);
+      const testing::Lwo2File parsed = testing::CheckLwo2File(path);
+      ASSERT_EQ(parsed.Layers.size(), 3u);
+      EXPECT_EQ(parsed.Layers[0].Flags, 0u) << "the high level shown";
+      EXPECT_EQ(parsed.Layers[1].Flags & 1, 1u) << "the medium level hidden";
+      EXPECT_EQ(parsed.Layers[2].Flags & 1, 1u) << "the low level hidden";
+
+      Assimp::Importer importer;
+      const aiScene* scene = Import(importer, path);
+      ASSERT_NE(scene, nullptr);
+      for (const auto& [level, faces] : expected) {
+        SCOPED_TRACE(level);
+        const aiNode* node = scene->mRootNode->FindNode(level.c_str());
+        ASSERT_NE(node, nullptr);
+        std::vector<std::string> imported;
+        CollectNodeFaces(*scene, *node, imported);
+        std::sort(imported.begin(), imported.end());
+        EXPECT_TRUE(imported == faces)
+            << "polygons of the level that Assimp lacks:" << Missing(faces, imported)
+            << "\npolygons Assimp adds:" << Missing(imported, faces);
+      }
+    }
   }
 }
 

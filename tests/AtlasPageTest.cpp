@@ -80,6 +80,13 @@ TEST(AtlasCards, ReRunsKeepTheCardsOfTracksNotConvertedAgain) {
   EXPECT_EQ(page.find("TR01-map.png"), std::string::npos) << "a failed track shows no map";
 }
 
+// atlas.json holding one card with these counts.
+std::string CardsText(const std::string& superblocks, const std::string& polygons) {
+  return R"({"cards": [{"track": "/g/TR00", "name": "TR00", "game": "g", "superblocks": )" +
+         superblocks + R"(, "polygons": )" + polygons +
+         R"(, "folder": "f/", "map": "m", "page": "p", "glb": "g"}]})";
+}
+
 TEST(AtlasCards, ADamagedCardsFileIsRefusedNamingItAndTheByte) {
   struct Case {
     const char* name;
@@ -87,12 +94,25 @@ TEST(AtlasCards, ADamagedCardsFileIsRefusedNamingItAndTheByte) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"not JSON", "{\"cards\": [}", "atlas.json: at byte 11 (0xB): expected the atlas's cards as JSON text"},
+      {"not JSON", "{\"cards\": [}",
+       "atlas.json: at byte 11 (0xB): expected the atlas's cards as JSON text"},
       {"empty", "", "atlas.json: at byte 0 (0x0): expected the atlas's cards as JSON text"},
       {"no cards", "{}", "atlas.json: card 1: expected the atlas's cards"},
       {"a card without its counts",
        R"({"cards": [{"track": "/g/TR00", "name": "TR00", "game": "g"}]})",
        "atlas.json: card 1: expected the atlas's cards"},
+      // Converting either to a count would be undefined or wrong.
+      {"a count beyond any integer", CardsText("1e300", "1"),
+       "atlas.json: card 1: \"superblocks\": expected a whole number from 0 to 2147483647, not "
+       "1e+300"},
+      {"a negative count", CardsText("1", "-5"),
+       "atlas.json: card 1: \"polygons\": expected a whole number from 0 to "
+       "9223372036854775807, not -5"},
+      {"a count beyond the card's field", CardsText("2147483648", "1"),
+       "atlas.json: card 1: \"superblocks\": expected a whole number from 0 to 2147483647"},
+      {"bytes that are not percent-encoded",
+       R"({"cards": [{"track": {"bytes": "caf%E"}, "name": "TR00", "game": "g"}]})",
+       "atlas.json: card 1: \"track\": expected bytes percent-encoded as %XX"},
   };
   for (const Case& c : cases) {
     testing::TempDir dir;
@@ -108,6 +128,21 @@ TEST(AtlasCards, ADamagedCardsFileIsRefusedNamingItAndTheByte) {
   }
   testing::TempDir empty;
   EXPECT_TRUE(ReadAtlasCards(empty / kAtlasCardsName).empty()) << "no file, no cards";
+}
+
+// A path in another encoding than UTF-8 (Latin-1 folder names on Linux)
+// keeps its bytes through atlas.json, so that the next run finds its card
+// and its links still lead to its files.
+TEST(AtlasCards, PathsThatAreNotUtf8KeepTheirBytes) {
+  testing::TempDir dir;
+  AtlasCard card = Card("/g/caf\xE9 100%/TR00", 1);
+  card.Map = "caf\xE9 100%/TR000/TR00-map.png";
+  card.Name = "TR\xFF";
+  WriteAtlasCards(dir / kAtlasCardsName, std::vector{card, Card("/g/TR01", 2)});
+  EXPECT_EQ(ReadAtlasCards(dir / kAtlasCardsName), (std::vector{card, Card("/g/TR01", 2)}));
+  EXPECT_NE(
+      ReadText(dir / kAtlasCardsName).find(R"("bytes": "caf%E9%20100%25/TR000/TR00-map.png")"),
+      std::string::npos);
 }
 
 TEST(AtlasCards, ThePageEscapesTextAndEncodesLinks) {

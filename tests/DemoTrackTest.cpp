@@ -5,14 +5,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConvertTrack.h"
+#include "col/SectionParts.h"
 #include "composer/DemoTrack.h"
+#include "model/FieldDecoders.h"
 #include "support/Lwo2Checker.h"
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
+#include "trk/BlockLevels.h"
+#include "trk/TrkDocument.h"
 
 namespace morvane {
 namespace {
@@ -132,6 +141,96 @@ TEST(DemoTrack, ConvertsToSoundFilesWithAClosedLoopAndItsScenery) {
     }
     EXPECT_GE(placed, 5) << "the gantry and signs in several turns";
     EXPECT_EQ(animated, 1);
+  }
+}
+
+// The demo circuit and the generated track with stored levels, as the games
+// store them: every block bears its levels out, and its type-13 records,
+// one per polygon of the high level's first group as its type-5 section
+// says, stand up from their polygons, at right angles to both diagonals.
+TEST(DemoTrack, StoresItsLevelsOfDetailAsTheGamesDo) {
+  composer::TrackSize generated{.Superblocks = 2,
+                                .BlocksPerSuperblock = 4,
+                                .VerticesPerBlock = 64,
+                                .PolygonsPerBlock = 48,
+                                .StoredLevels = true};
+  for (bool isNfs3 : {false, true}) {
+    for (const bool demo : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << (demo ? "demo" : "generated") << ", nfs3 " << isNfs3);
+      const composer::Bytes bytes = composer::ComposeTrk(
+          demo ? composer::DemoTrack(isNfs3) : composer::GeneratedTrack(isNfs3, generated));
+      ForwardReader in("TR02.TRK", bytes);
+      const TrkDocument document = ReadTrkDocument(in, isNfs3);
+      int blocks = 0;
+      for (const SuperblockPart& superblock : document.Superblocks) {
+        for (const BlockPart& block : superblock.Blocks) {
+          SCOPED_TRACE(blocks++);
+          const std::optional<StoredLevels> levels = ReadStoredLevels(block, isNfs3);
+          ASSERT_TRUE(levels.has_value());
+          EXPECT_TRUE(ReadingOf(block, 1, levels).StoresLowerLevels());
+          const AreaRange& ground = levels->Group(StoredLevel::High, LevelGroup::First);
+          EXPECT_GT(levels->Group(StoredLevel::High, LevelGroup::Second).Count, 0);
+          if (demo) {
+            EXPECT_EQ(ground.Count, 5) << "grass, kerb, asphalt, kerb, grass";
+            EXPECT_EQ(levels->Group(StoredLevel::Medium, LevelGroup::First).Count, 3);
+            EXPECT_EQ(levels->Group(StoredLevel::Low, LevelGroup::First).Count, 1);
+          }
+          const SectionPart& behaviour = block.Sections.at(0);
+          const SectionPart& vectors = block.Sections.at(1);
+          ASSERT_EQ(behaviour.Header.Type, kPolygonBehaviourSection);
+          ASSERT_EQ(vectors.Header.Type, kPolygonVectorSection);
+          ASSERT_EQ(vectors.Header.RecordCount, ground.Count);
+          // A block's last section that the reader passes over keeps its
+          // body in the part that follows: read both from the file.
+          const auto body = [&](const SectionPart& section, std::size_t size) {
+            return std::span(bytes).subspan(static_cast<std::size_t>(section.Offset) + 8, size);
+          };
+          const auto vectorRecords = body(vectors, static_cast<std::size_t>(12 * ground.Count));
+          const auto behaviourRecords = body(behaviour, static_cast<std::size_t>(2 * ground.Count));
+          for (int32_t q = 0; q < ground.Count; ++q) {
+            EXPECT_EQ(behaviourRecords[static_cast<std::size_t>(2 * q)], q) << "its own record";
+            const PolygonRecord& polygon = AreaRecord(block, ground.First + q);
+            std::array<std::array<double, 3>, 4> corners{};
+            for (std::size_t k = 0; k < 4; ++k) {
+              const VertexRecord& v = block.Vertices.at(polygon.Corners[k]);
+              const FixedPosition& from = document.Head.RefPoints.at(static_cast<std::size_t>(
+                  (polygon.Corners[k] < block.Header.NextRefVertexCount ? block.NextRefPoint
+                                                                        : block.OwnRefPoint) -
+                  1));
+              corners[k] = {v.X * 256.0 + from.X, v.Y * 256.0 + from.Y, v.Z * 256.0 + from.Z};
+            }
+            std::array<double, 3> normal{};
+            std::array<double, 3> forward{};
+            for (std::size_t k = 0; k < 3; ++k) {
+              normal[k] = DecodeS16At(vectorRecords, static_cast<std::size_t>(12 * q) + 2 * k);
+              forward[k] = DecodeS16At(vectorRecords, static_cast<std::size_t>(12 * q + 6) + 2 * k);
+            }
+            const auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+              return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+            };
+            EXPECT_NEAR(std::sqrt(dot(normal, normal)), 32767, 3);
+            EXPECT_NEAR(std::sqrt(dot(forward, forward)), 32767, 3);
+            EXPECT_GT(normal[1], 0) << "up";
+            EXPECT_NEAR(dot(normal, forward) / 32767, 0, 2);
+            // At right angles to both diagonals of a polygon of four corners
+            // (a generated polygon may name a vertex twice).
+            std::set<uint8_t> distinct(polygon.Corners.begin(), polygon.Corners.end());
+            if (distinct.size() < 4) continue;
+            std::array<std::array<double, 3>, 2> diagonals{};
+            for (std::size_t k = 0; k < 3; ++k) {
+              diagonals[0][k] = corners[2][k] - corners[0][k];
+              diagonals[1][k] = corners[3][k] - corners[1][k];
+            }
+            const double lengths[] = {std::sqrt(dot(diagonals[0], diagonals[0])),
+                                      std::sqrt(dot(diagonals[1], diagonals[1]))};
+            for (std::size_t d = 0; d < 2; ++d) {
+              EXPECT_NEAR(dot(normal, diagonals[d]) / lengths[d] / 32767, 0, 0.001);
+            }
+          }
+        }
+      }
+      EXPECT_EQ(blocks, demo ? composer::kDemoBlocks : 8);
+    }
   }
 }
 

@@ -288,7 +288,8 @@ TEST(GlbOutput, SceneExtrasIdentifyTheTrackAndHashItsFiles) {
                     {"game", isNfs3 ? "nfs3ps" : "nfs2"},
                     {"trkFnv1a64", hexOf(composer::ComposeTrk(composer::SampleTrack(isNfs3)))},
                     {"colFnv1a64", hexOf(composer::ComposeCol(composer::SampleCol(isNfs3)))},
-                    {"frameSeconds", kDefaultFrameSeconds}}));
+                    {"frameSeconds", kDefaultFrameSeconds},
+                    {"levelsOfDetail", "all"}}));
   }
 }
 
@@ -387,8 +388,9 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
   const Converted c = ConvertTrack(composer::OneSuperblockTrack(false, {block}), col);
 
   const SuperblockScene scene = BuildSuperblockScene(c.Recording.Superblocks.at(0));
-  ASSERT_EQ(scene.Track.Primitives.size(), 1u) << "the road and the kept shape, both of texture 7";
-  EXPECT_EQ(scene.Track.Primitives[0].Indices.size(), 3u * 3u)
+  ASSERT_EQ(scene.Track(MeshLayer::Ground).Primitives.size(), 1u)
+      << "the road and the kept shape, both of texture 7";
+  EXPECT_EQ(scene.Track(MeshLayer::Ground).Primitives[0].Indices.size(), 3u * 3u)
       << "the road quad's 2 triangles and the shape's";
   ASSERT_EQ(scene.Shapes.size(), 1u);
   EXPECT_EQ(scene.Shapes[0].Shape.ShapeIndex, 1);
@@ -414,7 +416,7 @@ TEST(GlbOutput, EveryCornerOfEveryPolygonIsAVertexThatNamesItsPolygonAndCorner) 
       MadeSuperblock({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
                      {{7, square}, {7, back}, {8, square}, {7, {square[0], square[0], square[1]}}});
   const SuperblockScene scene = BuildSuperblockScene(result);
-  const MeshGeometry& mesh = scene.Track;
+  const MeshGeometry& mesh = scene.Track(MeshLayer::Ground);
   ASSERT_EQ(mesh.Primitives.size(), 2u);
   EXPECT_EQ(mesh.Primitives[0].Indices, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3,  // the quad
                                                                4, 5, 6, 4, 6, 7,  // its back side

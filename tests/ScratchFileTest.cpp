@@ -36,7 +36,7 @@ TEST_P(ScratchFileTest, CopiesWhatWasAppendedWithItsPadding) {
   const std::vector<uint8_t> second{4, 5, 6, 7, 8};
   const std::vector<uint8_t> third{9};
   {
-    ScratchFile scratch(dir / "TR00.glb.bin.part", GetParam().MemoryLimit);
+    ScratchFile scratch(dir / "TR00.glb", GetParam().MemoryLimit);
     EXPECT_EQ(scratch.Append(first, 4), 0);
     EXPECT_EQ(scratch.Append(second, 4), 4);
     EXPECT_EQ(scratch.Append(third, 2), 10);
@@ -54,8 +54,7 @@ TEST_P(ScratchFileTest, CopiesWhatWasAppendedWithItsPadding) {
   EXPECT_EQ(ReadFileBytes(dir / "out.bin"),
             (std::vector<uint8_t>{1, 2, 3, 0, 4, 5, 6, 7, 8, 0, 9, 0, 1,
                                   2, 3, 0, 4, 5, 6, 7, 8, 0, 9, 0, 9}));
-  // Where the system keeps an open file's name (Windows), the temporary
-  // file is removed when the scratch bytes are destroyed.
+  // The scratch bytes had no name, or (Windows) lost it once destroyed.
   EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir.Path()), {}),
             std::vector<std::filesystem::path>{dir / "out.bin"});
 }

@@ -142,5 +142,26 @@ TEST(BuildSuperblockMesh, EmptySuperblockIsAnEmptyMesh) {
   EXPECT_EQ(TrianglesOf(mesh), 0);
 }
 
+// The names the conversion gives its image files, in any letter case, and
+// no others: a paint program may save "0042.BMP", the folder also holds
+// the map and the .glb.
+TEST(ImageFileName, NamesAreReadBackAsTheirTextureNumbers) {
+  const struct {
+    const char* Name;
+    std::optional<int32_t> Number;
+  } kCases[] = {
+      {"0042.bmp", 42},    {"0042.png", 42},      {"0042.BMP", 42},     {"0000.png", 0},
+      {"01234.bmp", 1234}, {"065535.png", 65535}, {"42.bmp", {}},       {"00042.bmp", {}},
+      {"0042.jpg", {}},    {"0042.bmp.bak", {}},  {"TR00-map.png", {}}, {".bmp", {}},
+      {"0x42.bmp", {}},    {"0042", {}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(TextureNumberOfImageFile(c.Name), c.Number) << c.Name;
+  }
+  for (const int32_t number : {0, 7, 42, 999, 1000, 65535}) {
+    EXPECT_EQ(TextureNumberOfImageFile(ImageFileName(number, ImageFormat::Bmp).View()), number);
+  }
+}
+
 }  // namespace
 }  // namespace morvane

@@ -109,6 +109,34 @@ TEST(TrackFiles, ColFileIsTheDerivedOneElseTheUpperCaseDerivedOneInAnyCase) {
   }
 }
 
+// The mirrored set is found as the archive is, and only for the game that
+// has one.
+TEST(TrackFiles, MirroredSetIsFoundBesideANeedForSpeedIITrackInAnyCase) {
+  const struct {
+    const char* Track;
+    std::vector<std::string> Entries;
+    const char* Mirrored;  // nullptr: none found
+  } kCases[] = {
+      {"TR00.TRK", {"TR00.COL", "TR000.QFS", "TR000M.QFS"}, "TR000M.QFS"},
+      {"tr00.trk", {"tr00.col", "tr000.qfs", "tr000m.qfs"}, "tr000m.qfs"},
+      {"TR01.TRK", {"TR01.COL", "TR010.QFS"}, nullptr},
+      {"TR02.TRK", {"TR02.COL", "TR020M.QFS/"}, nullptr},
+      {"ZZZTR00.TRK", {"ZTR00.COL", "ZTR000.PSH", "ZTR000M.QFS", "ZTR000M.PSH"}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Track);
+    testing::TempDir dir;
+    MakeEntries(dir, c.Entries);
+    const std::optional<fs::path> found = FindMirroredArchive(dir / c.Track);
+    if (c.Mirrored == nullptr) {
+      EXPECT_EQ(found, std::nullopt);
+    } else {
+      ASSERT_NE(found, std::nullopt);
+      ExpectSameFile(*found, dir / c.Mirrored);
+    }
+  }
+}
+
 struct JobCase {
   const char* track;
   std::vector<std::string> entries;

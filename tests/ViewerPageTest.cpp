@@ -164,11 +164,12 @@ TEST(ViewerPage, Base64OfAFileOfAnyLengthDecodesToItsBytes) {
 // script element give a meaning.
 TEST(ViewerPage, FactsAndTitleCannotEndTheirElements) {
   const std::string name = "</script><!--&\"x";
-  const std::string text = FactsJson(TrackFacts{name, Game(true), 2, 3, 4});
+  const std::string text = FactsJson(TrackFacts{name, Game(true), 2, 3, 4, 5, 6});
   EXPECT_EQ(text.find('<'), std::string::npos) << text;
   EXPECT_EQ(json::parse(text),
             json::parse(R"({"name":"</script><!--&\"x","game":"Need for Speed 3 PlayStation",)"
-                        R"("superblocks":2,"polygons":3,"textures":4})"));
+                        R"("superblocks":2,"polygons":3,"textures":4,)"
+                        R"("storedLevelBlocks":5,"threeCountBlocks":6})"));
 
   testing::TempDir dir;
   const std::string page = PageOf(dir / "t.html", {1, 2, 3}, 3, TrackFacts{name, Game(false)});

@@ -23,8 +23,9 @@ std::string JsonOf(const Document& d) {
 }
 
 // A document with one of everything: a superblock node with a mesh of two
-// primitives, an animated object under it, a textured masked material and a
-// plain one, an image, bounded and unbounded accessors.
+// primitives and an animated object under it, a level of detail in the
+// second scene, a textured masked material and a plain one, an image,
+// bounded and unbounded accessors.
 Document SmallDocument() {
   Document d;
   d.Generator = "Morvane 1.0";
@@ -34,8 +35,13 @@ Document SmallDocument() {
   d.TrkFnv1a64 = 0x0123456789abcdef;
   d.ColFnv1a64 = 0xf00d;
   d.FrameSeconds = 1.0 / 30;
+  d.Levels = "all";
+  d.StoredLevelBlocks = 7;
+  d.ThreeCountBlocks = 1;
   d.SceneNodes = {0};
-  d.Nodes.push_back({"Superblock 0001", 0, std::nullopt, {1}, 1, std::nullopt});
+  d.LevelSceneNodes = {2};
+  d.LevelSceneName = "TR00 medium and low detail";
+  d.Nodes.push_back({"Superblock 0001", 0, std::nullopt, {1}, 1, std::nullopt, {}});
   AnimationFrame first;
   first.A = 1;
   first.B = -2;
@@ -48,7 +54,9 @@ Document SmallDocument() {
                      std::array<double, 3>{0.1, -0.0, 1e-7},
                      {},
                      1,
-                     ObjectExtras{5, 0, 2, 3, {1, 2}, {first, second}}});
+                     ObjectExtras{5, 0, 2, 3, {1, 2}, {first, second}},
+                     {}});
+  d.Nodes.push_back({"0001 low", 0, std::nullopt, {}, 1, std::nullopt, "low"});
   d.Meshes.push_back({"Superblock 0001", {{0, 1, 4, 2, 0}, {0, 1, 4, 3, 1}}, 1, std::nullopt});
   d.Meshes.push_back({"Shape 1.2", {{0, 1, 4, 2, 1}}, 1, ShapeOrigin{1, 2}});
   d.Materials.push_back({42, "Surf__042", {255, 128, 0}, 0, true});
@@ -76,15 +84,19 @@ TEST(WriteGltfJson, WritesEveryMemberOfADocumentInItsPlace) {
   EXPECT_EQ(
       JsonOf(SmallDocument()),
       R"({"asset":{"version":"2.0","generator":"Morvane 1.0","extras":{"trackFile":"TR00.TRK",)"
-      R"("colFile":"TR00.COL","game":"Need for Speed II","frameSeconds":0.03333333333333333}},)"
-      R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,"scenes":[{"name":"TR00","nodes":[0],)"
+      R"("colFile":"TR00.COL","game":"Need for Speed II","frameSeconds":0.03333333333333333,)"
+      R"("levelsOfDetail":"all","storedLevelBlocks":7,"threeCountBlocks":1}},)"
+      R"("extensionsUsed":["KHR_materials_unlit"],"scene":0,)"
+      R"("scenes":[{"name":"TR00","nodes":[0],)"
       R"("extras":{"morvaneIdentity":1,"trackFile":"TR00.TRK","colFile":"TR00.COL","game":"nfs2",)"
       R"("trkFnv1a64":"0123456789abcdef","colFnv1a64":"000000000000f00d",)"
-      R"("frameSeconds":0.03333333333333333}}],)"
+      R"("frameSeconds":0.03333333333333333,"levelsOfDetail":"all"}},)"
+      R"({"name":"TR00 medium and low detail","nodes":[2]}],)"
       R"("nodes":[{"name":"Superblock 0001","mesh":0,"children":[1],"extras":{"superblock":1}},)"
       R"({"name":"Object 1","mesh":1,"translation":[0.1,-0.0,1e-7],"extras":{"superblock":1,)"
       R"("kind":5,"block":0,"objectSection":2,"record":3,"shapeSection":1,"shape":2,)"
-      R"("frames":"{\"A\":[1,0],\"B\":[-2,0],\"C\":[3,0],\"V\":[400,-1]}"}}],)"
+      R"("frames":"{\"A\":[1,0],\"B\":[-2,0],\"C\":[3,0],\"V\":[400,-1]}"}},)"
+      R"({"name":"0001 low","mesh":0,"extras":{"superblock":1,"levelOfDetail":"low"}}],)"
       R"("meshes":[{"name":"Superblock 0001","primitives":[)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":2,"material":0},)"
       R"({"attributes":{"POSITION":0,"TEXCOORD_0":1,"TEXCOORD_1":4},"indices":3,"material":1}],)"
@@ -124,10 +136,11 @@ TEST(WriteGltfJson, EmptyDocumentLeavesOutEveryEmptyArray) {
   d.FrameSeconds = 0.5;
   EXPECT_EQ(JsonOf(d),
             R"({"asset":{"version":"2.0","generator":"","extras":{"trackFile":"","colFile":"",)"
-            R"("game":"Need for Speed 3 PlayStation","frameSeconds":0.5}},)"
+            R"("game":"Need for Speed 3 PlayStation","frameSeconds":0.5,"levelsOfDetail":"",)"
+            R"("storedLevelBlocks":0,"threeCountBlocks":0}},)"
             R"("scene":0,"scenes":[{"name":"TR00","extras":{"morvaneIdentity":1,"trackFile":"",)"
             R"("colFile":"","game":"nfs3ps","trkFnv1a64":"0000000000000000",)"
-            R"("colFnv1a64":"0000000000000000","frameSeconds":0.5}}]})");
+            R"("colFnv1a64":"0000000000000000","frameSeconds":0.5,"levelsOfDetail":""}}]})");
 }
 
 // JSON is UTF-8: each faulty byte sequence (a file name in another encoding,

@@ -27,10 +27,16 @@ constexpr uint32_t kMaxNextBlock = 0xFFFFFF;
 
 const LogSink kNoLog = [](const std::string&) {};
 
-std::string PictureName(const ArchiveBank& bank, int32_t number) {
+// "TR000.QFS: picture 3 (entry 3 ("0003"))", named `name`: the bank's name
+// where a message tells places in the bank's bytes.
+std::string PictureName(const std::string& name, const ArchiveBank& bank, int32_t number) {
   const int32_t entry = bank.Index.Pictures[static_cast<std::size_t>(number)];
-  return bank.Name + ": picture " + std::to_string(number) + " (" +
-         DescribeEntry(bank.Index, entry) + ")";
+  return name + ": picture " + std::to_string(number) + " (" + DescribeEntry(bank.Index, entry) +
+         ")";
+}
+
+std::string PictureName(const ArchiveBank& bank, int32_t number) {
+  return PictureName(bank.Name, bank, number);
 }
 
 void CheckSize(const ArchiveBank& bank, int32_t number, const ImageHeader& header,
@@ -120,10 +126,11 @@ bool AnySeeThrough(const RgbaImage& image) {
   return false;
 }
 
-// The loss of the changed texels, from the written picture's decoding.
-PictureReport Measure(const ArchiveBank& bank, int32_t number, const RgbaImage& original,
-                      const RgbaImage& replacement, const RgbaImage& written,
-                      const std::vector<std::size_t>& changed) {
+// The loss of the changed texels, from the written picture's decoding; the
+// summary names the archive by its file's name.
+PictureReport Measure(const std::string& fileName, const ArchiveBank& bank, int32_t number,
+                      const RgbaImage& original, const RgbaImage& replacement,
+                      const RgbaImage& written, const std::vector<std::size_t>& changed) {
   PictureReport report;
   report.TextureNumber = number;
   report.ChangedTexels = static_cast<int32_t>(changed.size());
@@ -143,7 +150,8 @@ PictureReport Measure(const ArchiveBank& bank, int32_t number, const RgbaImage& 
   }
   report.MeanDistance = shown == 0 ? 0 : total / shown;
   report.GainsSeeThrough = !AnySeeThrough(original) && AnySeeThrough(written);
-  report.Summary = PictureName(bank, number) + ": " + Texels(report.ChangedTexels) + " written";
+  report.Summary =
+      PictureName(fileName, bank, number) + ": " + Texels(report.ChangedTexels) + " written";
   if (report.LargestDistance > 0) {
     report.Summary += "; their colours are off by up to " + Figure(report.LargestDistance) + ", " +
                       Figure(report.MeanDistance) +
@@ -233,13 +241,13 @@ PictureReport ReplacePicture(ArchiveDocument& document, int32_t textureNumber,
   if (changed.empty()) {
     PictureReport unchanged;
     unchanged.TextureNumber = textureNumber;
-    unchanged.Summary = PictureName(bank, textureNumber) + ": unchanged";
+    unchanged.Summary = PictureName(document.Name(), bank, textureNumber) + ": unchanged";
     return unchanged;
   }
   document.changed_ = true;
   const std::optional<RgbaImage> written =
       DecodeArchivePicture(bank.Name, bank.Data, bank.Index, textureNumber, kNoLog);
-  return Measure(bank, textureNumber, *original, replacement, *written, changed);
+  return Measure(document.Name(), bank, textureNumber, *original, replacement, *written, changed);
 }
 
 std::vector<uint8_t> WriteArchiveDocument(const ArchiveDocument& document) {

@@ -27,7 +27,8 @@ struct PictureReport {
   int32_t SeeThroughMissed = 0;
   // The picture had no see-through texel before and has some now.
   bool GainsSeeThrough = false;
-  // One line for the modder: the picture, the texels written, the loss.
+  // One line for the modder: the picture (the archive by its file's name),
+  // the texels written, the loss.
   std::string Summary;
 
   bool Changed() const { return ChangedTexels > 0; }

@@ -106,10 +106,11 @@ void CheckImageSize(const RgbaImage& image, const std::filesystem::path& path) {
 
 }  // namespace
 
-void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
+void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path,
+                   std::span<const std::filesystem::path> inputs) {
   CheckImageSize(image, path);
   const BmpLayout layout = LayoutBmp(image, path);
-  OutputFile file(path);
+  OutputFile file(path, inputs);
   LittleEndianWriter out(file);
   WriteBmpHeaders(out, image, layout);
   WriteBmpRows(out, image, layout);
@@ -120,13 +121,15 @@ void WriteBmpImage(const RgbaImage& image, const std::filesystem::path& path) {
   file.Commit();
 }
 
-void WritePngImage(const RgbaImage& image, const std::filesystem::path& path) {
+void WritePngImage(const RgbaImage& image, const std::filesystem::path& path,
+                   std::span<const std::filesystem::path> inputs) {
   CheckImageSize(image, path);
-  WritePngFile(EncodePng(image), path);
+  WritePngFile(EncodePng(image), path, inputs);
 }
 
-void WritePngFile(std::span<const uint8_t> png, const std::filesystem::path& path) {
-  OutputFile file(path);
+void WritePngFile(std::span<const uint8_t> png, const std::filesystem::path& path,
+                  std::span<const std::filesystem::path> inputs) {
+  OutputFile file(path, inputs);
   file.Write(png);
   file.Commit();
 }

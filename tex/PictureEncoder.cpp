@@ -85,10 +85,6 @@ uint32_t DirectValue(TexelCoding coding, const Rgba& colour) {
   return key && value == *key ? NearestVisible(layout, colour, value) : value;
 }
 
-bool SameTexel(const Rgba& a, const Rgba& b) {
-  return a[3] == kTransparent && b[3] == kTransparent ? true : a == b;
-}
-
 }  // namespace
 
 std::vector<std::size_t> EncodeChangedTexels(std::span<uint8_t> pixels, int32_t rowBytes,

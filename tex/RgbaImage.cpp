@@ -1,5 +1,6 @@
 #include "tex/RgbaImage.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace morvane {
@@ -9,6 +10,28 @@ bool RgbaImage::HasTransparentTexels() const {
     if (Rgba[k] != 255) return true;
   }
   return false;
+}
+
+bool SameTexels(const RgbaImage& a, const RgbaImage& b) {
+  if (a.Width != b.Width || a.Height != b.Height || a.Rgba.size() != b.Rgba.size()) return false;
+  for (std::size_t k = 0; k < a.Rgba.size() / kRgbaBytes; ++k) {
+    if (!SameTexel(a.Texel(k), b.Texel(k))) return false;
+  }
+  return true;
+}
+
+RgbaImage MirroredLeftToRight(const RgbaImage& image) {
+  RgbaImage mirrored = image;
+  const auto width = static_cast<std::size_t>(image.Width);
+  for (std::size_t row = 0; row < static_cast<std::size_t>(image.Height); ++row) {
+    for (std::size_t x = 0; x < width; ++x) {
+      const std::size_t from = (row * width + x) * kRgbaBytes;
+      const std::size_t to = (row * width + width - 1 - x) * kRgbaBytes;
+      std::copy_n(image.Rgba.begin() + static_cast<std::ptrdiff_t>(from), kRgbaBytes,
+                  mirrored.Rgba.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+  }
+  return mirrored;
 }
 
 RgbaImage StandInImage() {

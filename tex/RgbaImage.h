@@ -26,6 +26,19 @@ struct RgbaImage {
   }
 };
 
+// Two texels are the same when equal, alpha included; two fully transparent
+// texels are the same whatever their colours, which nobody sees.
+inline bool SameTexel(const morvane::Rgba& a, const morvane::Rgba& b) {
+  return a[3] == kTransparent && b[3] == kTransparent ? true : a == b;
+}
+
+// Two images of one size whose texels are all the same (SameTexel).
+bool SameTexels(const RgbaImage& a, const RgbaImage& b);
+
+// The image mirrored left to right: texel x of a row becomes texel
+// Width - 1 - x.
+RgbaImage MirroredLeftToRight(const RgbaImage& image);
+
 // The image that takes the place of a picture that cannot be decoded: a
 // plain magenta and black checkerboard, opaque, so that the gap shows and
 // every file that names the picture finds an image.

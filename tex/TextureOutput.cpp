@@ -6,8 +6,17 @@
 
 namespace morvane {
 
-TextureOutput::TextureOutput(LogSink log, std::shared_ptr<TrackPictures> pictures, bool writeImageFiles)
-    : log_(std::move(log)), pictures_(std::move(pictures)), writeImageFiles_(writeImageFiles) {}
+TextureOutput::TextureOutput(LogSink log, std::shared_ptr<TrackPictures> pictures,
+                             bool writeImageFiles, LevelChoice levels)
+    : log_(std::move(log)),
+      pictures_(std::move(pictures)),
+      writeImageFiles_(writeImageFiles),
+      levels_(levels) {}
+
+std::optional<LevelChoice> TextureOutput::Levels() const {
+  if (!writeImageFiles_) return std::nullopt;
+  return levels_;
+}
 
 void TextureOutput::BeginTrack(const TrackInfo& track) {
   track_ = track;
@@ -22,9 +31,9 @@ void TextureOutput::Superblock(const SuperblockResult& result) {
     if (picture == nullptr) continue;
     const std::filesystem::path path = track_.Names.Folder / surface.ImageFileName.View();
     if (track_.Game.Images() == ImageFormat::Png) {
-      WritePngFile(*pictures_->Png(surface.TextureNumber), path);
+      WritePngFile(*pictures_->Png(surface.TextureNumber), path, track_.InputFiles);
     } else {
-      WriteBmpImage(*picture, path);
+      WriteBmpImage(*picture, path, track_.InputFiles);
     }
     ++imagesWritten_;
   }

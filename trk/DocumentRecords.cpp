@@ -62,6 +62,9 @@ VertexRecord& VertexAt(TrackDocuments& documents, int32_t sb, const RecordOrigin
 
 PolygonRecord& PolygonAt(TrackDocuments& documents, int32_t sb, const RecordOrigin& origin) {
   switch (origin.List) {
+    case RecordList::PassedPolygons:
+      return ItemAt(BlockAt(documents.Trk, sb, origin.Block).PassedPolygons, origin.Record, sb,
+                    origin);
     case RecordList::BlockPolygons:
       return ItemAt(BlockAt(documents.Trk, sb, origin.Block).Polygons, origin.Record, sb, origin);
     case RecordList::TrailingPolygons:

@@ -26,6 +26,9 @@ ObjectPart& ObjectAt(TrackDocuments& documents, int32_t sb, const RecordOrigin& 
 BlockPart& BlockAt(TrkDocument& trk, int32_t sb, int32_t block);
 
 // The same records, read only.
+inline const BlockPart& BlockAt(const TrkDocument& trk, int32_t sb, int32_t block) {
+  return BlockAt(const_cast<TrkDocument&>(trk), sb, block);
+}
 inline const VertexRecord& VertexAt(const TrackDocuments& documents, int32_t sb,
                                     const RecordOrigin& origin) {
   return VertexAt(const_cast<TrackDocuments&>(documents), sb, origin);

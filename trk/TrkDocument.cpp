@@ -25,10 +25,13 @@ struct HeaderField {
 };
 
 constexpr HeaderField kBlockHeaderFields[] = {
-    {&BlockHeader::SectionCount, 8, 2},        {&BlockHeader::Serial, 12, 4},
-    {&BlockHeader::SectionTableOffset, 64, 4}, {&BlockHeader::NextRefVertexCount, 68, 2},
-    {&BlockHeader::OwnRefVertexCount, 74, 2},  {&BlockHeader::PolyGroup1Count, 76, 2},
-    {&BlockHeader::PolyGroup2Count, 80, 2},    {&BlockHeader::PolyGroup3Count, 84, 2},
+    {&BlockHeader::SectionCount, 8, 2},           {&BlockHeader::Serial, 12, 4},
+    {&BlockHeader::SectionTableOffset, 64, 4},    {&BlockHeader::NextRefVertexCount, 68, 2},
+    {&BlockHeader::LowVertexCount, 70, 2},        {&BlockHeader::MediumVertexCount, 72, 2},
+    {&BlockHeader::OwnRefVertexCount, 74, 2},     {&BlockHeader::PolyGroup1Count, 76, 2},
+    {&BlockHeader::PolyGroup1SecondCount, 78, 2}, {&BlockHeader::PolyGroup2Count, 80, 2},
+    {&BlockHeader::PolyGroup2SecondCount, 82, 2}, {&BlockHeader::PolyGroup3Count, 84, 2},
+    {&BlockHeader::PolyGroup3SecondCount, 86, 2},
 };
 
 BlockHeader DecodeBlockHeader(std::span<const uint8_t> bytes) {

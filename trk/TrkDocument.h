@@ -28,15 +28,30 @@ struct TrkHeadPart {
 
 // A block's 88-byte header: the fields the conversion reads, and the bytes
 // that no field takes (with the fields' own bytes zero).
+//
+// The polygon counts at bytes 76 to 87 are read in two ways. The three-count
+// reading takes the u16 at 76, 80 and 84 as groups 1, 2 and 3 and passes the
+// other halves over. The stored-levels reading (trk/BlockLevels.h) takes six
+// u16, a pair per level of detail (low at 76, medium at 80, high at 84): the
+// level's first group (road and ground), then its second group (see-through
+// upright things: fences, trees, signs). The lower levels use the first of
+// the block's own vertices: the low level the first LowVertexCount, the
+// medium level the first MediumVertexCount, the high level all
+// OwnRefVertexCount, and every level the stick-to-next vertices before them.
 struct BlockHeader {
   int32_t SectionCount = 0;
   int32_t Serial = 0;
   int32_t SectionTableOffset = 0;
   int32_t NextRefVertexCount = 0;
+  int32_t LowVertexCount = 0;
+  int32_t MediumVertexCount = 0;
   int32_t OwnRefVertexCount = 0;
   int32_t PolyGroup1Count = 0;
+  int32_t PolyGroup1SecondCount = 0;
   int32_t PolyGroup2Count = 0;
+  int32_t PolyGroup2SecondCount = 0;
   int32_t PolyGroup3Count = 0;
+  int32_t PolyGroup3SecondCount = 0;
   std::array<uint8_t, kTrkBlockHeaderSize> Unread{};
 };
 

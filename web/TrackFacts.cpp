@@ -12,6 +12,9 @@ void TrackFactsCounter::BeginTrack(const TrackInfo& track) {
 
 void TrackFactsCounter::Superblock(const SuperblockResult& result) {
   facts_.Polygons += static_cast<int64_t>(result.Mesh.Polygons.size());
+  for (const BlockReading& block : result.Blocks) {
+    ++(block.ReadAsStored(levels_) ? facts_.StoredLevelBlocks : facts_.ThreeCountBlocks);
+  }
   for (const MeshSurface& surface : result.Mesh.Surfaces) textureNumbers_.insert(surface.TextureNumber);
 }
 

@@ -69,7 +69,9 @@ std::string FactsJson(const TrackFacts& facts) {
                                        {"game", std::string(facts.Game.Name())},
                                        {"superblocks", facts.Superblocks},
                                        {"polygons", facts.Polygons},
-                                       {"textures", facts.Textures}};
+                                       {"textures", facts.Textures},
+                                       {"storedLevelBlocks", facts.StoredLevelBlocks},
+                                       {"threeCountBlocks", facts.ThreeCountBlocks}};
   // '<' stands only inside strings, where "\u003c" means the same; so no
   // "</script>" or "<!--" can end or change the element that holds the text.
   std::string text;
@@ -84,8 +86,8 @@ std::string FactsJson(const TrackFacts& facts) {
 }
 
 ViewerPageSink::ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts,
-                               LogSink log)
-    : out_(pageFile), log_(std::move(log)) {
+                               LogSink log, std::span<const std::filesystem::path> inputs)
+    : out_(pageFile, inputs), log_(std::move(log)) {
   WriteText(out_, kHead);
   WriteText(out_, EscapedHtml(ValidUtf8(facts.Name) + " (" + std::string(facts.Game.Name()) + ")"));
   WriteText(out_, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,12 @@ std::string FactsJson(const TrackFacts& facts);
 // self-contained HTML file that needs no server, no network and no second
 // file. It holds the facts, the .glb as base64, encoded as the bytes arrive
 // and never whole in memory, and the viewer script, which decodes the bytes
-// and shows them. Written through OutputFile; Commit ends the page and logs
-// "Saving .HTML File TR00.html".
+// and shows them. Written through OutputFile, over none of `inputs`; Commit
+// ends the page and logs "Saving .HTML File TR00.html".
 class ViewerPageSink final : public ByteSink {
  public:
-  ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts, LogSink log);
+  ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts, LogSink log,
+                 std::span<const std::filesystem::path> inputs = {});
 
   void Write(std::span<const uint8_t> glbBytes) override;
   void Commit() override;

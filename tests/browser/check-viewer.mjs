@@ -5,7 +5,9 @@
 // do not show it: the background must not fill the picture, and where a
 // page lists the colour of the middle of the picture (a track of one
 // solid-coloured square, seen from the fragment's camera), that colour
-// must be there.
+// must be there. Where a page lists the triangles of its levels of detail,
+// the page must draw at least the high level's at first, and its buttons
+// must add the medium and the low level's, and take them away again.
 //   node check-viewer.mjs PAGES.json SCREENSHOT-FOLDER
 import { mkdirSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
@@ -53,6 +55,39 @@ async function Measure(page, png, firstRow) {
   }, { base64: png.toString('base64'), background: kBackground, tolerance: kTolerance, row: firstRow });
 }
 
+// The triangles the page drew in its last frame, a few frames after now.
+async function Triangles(page) {
+  await page.evaluate(() => new Promise((done) => {
+    let frames = 3;
+    const next = () => (--frames === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  return Number(await page.evaluate(() => document.body.dataset.triangles));
+}
+
+// The levels of detail on screen, switched by the page's buttons, with the
+// animation stopped so that every frame draws the same.
+async function CheckLevels(page, levels) {
+  const problems = [];
+  await page.getByRole('button', { name: 'Animate' }).click();
+  const shown = await Triangles(page);
+  if (!(shown >= levels.high)) {
+    problems.push(`draws ${shown} triangles, fewer than the high level's ${levels.high}`);
+  }
+  const steps = [['Medium detail', levels.medium], ['Low detail', levels.low],
+    ['Medium detail', -levels.medium], ['Low detail', -levels.low]];
+  let expected = shown;
+  for (const [button, added] of steps) {
+    await page.getByRole('button', { name: button }).click();
+    expected += added;
+    const drawn = await Triangles(page);
+    if (drawn !== expected) {
+      problems.push(`after "${button}" draws ${drawn} triangles, not ${expected}`);
+    }
+  }
+  return problems;
+}
+
 async function CheckPage(browser, entry) {
   const problems = [];
   const { page, faults, url } = await OfflinePage(browser, entry.page, kViewport);
@@ -74,6 +109,7 @@ async function CheckPage(browser, entry) {
   if (entry.middle && !Near(middle, entry.middle)) {
     problems.push(`the middle of the picture is ${middle}, not the track's ${entry.middle}`);
   }
+  if (entry.levels) problems.push(...(await CheckLevels(page, entry.levels)));
   await page.close();
   return [...faults, ...problems];
 }

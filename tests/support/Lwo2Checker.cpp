@@ -155,15 +155,16 @@ void ReadTags(Cursor& in, Lwo2File& file) {
   while (in.Left() > 0) file.Tags.push_back(in.S0());
 }
 
-void ReadLayr(Cursor& in) {
-  in.U2();
-  in.U2();
+void ReadLayr(Cursor& in, Lwo2File& file) {
+  Lwo2Layer& layer = file.Layers.emplace_back();
+  layer.Number = in.U2();
+  layer.Flags = in.U2();
   for (int axis = 0; axis < 3; ++axis) in.F4();
-  in.S0();
+  layer.Name = in.S0();
 }
 
-void ReadPnts(Cursor& in, Lwo2File& file) {
-  while (in.Left() > 0) file.Points.push_back({in.F4(), in.F4(), in.F4()});
+void ReadPnts(Cursor& in, Lwo2Layer& layer) {
+  while (in.Left() > 0) layer.Points.push_back({in.F4(), in.F4(), in.F4()});
 }
 
 void ExpectType(Cursor& in, const char* type) {
@@ -171,27 +172,27 @@ void ExpectType(Cursor& in, const char* type) {
   if (in.Id() != type) Fail(at, std::string("expected the type ") + type);
 }
 
-void ReadPols(Cursor& in, Lwo2File& file) {
+void ReadPols(Cursor& in, Lwo2Layer& layer) {
   ExpectType(in, "FACE");
   while (in.Left() > 0) {
     const uint32_t count = in.U2() & 0x03FF;
     std::vector<uint32_t> corners;
     for (uint32_t k = 0; k < count; ++k) corners.push_back(in.VX());
-    file.Polygons.push_back(std::move(corners));
+    layer.Polygons.push_back(std::move(corners));
   }
 }
 
-void ReadPtag(Cursor& in, Lwo2File& file) {
+void ReadPtag(Cursor& in, Lwo2Layer& layer) {
   ExpectType(in, "SURF");
-  while (in.Left() > 0) file.PolygonTags.push_back({in.VX(), in.VX()});
+  while (in.Left() > 0) layer.PolygonTags.push_back({in.VX(), in.VX()});
 }
 
-void ReadVmad(Cursor& in, Lwo2File& file) {
+void ReadVmad(Cursor& in, Lwo2Layer& layer) {
   ExpectType(in, "TXUV");
   const std::size_t at = in.Pos();
   if (in.U2() != 2) Fail(at, "TXUV dimension is not 2");
   in.S0();
-  while (in.Left() > 0) file.UvEntries.push_back({in.VX(), in.VX(), in.F4(), in.F4()});
+  while (in.Left() > 0) layer.UvEntries.push_back({in.VX(), in.VX(), in.F4(), in.F4()});
 }
 
 void ReadClip(Cursor& in, Lwo2File& file) {
@@ -211,13 +212,19 @@ void ReadSurf(Cursor& in, Lwo2File& file) {
   file.Surfaces.push_back(surface);
 }
 
+// The layer that geometry chunks fill: the last one begun.
+Lwo2Layer& CurrentLayer(Lwo2File& file, const std::string& id, std::size_t at) {
+  if (file.Layers.empty()) Fail(at, id + " before any LAYR");
+  return file.Layers.back();
+}
+
 void ReadChunk(const std::string& id, Cursor& in, Lwo2File& file, std::size_t at) {
   if (id == "TAGS") return ReadTags(in, file);
-  if (id == "LAYR") return ReadLayr(in);
-  if (id == "PNTS") return ReadPnts(in, file);
-  if (id == "POLS") return ReadPols(in, file);
-  if (id == "PTAG") return ReadPtag(in, file);
-  if (id == "VMAD") return ReadVmad(in, file);
+  if (id == "LAYR") return ReadLayr(in, file);
+  if (id == "PNTS") return ReadPnts(in, CurrentLayer(file, id, at));
+  if (id == "POLS") return ReadPols(in, CurrentLayer(file, id, at));
+  if (id == "PTAG") return ReadPtag(in, CurrentLayer(file, id, at));
+  if (id == "VMAD") return ReadVmad(in, CurrentLayer(file, id, at));
   if (id == "CLIP") return ReadClip(in, file);
   if (id == "SURF") return ReadSurf(in, file);
   Fail(at, "unknown chunk " + id);
@@ -227,26 +234,30 @@ void Require(bool holds, const std::string& fault) {
   if (!holds) throw std::runtime_error("LWO2 index out of range: " + fault);
 }
 
-void CheckIndices(const Lwo2File& file) {
-  const std::size_t points = file.Points.size();
-  const std::size_t polygons = file.Polygons.size();
+void CheckIndices(const Lwo2File& file, const Lwo2Layer& layer) {
+  const std::size_t points = layer.Points.size();
+  const std::size_t polygons = layer.Polygons.size();
   for (std::size_t q = 0; q < polygons; ++q) {
-    for (uint32_t point : file.Polygons[q]) {
+    for (uint32_t point : layer.Polygons[q]) {
       Require(point < points, "POLS polygon " + std::to_string(q) + " names point " +
                                   std::to_string(point) + " of " + std::to_string(points));
     }
   }
-  for (const Lwo2PolygonTag& entry : file.PolygonTags) {
+  for (const Lwo2PolygonTag& entry : layer.PolygonTags) {
     Require(entry.Polygon < polygons, "PTAG polygon " + std::to_string(entry.Polygon));
     Require(entry.Tag < file.Tags.size(), "PTAG tag " + std::to_string(entry.Tag));
   }
-  for (const Lwo2UvEntry& entry : file.UvEntries) {
+  for (const Lwo2UvEntry& entry : layer.UvEntries) {
     Require(entry.Polygon < polygons, "VMAD polygon " + std::to_string(entry.Polygon));
-    const std::vector<uint32_t>& corners = file.Polygons[entry.Polygon];
+    const std::vector<uint32_t>& corners = layer.Polygons[entry.Polygon];
     Require(std::find(corners.begin(), corners.end(), entry.Point) != corners.end(),
             "VMAD point " + std::to_string(entry.Point) + " is no corner of polygon " +
                 std::to_string(entry.Polygon));
   }
+}
+
+void CheckIndices(const Lwo2File& file) {
+  for (const Lwo2Layer& layer : file.Layers) CheckIndices(file, layer);
   for (const Lwo2Surface& surface : file.Surfaces) {
     Require(std::any_of(file.Clips.begin(), file.Clips.end(),
                         [&](const Lwo2Clip& clip) { return clip.Index == surface.ImageClip; }),
@@ -295,6 +306,13 @@ Lwo2File CheckLwo2(const std::vector<uint8_t>& bytes) {
     data.ExpectEnd("chunk " + id);
   }
   CheckIndices(file);
+  if (!file.Layers.empty()) {
+    const Lwo2Layer& first = file.Layers.front();
+    file.Points = first.Points;
+    file.Polygons = first.Polygons;
+    file.PolygonTags = first.PolygonTags;
+    file.UvEntries = first.UvEntries;
+  }
   return file;
 }
 

@@ -37,10 +37,24 @@ struct Lwo2Surface {
   uint32_t ImageClip;
 };
 
-// What a structurally sound LWO2 file of this converter holds.
+// A layer (LAYR) and the geometry that follows it up to the next.
+struct Lwo2Layer {
+  uint32_t Number = 0;
+  uint32_t Flags = 0;
+  std::string Name;
+  std::vector<std::array<float, 3>> Points;
+  std::vector<std::vector<uint32_t>> Polygons;  // point indices as POLS lists them
+  std::vector<Lwo2PolygonTag> PolygonTags;
+  std::vector<Lwo2UvEntry> UvEntries;
+};
+
+// What a structurally sound LWO2 file of this converter holds. Points,
+// Polygons, PolygonTags and UvEntries are the first layer's, a file's only
+// one unless its blocks brought lower levels of detail.
 struct Lwo2File {
   std::vector<Lwo2Chunk> Chunks;  // in file order, with their raw data
   std::vector<std::string> Tags;
+  std::vector<Lwo2Layer> Layers;
   std::vector<std::array<float, 3>> Points;
   std::vector<std::vector<uint32_t>> Polygons;  // point indices as POLS lists them
   std::vector<Lwo2PolygonTag> PolygonTags;
@@ -55,9 +69,10 @@ struct Lwo2File {
 
 // Parses an LWO2 file strictly: the FORM length is the file size - 8; every
 // chunk and subchunk (also those nested in BLOK, IMAP and TMAP) has an even
-// length that its known fields fill exactly; POLS, PTAG and VMAD indices are
-// in range (points, polygons, tags), a VMAD entry's point is a corner of its
-// polygon, and every IMAG names an existing clip. Throws std::runtime_error
+// length that its known fields fill exactly; geometry follows a LAYR; POLS,
+// PTAG and VMAD indices are in range of their layer (points, polygons,
+// tags), a VMAD entry's point is a corner of its polygon, and every IMAG
+// names an existing clip. Throws std::runtime_error
 // naming the fault and its byte offset.
 Lwo2File CheckLwo2(const std::vector<uint8_t>& bytes);
 

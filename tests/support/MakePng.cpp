@@ -60,23 +60,49 @@ std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw) {
   return out;
 }
 
+// Adam7's passes: the first texel and the steps between texels.
+struct Pass {
+  uint32_t X, Y, StepX, StepY;
+};
+constexpr std::array<Pass, 7> kAdam7 = {{{0, 0, 8, 8},
+                                         {4, 0, 8, 8},
+                                         {0, 4, 4, 8},
+                                         {2, 0, 4, 4},
+                                         {0, 2, 2, 4},
+                                         {1, 0, 2, 2},
+                                         {0, 1, 1, 2}}};
+
+// The rows of one pass (the whole image: {0, 0, 1, 1}), each after its
+// filter type None; a pass without texels has no rows.
+void PutRows(std::vector<uint8_t>& raw, uint32_t width, uint32_t height,
+             const std::vector<Rgba>& pixels, const Pass& pass) {
+  if (pass.X >= width || pass.Y >= height) return;
+  for (uint32_t y = pass.Y; y < height; y += pass.StepY) {
+    raw.push_back(0);
+    for (uint32_t x = pass.X; x < width; x += pass.StepX) {
+      const Rgba& pixel = pixels[static_cast<std::size_t>(y) * width + x];
+      raw.insert(raw.end(), pixel.begin(), pixel.end());
+    }
+  }
+}
+
 }  // namespace
 
-std::vector<uint8_t> MakePng(uint32_t width, uint32_t height, const std::vector<Rgba>& pixels) {
+std::vector<uint8_t> MakePng(uint32_t width, uint32_t height, const std::vector<Rgba>& pixels,
+                             bool interlaced) {
   if (pixels.size() != static_cast<std::size_t>(width) * height) {
     throw std::invalid_argument("MakePng: the pixels do not fill the image");
   }
   std::vector<uint8_t> header;
   PutBigEndian32(header, width);
   PutBigEndian32(header, height);
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+  // 8 bits, RGBA, deflate, no filter, interlaced or not
+  header.insert(header.end(), {8, 6, 0, 0, static_cast<uint8_t>(interlaced ? 1 : 0)});
   std::vector<uint8_t> raw;
-  for (uint32_t y = 0; y < height; ++y) {
-    raw.push_back(0);  // filter type None
-    for (uint32_t x = 0; x < width; ++x) {
-      const Rgba& pixel = pixels[static_cast<std::size_t>(y) * width + x];
-      raw.insert(raw.end(), pixel.begin(), pixel.end());
-    }
+  if (interlaced) {
+    for (const Pass& pass : kAdam7) PutRows(raw, width, height, pixels, pass);
+  } else {
+    PutRows(raw, width, height, pixels, {0, 0, 1, 1});
   }
   std::vector<uint8_t> png(kSignature.begin(), kSignature.end());
   PutChunk(png, "IHDR", header);

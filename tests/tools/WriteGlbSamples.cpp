@@ -14,7 +14,11 @@
 // Count), the materials with their base colours (the picture as it is, or
 // the texture record's colour where there is no picture), the images, the
 // alpha-masked materials, the look and the texture filter, and the animated
-// objects.
+// objects. FOLDER/demo holds the demo circuit of Need for Speed II, whose
+// blocks store their levels of detail, converted with its pictures, and
+// FOLDER/demo/levels.json the spot, in Blender's axes, of a point that every
+// level of blocks 4 and 5 uses (their shared row's left verge, which
+// neither superblock seam holds).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -29,6 +33,7 @@
 
 #include "app/ConvertTrack.h"
 #include "col/SectionParts.h"
+#include "composer/DemoTrack.h"
 #include "composer/TrackComposer.h"
 #include "gltf/GlbOutput.h"
 #include "lwo/LwoOutput.h"
@@ -185,6 +190,36 @@ json ConvertTrack(const fs::path& folder, bool isNfs3, const composer::Track& tr
           {"frameSeconds", morvane::kDefaultFrameSeconds}};
 }
 
+// The demo circuit converted to .glb as a user converts it, and the spot of
+// block 5's own left verge, which block 4 holds too as its stick-to-next
+// row, in Blender's axes: glTF's (x, y, z) become Blender's (x, -z, y), so
+// the track model's (X, Y, Z) become (X, Z, Y).
+void ConvertDemo(const fs::path& folder) {
+  fs::create_directories(folder);
+  const composer::DemoFileNames names = composer::DemoFiles(false);
+  const composer::Track track = composer::DemoTrack(false);
+  composer::WriteFile(folder / names.Trk, composer::ComposeTrk(track));
+  composer::WriteFile(folder / names.Col, composer::ComposeCol(composer::DemoCol(false)));
+  composer::WriteFile(folder / names.Archive, composer::DemoArchiveFile(false));
+  morvane::ConvertOptions options;
+  options.Formats = {morvane::OutputFormat::Glb};
+  const morvane::TrackJob job = morvane::ResolveTrackJob(folder / names.Trk);
+  morvane::ConvertTrack(
+      job, [](const std::string&) {}, options);
+  constexpr std::size_t kBlock = 4;  // from 0
+  const composer::VertexRecord& verge =
+      track.Superblocks.front().Blocks.at(kBlock).OwnRefVertices.front();
+  const composer::Position& from = track.RefPoints.at(kBlock);
+  const auto place = [](int16_t offset, int32_t reference) {
+    return (offset * 256.0 + reference) / 65536.0;
+  };
+  const json levels = {
+      {"trk", fs::absolute(folder / names.Trk).string()},
+      {"glb", fs::absolute(job.Names.Folder / job.Names.Glb).string()},
+      {"spot", {place(verge.X, from.X), place(verge.Z, from.Z), place(verge.Y, from.Y)}}};
+  std::ofstream(folder / "levels.json") << levels.dump(2) << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,5 +251,6 @@ int main(int argc, char** argv) {
                                         isNfs3 ? lit[0] : game[0]));
   }
   std::ofstream(folder / "expectations.json") << expectations.dump(2) << '\n';
+  ConvertDemo(folder / "demo");
   return 0;
 }

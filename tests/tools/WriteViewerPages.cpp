@@ -11,8 +11,11 @@
 // track is converted as `--format html`
 // converts it. FOLDER/pages.json lists the pages, each with
 // the camera fragment the test opens it with (none: the page frames the
-// track itself) and, for the square, the colour that the middle of the
-// picture must show: the camera looks at the square's middle from above.
+// track itself); for the square, the colour that the middle of the
+// picture must show: the camera looks at the square's middle from above;
+// for the demo circuit, the triangles of its levels of detail: the high
+// level's, which the page shows with the rest of the track, and the medium
+// and low levels', which the page's buttons add.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +84,22 @@ fs::path ConvertToPage(const fs::path& trk) {
 
 json Colour(uint32_t rgb) { return {rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF}; }
 
+// The triangles of each level of the demo circuit, whose polygons are all
+// quads of four corners.
+json DemoLevelTriangles(bool isNfs3) {
+  std::size_t high = 0;
+  std::size_t medium = 0;
+  std::size_t low = 0;
+  for (const composer::Superblock& superblock : composer::DemoTrack(isNfs3).Superblocks) {
+    for (const composer::Block& b : superblock.Blocks) {
+      high += 2 * (b.PolyGroup3.size() + b.PolyGroup3Second.size());
+      medium += 2 * (b.PolyGroup2.size() + b.PolyGroup2Second.size());
+      low += 2 * (b.PolyGroup1.size() + b.PolyGroup1Second.size());
+    }
+  }
+  return {{"high", high}, {"medium", medium}, {"low", low}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,10 +111,11 @@ int main(int argc, char** argv) {
   try {
     json pages = json::array();
     for (const bool isNfs3 : {false, true}) {
-      for (const fs::path& trk : {fs::path(isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK"),
-                                 fs::path(composer::DemoFiles(isNfs3).Trk)}) {
-        pages.push_back({{"page", fs::absolute(ConvertToPage(folder / trk)).string()}});
-      }
+      const fs::path sample = isNfs3 ? "ZZZTR00.TRK" : "TR00.TRK";
+      pages.push_back({{"page", fs::absolute(ConvertToPage(folder / sample)).string()}});
+      const fs::path demo = composer::DemoFiles(isNfs3).Trk;
+      pages.push_back({{"page", fs::absolute(ConvertToPage(folder / demo)).string()},
+                       {"levels", DemoLevelTriangles(isNfs3)}});
       pages.push_back({{"page", fs::absolute(ConvertToPage(WriteSquareTrack(folder, isNfs3))).string()},
                        {"fragment", kSquareCamera},
                        {"middle", Colour(kSolidColour)}});

@@ -33,9 +33,9 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #1d2330;
   border-radius: 6px; max-width: 40vw; }
 #morvane-facts { top: 8px; left: 8px; }
 #morvane-facts h1 { font-size: 15px; margin: 0 0 2px; }
-#morvane-controls { top: 8px; right: 8px; display: flex; gap: 6px; }
+#morvane-controls { top: 8px; right: 8px; display: flex; gap: 6px; max-width: none; }
 #morvane-controls button { font: inherit; color: inherit; background: #39455c; border: 0;
-  border-radius: 4px; padding: 4px 10px; cursor: pointer; }
+  border-radius: 4px; padding: 4px 10px; cursor: pointer; white-space: nowrap; }
 #morvane-controls button[aria-pressed="true"] { background: #5b7bb5; }
 #morvane-pick { bottom: 8px; left: 8px; white-space: pre-wrap; font-family: ui-monospace, monospace;
   max-height: 40vh; overflow: auto; }
@@ -63,6 +63,20 @@ function AddStyle() {
   document.head.append(style);
 }
 
+// How many blocks were read each way, as a line of the facts panel, or ''
+// for a page that does not say.
+function ReadingLine(facts) {
+  const parts = [];
+  const blocks = (count) => `${count} block${count === 1 ? '' : 's'}`;
+  if (facts.storedLevelBlocks > 0) {
+    parts.push(`${blocks(facts.storedLevelBlocks)} with levels of detail as stored`);
+  }
+  if (facts.threeCountBlocks > 0) {
+    parts.push(`${blocks(facts.threeCountBlocks)} read by three counts`);
+  }
+  return parts.join(', ');
+}
+
 // The corner with the track's name, game and counts.
 function FactsPanel(facts) {
   const panel = Element('div', { id: 'morvane-facts', class: 'morvane-panel' });
@@ -70,6 +84,8 @@ function FactsPanel(facts) {
   panel.append(Element('div', {}, facts.game));
   panel.append(Element('div', {},
     `${facts.superblocks} superblocks, ${facts.polygons} polygons, ${facts.textures} textures`));
+  const reading = ReadingLine(facts);
+  if (reading) panel.append(Element('div', {}, reading));
   return panel;
 }
 
@@ -109,6 +125,23 @@ function ObjectExtras(userData) {
     }
   }
   return extras;
+}
+
+// The levels of detail that a track's viewer can switch on, in the order of
+// their buttons, with their labels.
+const kLevels = [['medium', 'Medium detail'], ['low', 'Low detail']];
+
+// The top nodes of the file's other scenes than its default one: the
+// track's lower levels of detail, which viewers show only on request.
+function OtherScenesNodes(gltf) {
+  return gltf.scenes.filter((scene) => scene !== gltf.scene)
+    .flatMap((scene) => [...scene.children]);
+}
+
+// Whether `object` and every node above it are shown.
+function Shown(object) {
+  for (let node = object; node; node = node.parent) if (!node.visible) return false;
+  return true;
 }
 
 // The superblock, material, texture and texture record's colour of a picked
@@ -155,8 +188,9 @@ class Viewer {
     this.mixer = null;
     this.playing = true;
     this.track = null;
+    this.controlsPanel = this.ControlsPanel();
     this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
-    root.append(this.renderer.domElement, FactsPanel(facts), this.ControlsPanel(), this.pick);
+    root.append(this.renderer.domElement, FactsPanel(facts), this.controlsPanel, this.pick);
     this.ListenForClicks();
     window.addEventListener('resize', () => this.Resize());
     window.addEventListener('hashchange', () => this.PlaceCamera());
@@ -172,8 +206,27 @@ class Viewer {
     return panel;
   }
 
+  // The levels of detail of the file's other scenes join the track hidden,
+  // each with a button that shows it.
+  AddLevelSwitches(gltf) {
+    const hidden = OtherScenesNodes(gltf);
+    for (const object of hidden) {
+      object.visible = false;
+      this.track.add(object);
+    }
+    for (const [level, label] of kLevels) {
+      const objects = hidden.filter((object) => object.userData.levelOfDetail === level);
+      if (objects.length === 0) continue;
+      this.controlsPanel.append(Button(label, (button) => {
+        const on = Toggle(button);
+        for (const object of objects) object.visible = on;
+      }, false));
+    }
+  }
+
   Show(gltf) {
     this.track = gltf.scene;
+    this.AddLevelSwitches(gltf);
     this.scene.add(this.track);
     if (gltf.animations.length > 0) {
       this.mixer = new AnimationMixer(this.track);
@@ -247,7 +300,7 @@ class Viewer {
       -((event.clientY - box.top) / box.height) * 2 + 1);
     const raycaster = new Raycaster();
     raycaster.setFromCamera(pointer, this.camera);
-    const [hit] = raycaster.intersectObject(this.track, true);
+    const hit = raycaster.intersectObject(this.track, true).find((h) => Shown(h.object));
     this.pick.textContent = hit ? DescribePick(hit) : '';
   }
 
@@ -263,8 +316,9 @@ class Viewer {
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen.
+    // the track is on screen, and each frame how many triangles it drew.
     document.body.dataset.state = 'shown';
+    document.body.dataset.triangles = String(this.renderer.info.render.triangles);
   }
 }
 
