@@ -302,11 +302,11 @@ class TrackConversion {
   morvane::TrackJob job_;
 };
 
-// Each compression of a bank of a track's size is followed by a conversion
-// of its track, so that both meet the same load; x_convert is the median of
-// the compressions over the median of the conversions.
-// On every core, or on one thread (`oneThread`), as a machine without
-// spare cores compresses.
+// Compresses the bank on every core, or on one thread (`oneThread`) as a
+// machine without spare cores does. Each compression of a bank of a
+// track's size is followed by a conversion of its track, so that both meet
+// the same load; x_convert is the median of the compressions over the
+// median of the conversions.
 void BM_CompressBank(benchmark::State& state, const Bank* bank, bool oneThread) {
   const composer::Archive archive = bank->Compose();
   const Bytes data = composer::ComposeArchive(archive);
