@@ -107,9 +107,12 @@ void ViewerPageSink::WriteLines(std::span<const uint8_t> bytes) {
 // Whole lines go out as they come; the bytes of a line begun wait for the rest.
 void ViewerPageSink::Write(std::span<const uint8_t> glbBytes) {
   if (!pending_.empty()) {
-    const std::size_t taken = std::min(glbBytes.size(), kBytesPerLine - pending_.size());
-    pending_.insert(pending_.end(), glbBytes.begin(),
-                    glbBytes.begin() + static_cast<std::ptrdiff_t>(taken));
+    const std::size_t held = pending_.size();
+    const std::size_t taken = std::min(glbBytes.size(), kBytesPerLine - held);
+    // Resized, then filled: g++ 14 takes vector::insert of these bytes for an
+    // overflow (-Wstringop-overflow).
+    pending_.resize(held + taken);
+    std::copy_n(glbBytes.begin(), taken, pending_.begin() + static_cast<std::ptrdiff_t>(held));
     glbBytes = glbBytes.subspan(taken);
     if (pending_.size() < kBytesPerLine) return;
     WriteLines(pending_);
