@@ -14,6 +14,7 @@ namespace morvane {
 namespace {
 
 using composer::Bytes;
+using testing::Concat;
 using testing::Decompress;
 using testing::MessageOf;
 using testing::ParseRefPackCommands;
@@ -166,16 +167,33 @@ TEST(RefPackEncoder, SlicesCopyFromTheSlicesBeforeThemOnAnyNumberOfThreads) {
     EXPECT_EQ(copy.Distance, 100000);
   }
 
-  const Bytes mixed = Repetitive(1800000, 7);
-  const Bytes alone = CompressRefPack(mixed, 1);
-  EXPECT_EQ(Decompress(alone), mixed);
-  EXPECT_LT(alone.size(), mixed.size() / 20);
-  ParseRefPackCommands(alone);
-  for (const unsigned threads : {2u, 3u, 8u}) {
-    SCOPED_TRACE(threads);
-    EXPECT_EQ(CompressRefPack(mixed, threads), alone);
+  // Slices of 512 KiB: copies throughout; a slice without any copy, its
+  // literals carried into the next slice's first copy; a run through every
+  // boundary, each slice's last copy ending at its end; an input ending in
+  // the few bytes after the last searched place.
+  const struct {
+    const char* Name;
+    Bytes Input;
+    std::size_t Most;  // the most bytes of its stream
+  } cases[] = {
+      {"copies of every length and distance", Repetitive(1800000, 7), 1800000 / 20},
+      {"a slice without copies between slices with them",
+       Concat({Repetitive(700000, 8), Unrepeating(1000000), Repetitive(200000, 9)}), 1100000},
+      {"a run through every boundary", Concat({Unrepeating(5), Bytes(1500000, 0x55)}), 6000},
+      {"the end 5 bytes after a boundary", Repetitive(2 * 524288 + 5, 10), 1048581 / 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Bytes alone = CompressRefPack(c.Input, 1);
+    EXPECT_EQ(Decompress(alone), c.Input);
+    EXPECT_LT(alone.size(), c.Most);
+    ParseRefPackCommands(alone);
+    for (const unsigned threads : {2u, 3u, 8u}) {
+      SCOPED_TRACE(threads);
+      EXPECT_EQ(CompressRefPack(c.Input, threads), alone);
+    }
+    EXPECT_EQ(CompressRefPack(c.Input), alone);
   }
-  EXPECT_EQ(CompressRefPack(mixed), alone);
 }
 
 TEST(RefPackEncoder, InputBeyondTheThreeByteSizeIsRefused) {
