@@ -83,6 +83,11 @@ struct Copy {
   int32_t Distance;
 };
 
+// Words are loaded in the machine's order, and prefixes and match lengths
+// read from their low bytes up: the byte first in the input is the lowest.
+static_assert(std::endian::native == std::endian::little,
+              "the match search reads its words as little-endian");
+
 uint32_t Load32(const uint8_t* bytes) {
   uint32_t value;
   std::memcpy(&value, bytes, sizeof value);
