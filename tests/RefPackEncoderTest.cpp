@@ -167,7 +167,7 @@ TEST(RefPackEncoder, SlicesCopyFromTheSlicesBeforeThemOnAnyNumberOfThreads) {
     EXPECT_EQ(copy.Distance, 100000);
   }
 
-  // Slices of 512 KiB: copies throughout; a slice without any copy, its
+  // Inputs of several slices: copies throughout; a slice without any copy, its
   // literals carried into the next slice's first copy; a run through every
   // boundary, each slice's last copy ending at its end; an input ending in
   // the few bytes after the last searched place.
@@ -180,7 +180,8 @@ TEST(RefPackEncoder, SlicesCopyFromTheSlicesBeforeThemOnAnyNumberOfThreads) {
       {"a slice without copies between slices with them",
        Concat({Repetitive(700000, 8), Unrepeating(1000000), Repetitive(200000, 9)}), 1100000},
       {"a run through every boundary", Concat({Unrepeating(5), Bytes(1500000, 0x55)}), 6000},
-      {"the end 5 bytes after a boundary", Repetitive(2 * 524288 + 5, 10), 1048581 / 20},
+      {"the end 5 bytes after a boundary", Repetitive(2 * kRefPackSlice + 5, 10),
+       (2 * kRefPackSlice + 5) / 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

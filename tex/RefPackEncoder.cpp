@@ -28,10 +28,9 @@ constexpr int32_t kMaxLiteralRun = 112;
 constexpr int32_t kMaxStopLiterals = 3;
 constexpr int32_t kHeaderSize = 5;
 
-// The input is parsed in slices of this size, each on its own, with copies
-// reaching back into the slices before it; the slices are shared among the
-// threads, and the stream does not depend on how many there are.
-constexpr int32_t kSliceSize = 1 << 19;
+// The slices are shared among the threads, and the stream does not depend
+// on how many there are.
+constexpr auto kSliceSize = static_cast<int32_t>(kRefPackSlice);
 
 // Earlier places are found on three kinds of chains, each looked at for a
 // few candidates, nearest first: of the same hash of their first 8 bytes,
