@@ -12,7 +12,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ApplyTrack.h"
@@ -24,6 +23,7 @@
 #include "app/WindowsConsole.h"
 #include "model/Errors.h"
 #include "model/FileAccess.h"
+#include "model/UsableCores.h"
 
 namespace morvane {
 namespace {
@@ -67,9 +67,8 @@ Exit status:
   0 when every track converted (--apply: the new files written), 1 when any
   failed (--apply: the edit refused or a file failed), 2 for a usage error.)";
 
-const std::map<std::string, OutputFormat> kFormatNames = {{"lwo", OutputFormat::Lwo},
-                                                          {"glb", OutputFormat::Glb},
-                                                          {"html", OutputFormat::Html}};
+const std::map<std::string, OutputFormat> kFormatNames = {
+    {"lwo", OutputFormat::Lwo}, {"glb", OutputFormat::Glb}, {"html", OutputFormat::Html}};
 const std::map<std::string, MaterialLook> kLookNames = {{"game", MaterialLook::Game},
                                                         {"lit", MaterialLook::Lit}};
 const std::map<std::string, TextureFilter> kFilterNames = {{"linear", TextureFilter::Linear},
@@ -114,7 +113,7 @@ struct CommandLine {
   std::vector<std::string> Arguments;
   std::string OutputRoot;
   ConvertOptions Options;
-  unsigned Jobs = std::max(std::thread::hardware_concurrency(), 1u);
+  unsigned Jobs = UsableCores();
   bool Quiet = false;
   // The way back instead of a conversion: --apply, --pictures or both.
   std::string EditedGlb;
@@ -189,7 +188,7 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
   app.add_flag_callback(
       "--no-textures", [&line] { line.Options.Textures = false; }, "write no texture images");
   app.add_option("-j,--jobs", line.Jobs,
-                 "convert up to N tracks at once (default: the number of processors)")
+                 "convert up to N tracks at once (default: the processors it may use)")
       ->check(InRange(1u, kMaxJobs))
       ->option_text("N");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -85,8 +86,8 @@ void ReadSuperblocks(TrkReader& reader, const TrackContext& track,
     ReadSuperblock item;
     const LogSink log = [&item](const std::string& line) { item.Log.push_back(line); };
     try {
-      item.Results = ReadSuperblockResults(
-          reader, track, choices, sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log);
+      item.Results = std::make_shared<const SuperblockResults>(ReadSuperblockResults(
+          reader, track, choices, sb == 1 ? col.FirstSuperblock : SuperblockTables{}, sb, log));
     } catch (...) {
       item.Error = std::current_exception();
     }
@@ -127,9 +128,12 @@ void ConvertSuperblocks(TrkReader& reader, const TrackContext& track, const ColT
   while (std::optional<ReadSuperblock> item = queue.Pop()) {
     for (const std::string& line : item->Log) log(line);
     if (item->Error) std::rethrow_exception(item->Error);
-    const SuperblockResults& results = *item->Results;
+    // Each output keeps its choice's result, with the others, for as long
+    // as it needs it.
+    const std::shared_ptr<const SuperblockResults>& results = item->Results;
     for (std::size_t o = 0; o < outputs.size(); ++o) {
-      outputs[o]->Superblock(results.Built[results.OfChoice[choiceOf[o]]]);
+      outputs[o]->KeepSuperblock(std::shared_ptr<const SuperblockResult>(
+          results, &results->Built[results->OfChoice[choiceOf[o]]]));
     }
   }
 }
@@ -194,14 +198,12 @@ void ConvertInputs(ForwardReader& col, ForwardReader& trk, TrackInfo track, cons
 
 namespace {
 
-// The .glb's file and the viewer page that embeds the same bytes.
-GlbDestination GlbFileAndPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
+// The viewer page, which embeds the glTF output's copy of the track made
+// for looking at.
+GlbDestination ViewerPage(std::shared_ptr<const TrackFactsCounter> facts, LogSink log) {
   return [facts = std::move(facts), log = std::move(log)](const TrackInfo& track) {
-    auto both = std::make_unique<TeeSink>();
-    both->Add(GlbFile(track));
-    both->Add(std::make_unique<ViewerPageSink>(track.Names.Folder / track.Names.Page,
-                                               facts->Facts(), log, track.InputFiles));
-    return std::unique_ptr<ByteSink>(std::move(both));
+    return std::unique_ptr<ByteSink>(std::make_unique<ViewerPageSink>(
+        track.Names.Folder / track.Names.Page, facts->Facts(), log, track.InputFiles));
   };
 }
 
@@ -243,8 +245,8 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
   const LevelChoice glbLevels = options.Levels.value_or(LevelChoice::All);
   const bool lwo = options.Wants(OutputFormat::Lwo);
   if (lwo) made.Sinks.push_back(std::make_unique<LwoOutput>(log, lwoLevels));
-  // The viewer page shows the .glb, so it comes with one: the glTF output
-  // hands it the .glb's bytes as it writes them.
+  // The viewer page shows the track's scene, so the .glb comes with it: the
+  // glTF output hands the page its copy made for looking at.
   const bool page = options.Wants(OutputFormat::Html);
   const bool glb = options.Wants(OutputFormat::Glb) || page;
   if (page) made.Facts = std::make_shared<TrackFactsCounter>(glbLevels);
@@ -254,8 +256,9 @@ TrackOutputs MakeOutputs(const ConvertOptions& options, const LogSink& log, cons
     glbOptions.Look = options.Look;
     glbOptions.Filter = options.Filter;
     glbOptions.Levels = glbLevels;
+    glbOptions.Threads = options.GlbThreads;
     if (made.Pictures) glbOptions.Images = EmbeddedPictures(made.Pictures);
-    if (page) glbOptions.Destination = GlbFileAndPage(made.Facts, log);
+    if (page) glbOptions.ViewerCopy = ViewerPage(made.Facts, log);
     made.Sinks.push_back(std::make_unique<GlbOutput>(log, glbOptions));
   }
   if (page) made.Sinks.push_back(std::make_unique<TopDownMapOutput>(made.Pictures, glbLevels));

@@ -18,8 +18,8 @@
 namespace morvane {
 
 enum class OutputFormat {
-  Lwo,  // one LWO2 file per superblock
-  Glb,  // one binary glTF file for the track
+  Lwo,   // one LWO2 file per superblock
+  Glb,   // one binary glTF file for the track
   Html,  // a viewer page of the track's binary glTF file, which it implies, and
          // the track's map for the atlas of the converted tracks
 };
@@ -34,6 +34,8 @@ struct ConvertOptions {
   // How the glTF output's materials look and its textures are sampled.
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
+  // The glTF output's worker threads (GlbOptions::Threads).
+  unsigned GlbThreads = DefaultGlbThreads();
   // The levels of detail that every output takes from the blocks that store
   // them; by default the .lwo files (and their images) read every block by
   // its three counts, and the .glb, its page and map take every level.

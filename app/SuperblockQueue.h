@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ namespace morvane {
 // the lines written before it.
 struct ReadSuperblock {
   std::vector<std::string> Log;
-  std::optional<SuperblockResults> Results;
+  // Handed over to the outputs, which may keep them (OutputSink::KeepSuperblock).
+  std::shared_ptr<const SuperblockResults> Results;
   std::exception_ptr Error;
 };
 

@@ -7,9 +7,12 @@
 // its time as a multiple of each floor ("x_floor", "x_copy"). Every track
 // is converted to LWO2 (Convert/RUN/GAME/SIZE); the realistic and capacity
 // tracks also to LWO2 and glTF at once, as `--format lwo,glb` does
-// (Convert/RUN/GAME/SIZE/lwo,glb), and to glTF alone (.../glb). A batch of sixteen realistic tracks
+// (Convert/RUN/GAME/SIZE/lwo,glb), and to glTF alone (.../glb), each beside
+// a conversion to LWO2 alone ("x_lwo"). A batch of sixteen realistic tracks
 // converts one at a time and two at a time, as morvane-convert -j 1 and
-// -j 2 do.
+// -j 2 do. After the runs, the goals' figures: `--format lwo,glb` over
+// `--format lwo`, and on capacity tracks `--format lwo` over the copy floor
+// in first runs, medians of the ratios of paired iterations.
 //
 //   [MORVANE_BENCH_DIR=FOLDER] morvane-bench [benchmark flags]
 //   morvane-bench --write-tracks FOLDER   writes the tracks instead, for
@@ -22,10 +25,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <span>
@@ -68,7 +73,8 @@ std::string ColName(bool isNfs3, const char* size) {
 
 fs::path WriteTrack(const fs::path& folder, bool isNfs3, const NamedSize& size) {
   fs::create_directories(folder);
-  composer::WriteFile(folder / ColName(isNfs3, size.Name), composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+  composer::WriteFile(folder / ColName(isNfs3, size.Name),
+                      composer::ComposeCol(composer::GeneratedCol(isNfs3)));
   const fs::path trk = folder / TrackName(isNfs3, size.Name);
   composer::WriteFile(trk, composer::ComposeTrk(composer::GeneratedTrack(isNfs3, size.Size)));
   return trk;
@@ -89,8 +95,8 @@ const Format* const kFormats[] = {&kLwo, &kLwoGlb, &kGlb};
 struct Workload {
   fs::path Trk;
   fs::path Col;
-  fs::path Output;     // the conversion's output folder
-  fs::path Finished;   // a complete copy of it, the copy floor's source
+  fs::path Output;    // the conversion's output folder
+  fs::path Finished;  // a complete copy of it, the copy floor's source
   std::vector<uintmax_t> OutputSizes;
   uintmax_t InputBytes = 0;
   uintmax_t OutputBytes = 0;
@@ -122,7 +128,8 @@ const Workload& Prepare(bool isNfs3, const NamedSize& size, const Format& format
   w.Output = w.Trk.string().substr(0, w.Trk.string().size() - 4) + (isNfs3 ? "" : "0");
   fs::remove_all(w.Output);
   Convert(w.Trk, format);
-  for (const auto& entry : fs::directory_iterator(w.Output)) w.OutputSizes.push_back(entry.file_size());
+  for (const auto& entry : fs::directory_iterator(w.Output))
+    w.OutputSizes.push_back(entry.file_size());
   for (uintmax_t bytes : w.OutputSizes) w.OutputBytes += bytes;
   w.Finished = BenchFolder() / "finished" / key;
   fs::remove_all(w.Finished);
@@ -165,12 +172,14 @@ void IoFloor(const Workload& w) {
     for (uintmax_t left = size; left > 0;) {
       const std::size_t piece = static_cast<std::size_t>(std::min<uintmax_t>(left, buffer.size()));
       if (std::fwrite(buffer.data(), 1, piece, file) != piece) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + morvane::SystemReason(errno));
+        throw std::runtime_error("cannot write " + path.string() + ": " +
+                                 morvane::SystemReason(errno));
       }
       left -= piece;
     }
     if (std::fclose(file) != 0) {
-      throw std::runtime_error("cannot write " + path.string() + ": " + morvane::SystemReason(errno));
+      throw std::runtime_error("cannot write " + path.string() + ": " +
+                               morvane::SystemReason(errno));
     }
   }
 }
@@ -186,6 +195,52 @@ void CopyFloor(const Workload& w) {
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
+// A goal's figure for one track and run: the ratio of each paired
+// iteration, gathered over every repetition.
+struct GoalFigure {
+  std::string Goal;
+  std::string Track;
+  double Most = 0;  // the goal's largest ratio
+  std::vector<double> Ratios;
+};
+
+std::vector<GoalFigure>& GoalFigures() {
+  static std::vector<GoalFigure> figures;
+  return figures;
+}
+
+void Gather(const std::string& goal, const std::string& track, double most, double ratio) {
+  std::vector<GoalFigure>& figures = GoalFigures();
+  auto figure = std::find_if(figures.begin(), figures.end(), [&](const GoalFigure& f) {
+    return f.Goal == goal && f.Track == track;
+  });
+  if (figure == figures.end()) figure = figures.insert(figures.end(), {goal, track, most, {}});
+  figure->Ratios.push_back(ratio);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The goals' figures of the benchmarks that ran, goal by goal.
+void PrintGoals(std::ostream& out) {
+  if (GoalFigures().empty()) return;
+  out << "\nGoals, medians of the ratios of paired iterations (in one process):\n";
+  std::string goal;
+  for (const GoalFigure& figure : GoalFigures()) {
+    if (figure.Goal != goal) {
+      goal = figure.Goal;
+      out << "  " << goal << ", at most " << figure.Most << ":\n";
+    }
+    const double ratio = Median(figure.Ratios);
+    out << "    " << std::left << std::setw(28) << figure.Track << std::right << std::fixed
+        << std::setprecision(2) << ratio << (ratio <= figure.Most ? "  met" : "  not met") << "  ("
+        << figure.Ratios.size() << " pairs)\n";
+  }
+}
+
 // Each measured phase starts with every file on disk (sync first), as when a
 // user converts a track again some time later: the files a repeated run
 // replaces then hold blocks the file system must free, and no phase pays
@@ -198,9 +253,11 @@ double Seconds(const Work& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The floors run beside every conversion, so that all three see the same
-// state of the machine; x_floor and x_copy are the ratios of the total
-// times. Their order turns with each iteration, so that none of them always
+// The floors run beside every conversion, so that all of them see the same
+// state of the machine, and so does, beside a conversion with the glTF
+// output, the conversion of the same track to LWO2 alone (into the same
+// folder); x_floor, x_copy and x_lwo are the ratios of the total times.
+// Their order turns with each iteration, so that none of them always
 // follows the same one (and finds the memory it freed, or the disk busy with
 // what it wrote). A first conversion finds no output folder (neither do the
 // floors); a repeated one replaces every file of an earlier run.
@@ -210,29 +267,43 @@ void BM_Convert(benchmark::State& state, bool isNfs3, const NamedSize* size, boo
   struct Phase {
     fs::path Output;
     std::function<void()> Run;
-    double Total = 0;  // seconds
+    double Total = 0;   // seconds
+    double Latest = 0;  // seconds, of this iteration
   };
-  Phase phases[] = {{w.Output, [&] { Convert(w.Trk, *format); }},
-                    {FloorFolder(), [&] { IoFloor(w); }},
-                    {CopyFolder(), [&] { CopyFloor(w); }}};
+  std::vector<Phase> phases = {{w.Output, [&] { Convert(w.Trk, *format); }},
+                               {FloorFolder(), [&] { IoFloor(w); }},
+                               {CopyFolder(), [&] { CopyFloor(w); }}};
+  const bool pairedWithLwo = format != &kLwo;
+  if (pairedWithLwo) phases.push_back({w.Output, [&] { Convert(w.Trk, kLwo); }});
   for (Phase& phase : phases) {
     fs::remove_all(phase.Output);  // no files of the other format or size
     if (repeated) phase.Run();
   }
+  const std::string track =
+      std::string(isNfs3 ? "nfs3 " : "nfs2 ") + size->Name + (repeated ? ", repeated" : ", first");
+  const bool capacity = std::string(size->Name) == "capacity";
   std::size_t turn = 0;
   for (auto _ : state) {
-    for (std::size_t k = 0; k < std::size(phases); ++k) {
-      Phase& phase = phases[(turn + k) % std::size(phases)];
+    for (std::size_t k = 0; k < phases.size(); ++k) {
+      Phase& phase = phases[(turn + k) % phases.size()];
       if (!repeated) fs::remove_all(phase.Output);
-      const double seconds = Seconds(phase.Run);
-      phase.Total += seconds;
-      if (&phase == &phases[0]) state.SetIterationTime(seconds);
+      phase.Latest = Seconds(phase.Run);
+      phase.Total += phase.Latest;
+    }
+    state.SetIterationTime(phases[0].Latest);
+    if (format == &kLwoGlb) {
+      Gather("--format lwo,glb over --format lwo", track, 1.3, phases[0].Latest / phases[3].Latest);
+    }
+    if (format == &kLwo && capacity && !repeated) {
+      Gather("--format lwo over the copy floor", track, 1.5, phases[0].Latest / phases[2].Latest);
     }
     ++turn;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
   state.counters["x_floor"] = phases[0].Total / phases[1].Total;
   state.counters["x_copy"] = phases[0].Total / phases[2].Total;
+  if (pairedWithLwo) state.counters["x_lwo"] = phases[0].Total / phases[3].Total;
 }
 
 void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
@@ -243,7 +314,8 @@ void BM_IoFloor(benchmark::State& state, bool isNfs3, const NamedSize* size) {
     state.ResumeTiming();
     IoFloor(w);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
+  state.SetBytesProcessed(
+      static_cast<int64_t>(state.iterations() * (w.InputBytes + w.OutputBytes)));
 }
 
 // The batch's tracks, half of each game, in a folder of their own: one
@@ -254,7 +326,8 @@ const std::vector<morvane::TrackJob>& PrepareBatch() {
     const fs::path folder = BenchFolder() / "batch";
     fs::create_directories(folder);
     for (bool isNfs3 : {false, true}) {
-      const composer::Bytes trk = composer::ComposeTrk(composer::GeneratedTrack(isNfs3, kRealistic.Size));
+      const composer::Bytes trk =
+          composer::ComposeTrk(composer::GeneratedTrack(isNfs3, kRealistic.Size));
       const composer::Bytes col = composer::ComposeCol(composer::GeneratedCol(isNfs3));
       for (int k = 0; k < kBatchTracks / 2; ++k) {
         const std::string name = "batch" + std::to_string(k);
@@ -274,9 +347,10 @@ void BM_ConvertBatch(benchmark::State& state) {
   const std::vector<morvane::TrackJob>& tracks = PrepareBatch();
   const auto parallel = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    morvane::ConvertBatch(tracks, {}, parallel, [](std::size_t, const morvane::TrackOutcome& outcome) {
-      if (outcome.Failure) throw std::runtime_error(*outcome.Failure);
-    });
+    morvane::ConvertBatch(tracks, {}, parallel,
+                          [](std::size_t, const morvane::TrackOutcome& outcome) {
+                            if (outcome.Failure) throw std::runtime_error(*outcome.Failure);
+                          });
   }
   state.SetItemsProcessed(state.iterations() * kBatchTracks);
 }
@@ -286,17 +360,22 @@ void RegisterAll() {
     for (const NamedSize& size : kSizes) {
       const std::string suffix = std::string(isNfs3 ? "nfs3/" : "nfs2/") + size.Name;
       for (bool repeated : {false, true}) {
-        const std::string name = "Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix;
-        benchmark::RegisterBenchmark(name.c_str(), BM_Convert, isNfs3, &size, repeated, &kLwo)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime();
+        const std::string name =
+            "Convert/" + std::string(repeated ? "repeated/" : "first/") + suffix;
+        const auto registered = [&](const std::string& named, const Format* format) {
+          benchmark::internal::Benchmark* b =
+              benchmark::RegisterBenchmark(named.c_str(), BM_Convert, isNfs3, &size, repeated,
+                                           format)
+                  ->Unit(benchmark::kMillisecond)
+                  ->UseManualTime();
+          // A capacity track's conversion takes about a second: a few
+          // iterations rather than one, for the goals' medians.
+          if (std::string(size.Name) == "capacity") b->MinTime(2.0);
+        };
+        registered(name, &kLwo);
         if (std::string(size.Name) == "small") continue;
-        for (const Format* format : {&kLwoGlb, &kGlb}) {
-          benchmark::RegisterBenchmark((name + "/" + format->Name).c_str(), BM_Convert, isNfs3, &size,
-                                       repeated, format)
-              ->Unit(benchmark::kMillisecond)
-              ->UseManualTime();
-        }
+        for (const Format* format : {&kLwoGlb, &kGlb})
+          registered(name + "/" + format->Name, format);
       }
       benchmark::RegisterBenchmark(("IoFloor/" + suffix).c_str(), BM_IoFloor, isNfs3, &size)
           ->Unit(benchmark::kMillisecond)
@@ -316,7 +395,8 @@ void RegisterAll() {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-tracks") {
     for (bool isNfs3 : {false, true}) {
-      for (const NamedSize& size : kSizes) std::cout << WriteTrack(argv[2], isNfs3, size).string() << '\n';
+      for (const NamedSize& size : kSizes)
+        std::cout << WriteTrack(argv[2], isNfs3, size).string() << '\n';
     }
     return 0;
   }
@@ -335,6 +415,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintGoals(std::cout);
   fs::remove_all(BenchFolder());
   return 0;
 }

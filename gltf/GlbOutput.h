@@ -32,6 +32,11 @@ enum class MaterialLook { Game, Lit };
 // texels and mipmaps, Nearest shows whole texels (the nearest mipmap's).
 enum class TextureFilter { Linear, Nearest };
 
+// The glTF output's worker threads by default: as many as the process may use
+// cores (UsableCores) beyond the reading thread and the calling one, at
+// least 1, at most 4.
+unsigned DefaultGlbThreads();
+
 // Where the .glb's bytes go once the track is complete.
 using GlbDestination = std::function<std::unique_ptr<ByteSink>(const TrackInfo& track)>;
 
@@ -47,9 +52,21 @@ struct GlbOptions {
   ImageSource Images;
   MaterialLook Look = MaterialLook::Game;
   TextureFilter Filter = TextureFilter::Linear;
-  // The .glb's file by default; the viewer page embeds the same bytes, and
-  // the way back reads them from memory.
+  // The .glb's file by default; the way back reads its bytes from memory.
+  // Made when the track begins: where it can move its bytes (a
+  // RewritableSink, as both of those), the binary chunk goes there while
+  // the track is converted.
   GlbDestination Destination = GlbFile;
+  // Where a copy of the track's scene made for looking at goes (the viewer
+  // page's), when there is one: the same nodes, names, extras, materials,
+  // pictures and animation, its geometry without the identity, vertices
+  // shared, positions quantised finer than the track files' unit and
+  // compressed (see gltf/CompactPart.cpp).
+  GlbDestination ViewerCopy = nullptr;
+  // The threads that make the superblocks' parts of the documents while the
+  // conversion goes on; with none, the calling thread makes each as its
+  // superblock comes. The files are the same, byte for byte, either way.
+  unsigned Threads = DefaultGlbThreads();
   // The levels of detail of the blocks that store them: by default every
   // level, the lower ones hidden.
   LevelChoice Levels = LevelChoice::All;
@@ -72,10 +89,16 @@ std::filesystem::path GlbFileName(const std::filesystem::path& trkFileName);
 // are a child node of their superblock's (LayerNodeName); the medium and
 // the low level of each superblock are top nodes of a second scene, which
 // viewers show only on request (glTF's default scene is the first).
-// Materials are one per texture number over the whole track. The binary chunk is collected as
-// superblocks arrive (in memory, in a temporary file beside the .glb beyond ScratchFile's limit);
-// EndTrack collects the JSON likewise, then writes the .glb to its destination: its header, then
-// both chunks.
+// Materials are one per texture number over the whole track.
+//
+// Each superblock's part of the document (its nodes, meshes, buffers and
+// JSON text; and of the viewer's copy, when asked for) is made on worker
+// threads while the conversion reads on (PartPipeline), a few superblocks
+// at a time; the parts are linked and kept in superblock order: their
+// binary data goes to the .glb's destination (the viewer's copy's, made at
+// the end, to a ScratchFile), their JSON text to a ScratchFile. EndTrack
+// adds the pictures, moves the binary chunk up and writes the header and
+// the JSON chunk before it.
 class GlbOutput final : public OutputSink {
  public:
   // A frame time outside its range is a RangeError.
@@ -83,7 +106,9 @@ class GlbOutput final : public OutputSink {
   ~GlbOutput() override;
 
   void BeginTrack(const TrackInfo& track) override;
+  // A copy of the superblock is kept for the worker threads.
   void Superblock(const SuperblockResult& result) override;
+  void KeepSuperblock(std::shared_ptr<const SuperblockResult> result) override;
   // The scene names the files it was made from by their hashes.
   bool WantsFileHashes() const override { return true; }
   std::optional<LevelChoice> Levels() const override { return options_.Levels; }

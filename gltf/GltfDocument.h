@@ -13,10 +13,13 @@
 
 namespace morvane::gltf {
 
-// A glTF 2.0 document as GlbOutput collects it while superblocks arrive: the
-// JSON's objects as compact records, in the order of their indices, while
-// the bytes they describe wait in the binary chunk. WriteGltfJson turns them
-// into the JSON chunk at the end.
+// A glTF 2.0 document as compact records of the JSON's objects, in the order
+// of their indices, while the bytes they describe wait in the binary chunk.
+// GlbOutput makes one part of a document per superblock (DocumentPart, on
+// worker threads), links the parts in superblock order and writes their
+// JSON as each is linked (WriteGltfJson's element writers, through
+// PartJson); at the end of the track the document's head and tail
+// (WriteGltfJson with the parts' text) join them in the JSON chunk.
 
 // Numbers that glTF defines.
 inline constexpr int32_t kFloat = 5126;
@@ -49,8 +52,9 @@ struct Accessor {
   int32_t BufferView = 0;
   int32_t Count = 0;
   int32_t ComponentType = kFloat;
-  int32_t Components = 1;  // 1 SCALAR, 2 VEC2, 3 VEC3
-  int32_t Bounds = -1;     // index into Document::Bounds, for accessors that declare min and max
+  int32_t Components = 1;   // 1 SCALAR, 2 VEC2, 3 VEC3
+  int32_t Bounds = -1;      // index into Document::Bounds, for accessors that declare min and max
+  bool Normalized = false;  // integers read as fractions of their type's range
 };
 
 // The min and max of each component, as the accessor's values hold them.
@@ -59,11 +63,25 @@ struct MinMax {
   std::array<float, 3> Max{};
 };
 
+// A buffer view whose bytes are stored compressed by meshoptimizer's codecs
+// (EXT_meshopt_compression) in the binary chunk, buffer 0; the view itself
+// then lies in buffer 1, which only readers without the extension would
+// need and which holds no bytes (a fallback buffer).
+struct MeshoptView {
+  int64_t ByteOffset = 0;  // of the compressed bytes, within buffer 0
+  int64_t ByteLength = 0;
+  int32_t Count = 0;       // elements: vertices, or indices
+  int32_t ByteStride = 0;  // of an element: a vertex, or an index (2 or 4)
+  bool Triangles = false;  // index data of triangles, else vertex attributes
+};
+
 struct BufferView {
   int64_t ByteOffset = 0;
   int64_t ByteLength = 0;
   int32_t ByteStride = 0;  // 0: none
   int32_t Target = 0;      // 0: none
+  int32_t Buffer = 0;      // 0: the binary chunk; 1: the fallback buffer of compressed views
+  std::optional<MeshoptView> Compressed = std::nullopt;
 };
 
 // What traces an edited .glb back to the track's records, and the words
@@ -72,7 +90,7 @@ struct BufferView {
 struct Primitive {
   int32_t Position = 0;
   int32_t TexCoord = 0;
-  int32_t Identity = 0;  // TEXCOORD_1: polygon and corner of each vertex
+  int32_t Identity = 0;  // TEXCOORD_1: polygon and corner of each vertex; -1: none
   int32_t Indices = 0;
   int32_t Material = 0;
 };
@@ -107,14 +125,15 @@ struct ObjectExtras {
 };
 
 struct Node {
-  std::string Name;
+  std::string Name;  // empty: none
   int32_t Mesh = -1;
   std::optional<std::array<double, 3>> Translation;
   std::vector<int32_t> Children;
   int32_t Superblock = 0;
-  std::optional<ObjectExtras> Object;
+  std::optional<ObjectExtras> Object = std::nullopt;
   // A level node's level of detail (kLevelOfDetailKey).
-  std::string LevelOfDetail;
+  std::string LevelOfDetail = {};
+  std::optional<std::array<double, 3>> Scale = std::nullopt;
 };
 
 // A material shows its picture as it is (base colour factor white), or,
@@ -179,6 +198,39 @@ struct Document {
   std::string AnimationName;
   std::vector<Channel> Channels;
   int64_t BufferLength = 0;  // the binary chunk's bytes, without its padding
+  // A copy made for looking at (GlbOptions::ViewerCopy): its views may be
+  // compressed (EXT_meshopt_compression, with the fallback buffer 1 of
+  // FallbackLength bytes) and its attributes quantised (KHR_mesh_quantization).
+  bool Compressed = false;
+  bool Quantised = false;
+  int64_t FallbackLength = 0;
+};
+
+// The JSON text of a part's nodes, meshes, accessors, buffer views and
+// animation channels and samplers: each array's elements, separated by
+// commas, without the brackets, as they stand in the document's arrays.
+struct PartJson {
+  std::string Nodes;
+  std::string Meshes;
+  std::string Accessors;
+  std::string BufferViews;
+  std::string Channels;
+  std::string Samplers;
+};
+
+// The elements of the part `records` (its Nodes, Meshes, Accessors with
+// Bounds, BufferViews and Channels, every index already the document's),
+// written as the document writes them. `firstChannel` is the document's
+// index of the part's first channel, which is also its sampler's.
+PartJson WritePartJson(const Document& records, int32_t firstChannel);
+
+// How many elements the parts gave each array.
+struct PartCounts {
+  int64_t Nodes = 0;
+  int64_t Meshes = 0;
+  int64_t Accessors = 0;
+  int64_t BufferViews = 0;
+  int64_t Channels = 0;
 };
 
 // Receives the JSON text piece by piece.
@@ -188,9 +240,24 @@ class JsonSink {
   virtual void Put(std::string_view text) = 0;
 };
 
-// Writes the document's JSON with RapidJSON's streaming writer: the text
-// goes out as it is made, so that the whole document never stands in memory
-// as JSON.
+// Receives the JSON text of a document made of parts: the text between
+// them, and where the parts' text goes.
+class PartedJsonSink : public JsonSink {
+ public:
+  // The elements of one of the parts' arrays (a member of PartJson), part
+  // after part and separated by commas, as WritePartJson wrote them.
+  virtual void PutParts(std::string PartJson::*array) = 0;
+};
+
+// Writes the JSON of a document whose nodes, meshes, accessors, buffer
+// views and channels are the parts' (`parts` counts them, `out` puts their
+// text) followed by `tail`'s own buffer views (the images'), and whose
+// asset, scene (SceneNodes), materials, images and buffers are `tail`'s.
+// The text goes out as it is made, through RapidJSON's streaming writer, so
+// that the document never stands whole in memory as JSON.
+void WriteGltfJson(const Document& tail, const PartCounts& parts, PartedJsonSink& out);
+
+// Writes the JSON of `document`, all of whose records are one part.
 void WriteGltfJson(const Document& document, JsonSink& out);
 
 }  // namespace morvane::gltf

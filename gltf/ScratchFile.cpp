@@ -1,5 +1,6 @@
 #include "gltf/ScratchFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +14,15 @@ namespace morvane {
 namespace {
 
 constexpr std::size_t kCopyPieceSize = 1 << 18;
+
+// Moves to byte `offset` of the file, which may lie beyond what a long holds.
+int SeekTo(std::FILE* file, int64_t offset) {
+#ifdef _WIN32
+  return _fseeki64(file, offset, SEEK_SET);
+#else
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET);
+#endif
+}
 
 }  // namespace
 
@@ -64,14 +74,17 @@ void ScratchFile::Spill() {
   memory_.reset();
 }
 
-void ScratchFile::CopyTo(ByteSink& out) {
+void ScratchFile::CopyRangeTo(ByteSink& out, int64_t offset, int64_t length) {
+  if (length == 0) return;
   if (file_ == nullptr) {
-    if (size_ > 0) out.Write(std::span(memory_.get(), static_cast<std::size_t>(size_)));
+    out.Write(std::span(memory_.get() + offset, static_cast<std::size_t>(length)));
     return;
   }
-  if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0) ThrowSystemError("read back");
-  std::vector<uint8_t> piece(kCopyPieceSize);
-  int64_t left = size_;
+  if (std::fflush(file_) != 0 || SeekTo(file_, offset) != 0) {
+    ThrowSystemError("read back");
+  }
+  std::vector<uint8_t> piece(static_cast<std::size_t>(std::min<int64_t>(length, kCopyPieceSize)));
+  int64_t left = length;
   while (left > 0) {
     const std::size_t count =
         left < static_cast<int64_t>(piece.size()) ? static_cast<std::size_t>(left) : piece.size();

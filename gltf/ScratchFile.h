@@ -39,7 +39,10 @@ class ScratchFile {
   bool Spilled() const { return file_ != nullptr; }
 
   // Writes every byte collected so far to `out`.
-  void CopyTo(ByteSink& out);
+  void CopyTo(ByteSink& out) { CopyRangeTo(out, 0, size_); }
+
+  // Writes the `length` bytes collected from `offset` on to `out`.
+  void CopyRangeTo(ByteSink& out, int64_t offset, int64_t length);
 
  private:
   void Put(std::span<const uint8_t> bytes);

@@ -33,7 +33,8 @@ class SinkStream {
 
  private:
   JsonSink& sink_;
-  std::array<char, 64 * 1024> buffer_{};
+  // Left uninitialized: a part's arrays each make a stream.
+  std::array<char, 64 * 1024> buffer_;
   std::size_t used_ = 0;
 };
 
@@ -109,24 +110,58 @@ void WriteAccessor(JsonWriter& out, const Document& d, const Accessor& a) {
   out.Member("bufferView", a.BufferView);
   if (a.ByteOffset != 0) out.Member("byteOffset", a.ByteOffset);
   out.Member("componentType", a.ComponentType);
+  if (a.Normalized) {
+    out.Key("normalized");
+    out.Bool(true);
+  }
   out.Member("count", a.Count);
   out.Member("type", kTypeNames[a.Components]);
   if (a.Bounds >= 0) {
     const MinMax& b = d.Bounds[static_cast<std::size_t>(a.Bounds)];
     const auto components = static_cast<std::size_t>(a.Components);
-    out.Numbers("min", b.Min.data(), components);
-    out.Numbers("max", b.Max.data(), components);
+    if (a.ComponentType == kFloat) {
+      out.Numbers("min", b.Min.data(), components);
+      out.Numbers("max", b.Max.data(), components);
+    } else {
+      // The bounds of integers are the integers they are.
+      std::array<int32_t, 3> min{};
+      std::array<int32_t, 3> max{};
+      for (std::size_t k = 0; k < components; ++k) {
+        min[k] = static_cast<int32_t>(b.Min[k]);
+        max[k] = static_cast<int32_t>(b.Max[k]);
+      }
+      out.Numbers("min", min.data(), components);
+      out.Numbers("max", max.data(), components);
+    }
   }
   out.EndObject();
 }
 
+constexpr const char* kMeshopt = "EXT_meshopt_compression";
+constexpr const char* kQuantisation = "KHR_mesh_quantization";
+
 void WriteBufferView(JsonWriter& out, const BufferView& v) {
   out.StartObject();
-  out.Member("buffer", 0);
+  out.Member("buffer", v.Buffer);
   out.Member("byteLength", v.ByteLength);
   if (v.ByteOffset != 0) out.Member("byteOffset", v.ByteOffset);
   if (v.ByteStride != 0) out.Member("byteStride", v.ByteStride);
   if (v.Target != 0) out.Member("target", v.Target);
+  if (v.Compressed) {
+    const MeshoptView& c = *v.Compressed;
+    out.Key("extensions");
+    out.StartObject();
+    out.Key(kMeshopt);
+    out.StartObject();
+    out.Member("buffer", 0);
+    if (c.ByteOffset != 0) out.Member("byteOffset", c.ByteOffset);
+    out.Member("byteLength", c.ByteLength);
+    out.Member("byteStride", c.ByteStride);
+    out.Member("mode", c.Triangles ? "TRIANGLES" : "ATTRIBUTES");
+    out.Member("count", c.Count);
+    out.EndObject();
+    out.EndObject();
+  }
   out.EndObject();
 }
 
@@ -144,7 +179,7 @@ void WriteMesh(JsonWriter& out, const Mesh& m) {
     out.StartObject();
     out.Member(kPositionAttribute, p.Position);
     out.Member(kTexCoordAttribute, p.TexCoord);
-    out.Member(kIdentityAttribute, p.Identity);
+    if (p.Identity >= 0) out.Member(kIdentityAttribute, p.Identity);
     out.EndObject();
     out.Member("indices", p.Indices);
     out.Member("material", p.Material);
@@ -189,9 +224,10 @@ void WriteObjectExtras(JsonWriter& out, const ObjectExtras& o) {
 
 void WriteNode(JsonWriter& out, const Node& n) {
   out.StartObject();
-  out.Member("name", n.Name);
+  if (!n.Name.empty()) out.Member("name", n.Name);
   if (n.Mesh >= 0) out.Member("mesh", n.Mesh);
   if (n.Translation) out.Numbers("translation", n.Translation->data(), n.Translation->size());
+  if (n.Scale) out.Numbers("scale", n.Scale->data(), n.Scale->size());
   if (!n.Children.empty()) out.Numbers("children", n.Children.data(), n.Children.size());
   out.Key("extras");
   out.StartObject();
@@ -255,35 +291,6 @@ void WriteMaterial(JsonWriter& out, const Material& m, bool unlit) {
   out.EndObject();
   if (m.Mask) out.Member("alphaMode", "MASK");
   out.EndObject();
-}
-
-// The one animation: channel k uses sampler k.
-void WriteAnimation(JsonWriter& out, const Document& d) {
-  if (d.Channels.empty()) return;
-  out.Key("animations");
-  out.StartArray();
-  out.StartObject();
-  out.Member("name", d.AnimationName);
-  int32_t k = 0;
-  out.Array("channels", d.Channels, [&out, &k](const Channel& c) {
-    out.StartObject();
-    out.Member("sampler", k++);
-    out.Key("target");
-    out.StartObject();
-    out.Member("node", c.Node);
-    out.Member("path", "translation");
-    out.EndObject();
-    out.EndObject();
-  });
-  out.Array("samplers", d.Channels, [&out](const Channel& c) {
-    out.StartObject();
-    out.Member("input", c.Input);
-    out.Member("output", c.Output);
-    out.Member("interpolation", "LINEAR");
-    out.EndObject();
-  });
-  out.EndObject();
-  out.EndArray();
 }
 
 void WriteAsset(JsonWriter& out, const Document& d) {
@@ -379,38 +386,206 @@ void WriteTextures(JsonWriter& out, const Document& d) {
   out.EndArray();
 }
 
+void WriteChannel(JsonWriter& out, const Channel& c, int32_t sampler) {
+  out.StartObject();
+  out.Member("sampler", sampler);
+  out.Key("target");
+  out.StartObject();
+  out.Member("node", c.Node);
+  out.Member("path", "translation");
+  out.EndObject();
+  out.EndObject();
+}
+
+void WriteSampler(JsonWriter& out, const Channel& c) {
+  out.StartObject();
+  out.Member("input", c.Input);
+  out.Member("output", c.Output);
+  out.Member("interpolation", "LINEAR");
+  out.EndObject();
+}
+
+// Appends the text it is given to a string.
+class StringSink final : public JsonSink {
+ public:
+  explicit StringSink(std::string& into) : into_(into) {}
+  void Put(std::string_view text) override { into_.append(text); }
+
+ private:
+  std::string& into_;
+};
+
+// The elements of `items` as `write` writes each, separated by commas.
+template <typename T, typename WriteElement>
+std::string Elements(const std::vector<T>& items, const WriteElement& write) {
+  std::string text;
+  if (items.empty()) return text;
+  StringSink sink(text);
+  SinkStream stream(sink);
+  JsonWriter out(stream);
+  out.StartArray();
+  for (std::size_t i = 0; i < items.size(); ++i) write(out, items[i], i);
+  out.EndArray();
+  stream.Flush();
+  // Without the brackets.
+  return text.substr(1, text.size() - 2);
+}
+
+// The parts' elements of the array `key` and, after them, `tail`'s; left
+// out when there is none.
+template <typename T, typename WriteElement>
+void PartsArray(JsonWriter& out, SinkStream& stream, PartedJsonSink& sink, std::string_view key,
+                std::string PartJson::*array, int64_t count, const std::vector<T>& tail,
+                const WriteElement& write) {
+  if (count == 0 && tail.empty()) return;
+  out.Key(key);
+  out.StartArray();
+  if (count > 0) {
+    stream.Flush();
+    sink.PutParts(array);
+    // The writer has seen no element: the first of the tail's needs its comma.
+    if (!tail.empty()) stream.Put(',');
+  }
+  for (const T& item : tail) write(item);
+  out.EndArray();
+}
+
+// The one animation: channel k uses sampler k.
+void WriteAnimation(JsonWriter& out, SinkStream& stream, PartedJsonSink& sink, const Document& d,
+                    const PartCounts& parts) {
+  if (parts.Channels == 0) return;
+  const std::vector<Channel> none;
+  const auto nothing = [](const Channel&) {};
+  out.Key("animations");
+  out.StartArray();
+  out.StartObject();
+  out.Member("name", d.AnimationName);
+  PartsArray(out, stream, sink, "channels", &PartJson::Channels, parts.Channels, none, nothing);
+  PartsArray(out, stream, sink, "samplers", &PartJson::Samplers, parts.Channels, none, nothing);
+  out.EndObject();
+  out.EndArray();
+}
+
+void WriteExtensions(JsonWriter& out, const Document& d) {
+  const bool unlit = d.Unlit && !d.Materials.empty();
+  if (!unlit && !d.Compressed && !d.Quantised) return;
+  out.Key("extensionsUsed");
+  out.StartArray();
+  if (unlit) out.String(kUnlit);
+  if (d.Compressed) out.String(kMeshopt);
+  if (d.Quantised) out.String(kQuantisation);
+  out.EndArray();
+  // A reader without them cannot read the compressed or quantised data.
+  if (!d.Compressed && !d.Quantised) return;
+  out.Key("extensionsRequired");
+  out.StartArray();
+  if (d.Compressed) out.String(kMeshopt);
+  if (d.Quantised) out.String(kQuantisation);
+  out.EndArray();
+}
+
+void WriteBuffers(JsonWriter& out, const Document& d) {
+  if (d.BufferLength == 0 && !d.Compressed) return;
+  out.Key("buffers");
+  out.StartArray();
+  out.StartObject();
+  out.Member("byteLength", d.BufferLength);
+  out.EndObject();
+  if (d.Compressed) {
+    // The views as they are once decompressed, which no reader needs stored.
+    out.StartObject();
+    out.Member("byteLength", d.FallbackLength);
+    out.Key("extensions");
+    out.StartObject();
+    out.Key(kMeshopt);
+    out.StartObject();
+    out.Key("fallback");
+    out.Bool(true);
+    out.EndObject();
+    out.EndObject();
+    out.EndObject();
+  }
+  out.EndArray();
+}
+
 }  // namespace
 
-void WriteGltfJson(const Document& d, JsonSink& sink) {
+PartJson WritePartJson(const Document& d, int32_t firstChannel) {
+  PartJson text;
+  text.Nodes =
+      Elements(d.Nodes, [](JsonWriter& out, const Node& n, std::size_t) { WriteNode(out, n); });
+  text.Meshes =
+      Elements(d.Meshes, [](JsonWriter& out, const Mesh& m, std::size_t) { WriteMesh(out, m); });
+  text.Accessors = Elements(d.Accessors, [&d](JsonWriter& out, const Accessor& a, std::size_t) {
+    WriteAccessor(out, d, a);
+  });
+  text.BufferViews = Elements(d.BufferViews, [](JsonWriter& out, const BufferView& v, std::size_t) {
+    WriteBufferView(out, v);
+  });
+  text.Channels =
+      Elements(d.Channels, [firstChannel](JsonWriter& out, const Channel& c, std::size_t k) {
+        WriteChannel(out, c, firstChannel + static_cast<int32_t>(k));
+      });
+  text.Samplers = Elements(
+      d.Channels, [](JsonWriter& out, const Channel& c, std::size_t) { WriteSampler(out, c); });
+  return text;
+}
+
+namespace {
+
+// The document `d` with the parts' elements, then `tailViews` after the
+// parts' buffer views.
+void WriteDocument(const Document& d, const PartCounts& parts,
+                   const std::vector<BufferView>& tailViews, PartedJsonSink& sink) {
   SinkStream stream(sink);
   JsonWriter out(stream);
   out.StartObject();
   WriteAsset(out, d);
-  if (d.Unlit && !d.Materials.empty()) {
-    out.Key("extensionsUsed");
-    out.StartArray();
-    out.String(kUnlit);
-    out.EndArray();
-  }
+  WriteExtensions(out, d);
   WriteScene(out, d);
-  out.Array("nodes", d.Nodes, [&out](const Node& n) { WriteNode(out, n); });
-  out.Array("meshes", d.Meshes, [&out](const Mesh& m) { WriteMesh(out, m); });
+  const std::vector<Node> noNodes;
+  const std::vector<Mesh> noMeshes;
+  const std::vector<Accessor> noAccessors;
+  PartsArray(out, stream, sink, "nodes", &PartJson::Nodes, parts.Nodes, noNodes,
+             [](const Node&) {});
+  PartsArray(out, stream, sink, "meshes", &PartJson::Meshes, parts.Meshes, noMeshes,
+             [](const Mesh&) {});
   out.Array("materials", d.Materials,
             [&out, &d](const Material& m) { WriteMaterial(out, m, d.Unlit); });
   WriteTextures(out, d);
-  out.Array("accessors", d.Accessors, [&out, &d](const Accessor& a) { WriteAccessor(out, d, a); });
-  out.Array("bufferViews", d.BufferViews, [&out](const BufferView& v) { WriteBufferView(out, v); });
-  if (d.BufferLength > 0) {
-    out.Key("buffers");
-    out.StartArray();
-    out.StartObject();
-    out.Member("byteLength", d.BufferLength);
-    out.EndObject();
-    out.EndArray();
-  }
-  WriteAnimation(out, d);
+  PartsArray(out, stream, sink, "accessors", &PartJson::Accessors, parts.Accessors, noAccessors,
+             [](const Accessor&) {});
+  PartsArray(out, stream, sink, "bufferViews", &PartJson::BufferViews, parts.BufferViews, tailViews,
+             [&out](const BufferView& v) { WriteBufferView(out, v); });
+  WriteBuffers(out, d);
+  WriteAnimation(out, stream, sink, d, parts);
   out.EndObject();
   stream.Flush();
+}
+
+}  // namespace
+
+void WriteGltfJson(const Document& tail, const PartCounts& parts, PartedJsonSink& sink) {
+  WriteDocument(tail, parts, tail.BufferViews, sink);
+}
+
+void WriteGltfJson(const Document& d, JsonSink& sink) {
+  // Every record is the one part's.
+  class OnePart final : public PartedJsonSink {
+   public:
+    OnePart(const Document& d, JsonSink& out) : text_(WritePartJson(d, 0)), out_(out) {}
+    void Put(std::string_view text) override { out_.Put(text); }
+    void PutParts(std::string PartJson::*array) override { out_.Put(text_.*array); }
+
+   private:
+    PartJson text_;
+    JsonSink& out_;
+  } parts(d, sink);
+  const PartCounts counts{
+      static_cast<int64_t>(d.Nodes.size()), static_cast<int64_t>(d.Meshes.size()),
+      static_cast<int64_t>(d.Accessors.size()), static_cast<int64_t>(d.BufferViews.size()),
+      static_cast<int64_t>(d.Channels.size())};
+  WriteDocument(d, counts, {}, parts);
 }
 
 }  // namespace morvane::gltf

@@ -105,8 +105,8 @@ std::FILE* OpenFileToRead(const std::filesystem::path& path) {
 }
 
 std::FILE* CreateFileBeside(const std::filesystem::path& path, std::filesystem::path& created) {
-  const int descriptor = CreateBeside(path, created, false, false);
-  std::FILE* file = AsFile(descriptor, false);
+  const int descriptor = CreateBeside(path, created, true, false);
+  std::FILE* file = AsFile(descriptor, true);
   if (file == nullptr && descriptor >= 0) {
     const int reason = errno;
     std::error_code ignored;

@@ -23,9 +23,9 @@ std::FILE* OpenFileToRead(const std::filesystem::path& path);
 // CREATE_NEW, which does not follow a link at the name either). Both are
 // null with errno set when the system refuses.
 
-// A new file for writing beside `path`, named "<path's name>.<16 hex
-// digits>.part", the digits from the system's random source, so that two
-// runs into one folder never share one; `created` gets its name.
+// A new file for writing and reading back beside `path`, named "<path's
+// name>.<16 hex digits>.part", the digits from the system's random source,
+// so that two runs into one folder never share one; `created` gets its name.
 std::FILE* CreateFileBeside(const std::filesystem::path& path, std::filesystem::path& created);
 
 // A new file for writing and reading back, without a name, in `folder`:

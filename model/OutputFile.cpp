@@ -34,6 +34,15 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::span<const uint8_t> bytes) {
+  // A whole buffer's worth goes straight out after what waits, not copied
+  // into the buffer first.
+  if (bytes.size() >= kBufferSize) {
+    Flush();
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+      ThrowSystemError("write");
+    flushed_ += static_cast<int64_t>(bytes.size());
+    return;
+  }
   while (!bytes.empty()) {
     const std::size_t count = std::min(bytes.size(), kBufferSize);
     std::memcpy(Claim(count), bytes.data(), count);
@@ -46,6 +55,38 @@ void OutputFile::Flush() {
   if (std::fwrite(buffer_.get(), 1, used_, file_) != used_) ThrowSystemError("write");
   flushed_ += static_cast<int64_t>(used_);
   used_ = 0;
+}
+
+void OutputFile::SeekTo(int64_t offset) {
+#ifdef _WIN32
+  const int failed = _fseeki64(file_, offset, SEEK_SET);
+#else
+  const int failed = fseeko(file_, static_cast<off_t>(offset), SEEK_SET);
+#endif
+  if (failed != 0) ThrowSystemError("write");
+}
+
+void OutputFile::MoveUp(int64_t by) {
+  Flush();
+  const int64_t size = flushed_;
+  for (int64_t end = size; end > 0;) {
+    const auto count = static_cast<std::size_t>(std::min<int64_t>(end, kBufferSize));
+    const int64_t from = end - static_cast<int64_t>(count);
+    SeekTo(from);
+    if (std::fread(buffer_.get(), 1, count, file_) != count) ThrowSystemError("read back");
+    SeekTo(from + by);
+    if (std::fwrite(buffer_.get(), 1, count, file_) != count) ThrowSystemError("write");
+    end = from;
+  }
+  flushed_ = size + by;
+  SeekTo(flushed_);
+}
+
+void OutputFile::WriteAt(int64_t offset, std::span<const uint8_t> bytes) {
+  Flush();
+  SeekTo(offset);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ThrowSystemError("write");
+  SeekTo(flushed_);
 }
 
 void OutputFile::Close(Durability durability) {

@@ -22,7 +22,7 @@ namespace morvane {
 // a killed program leaves it, as "<final name>.<16 hex digits>.part".
 // Failures are InputOutputErrors naming the final file and the system's
 // reason.
-class OutputFile final : public ByteSink {
+class OutputFile final : public RewritableSink {
  public:
   // `inputs` are the files the conversion reads: an output file that is one
   // of them (SameFileAs) is refused before anything is written.
@@ -37,13 +37,20 @@ class OutputFile final : public ByteSink {
   // Room for `count` bytes (at most kBufferSize) at the end of the buffer,
   // counted as written: the encoders fill it in place.
   uint8_t* Claim(std::size_t count) {
-    if (kBufferSize - used_ < count) [[unlikely]] Flush();
+    if (kBufferSize - used_ < count) [[unlikely]]
+      Flush();
     uint8_t* at = buffer_.get() + used_;
     used_ += count;
     return at;
   }
 
   int64_t BytesWritten() const { return flushed_ + static_cast<int64_t>(used_); }
+  int64_t Size() const override { return BytesWritten(); }
+
+  // Moves the bytes through the buffer, a buffer's worth at a time from
+  // the back, so that no byte is written over before it is read.
+  void MoveUp(int64_t by) override;
+  void WriteAt(int64_t offset, std::span<const uint8_t> bytes) override;
   const std::filesystem::path& Path() const { return path_; }
 
   enum class Durability {
@@ -62,6 +69,7 @@ class OutputFile final : public ByteSink {
 
  private:
   void Flush();
+  void SeekTo(int64_t offset);
   [[noreturn]] void ThrowSystemError(const char* action) const;
 
   std::filesystem::path path_;

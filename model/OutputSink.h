@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ class OutputSink {
   virtual ~OutputSink() = default;
   virtual void BeginTrack(const TrackInfo& track) = 0;
   virtual void Superblock(const SuperblockResult& result) = 0;
+  // The same, from a driver that hands the result over: an output that
+  // finishes its work on other threads keeps it without a copy. By default
+  // Superblock.
+  virtual void KeepSuperblock(std::shared_ptr<const SuperblockResult> result) {
+    Superblock(*result);
+  }
   // Whether the output uses the files' hashes. Hashing costs a fair part of
   // a conversion, and the .TRK file must then be read to its end, so the
   // driver does it only for an output that says so.

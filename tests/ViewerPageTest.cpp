@@ -1,16 +1,20 @@
-// The viewer page: its embedded .glb is exactly the .glb beside it, its
-// base64 decodes to the bytes of a file of any length, its facts are the
-// track's and cannot end the element that holds them, and the script it
-// carries is the committed bundle. The page in a browser:
+// The viewer page: its embedded copy of the track's scene shows what the
+// .glb beside it holds (the same nodes, materials, animation and triangles,
+// decoded), its base64 decodes to the bytes of a file of any length, its
+// facts are the track's and cannot end the element that holds them, and the
+// script it carries is the committed bundle. The page in a browser:
 // tests/browser/check-viewer.mjs.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -83,13 +87,15 @@ ConvertedPage ConvertSampleTrack(const testing::TempDir& dir, bool isNfs3) {
   composer::WriteFile(trk, composer::ComposeTrk(composer::SampleTrack(isNfs3)));
   composer::WriteFile(dir / (isNfs3 ? "ZTR00.COL" : "TR00.COL"),
                       composer::ComposeCol(composer::SampleCol(isNfs3)));
-  composer::WriteFile(dir / (isNfs3 ? "ZTR000.PSH" : "TR000.QFS"), composer::SampleArchiveFile(isNfs3));
+  composer::WriteFile(dir / (isNfs3 ? "ZTR000.PSH" : "TR000.QFS"),
+                      composer::SampleArchiveFile(isNfs3));
   ConvertOptions options;
   options.Formats = {OutputFormat::Html};
   const TrackJob job = ResolveTrackJob(trk);
   ConvertedPage converted;
-  ConvertTrack(job, [&converted](const std::string& line) { converted.Log.push_back(line); }, options,
-               &converted.Recording);
+  ConvertTrack(
+      job, [&converted](const std::string& line) { converted.Log.push_back(line); }, options,
+      &converted.Recording);
   const fs::path glb = job.Names.Folder / job.Names.Glb;
   testing::CheckGlbFile(glb);
   testing::KeepForValidation(glb, std::string("ViewerPage-") + (isNfs3 ? "nfs3" : "nfs2"));
@@ -98,29 +104,149 @@ ConvertedPage ConvertSampleTrack(const testing::TempDir& dir, bool isNfs3) {
   return converted;
 }
 
-TEST(ViewerPage, EmbedsTheGlbWrittenBesideItAndTheTracksFacts) {
+// How far a compact copy's position may be from the .glb's: half the
+// coarsest quantisation step (1/256 of a unit), and a float's rounding.
+constexpr double kPositionTolerance = 1.0 / 512 + 1e-5;
+
+using Triangle = std::array<std::array<double, 3>, 3>;
+
+// The triangles of each primitive of `node`'s mesh, by material name, in the
+// node's own axes: through the mesh's node without a name that a compact
+// copy hangs a quantised mesh from, with its translation and scale.
+std::vector<std::pair<std::string, std::vector<Triangle>>> NodeTriangles(
+    const testing::GlbFile& glb, const json& node) {
+  const json* holder = &node;
+  std::array<double, 3> shift{0, 0, 0};
+  std::array<double, 3> scale{1, 1, 1};
+  if (!node.contains("mesh")) {
+    holder = nullptr;
+    for (const int child : node.value("children", json::array())) {
+      const json& c = glb.Json.at("nodes").at(child);
+      if (c.contains("name") || !c.contains("mesh")) continue;
+      holder = &c;
+      if (c.contains("translation")) shift = c.at("translation");
+      if (c.contains("scale")) scale = c.at("scale");
+    }
+    if (holder == nullptr) return {};
+  }
+  std::vector<std::pair<std::string, std::vector<Triangle>>> primitives;
+  for (const json& p : glb.Json.at("meshes").at(holder->at("mesh").get<int>()).at("primitives")) {
+    const std::vector<double> at = glb.AccessorValues(p.at("attributes").at("POSITION"));
+    const std::vector<double> indices = glb.AccessorValues(p.at("indices"));
+    std::vector<Triangle> triangles(indices.size() / 3);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        triangles[i / 3][i % 3][k] =
+            shift[k] + scale[k] * at.at(static_cast<std::size_t>(indices[i]) * 3 + k);
+      }
+    }
+    primitives.emplace_back(glb.Json.at("materials").at(p.at("material").get<int>()).at("name"),
+                            std::move(triangles));
+  }
+  return primitives;
+}
+
+bool Near(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (std::abs(a[k] - b[k]) > kPositionTolerance) return false;
+  }
+  return true;
+}
+
+// The same triangle, its corners in the same order, from any of them.
+bool SameTriangle(const Triangle& a, const Triangle& b) {
+  for (std::size_t turn = 0; turn < 3; ++turn) {
+    if (Near(a[0], b[turn]) && Near(a[1], b[(turn + 1) % 3]) && Near(a[2], b[(turn + 2) % 3]))
+      return true;
+  }
+  return false;
+}
+
+// The copy shows what the .glb holds: every named node with its name,
+// translation and extras, a node's triangles of each material in the same
+// order and winding (positions within the quantisation), the same materials
+// and animation; it has no identity.
+void ExpectSameScene(const testing::GlbFile& full, const testing::GlbFile& copy) {
+  std::map<std::string, const json*> copyNodes;
+  for (const json& node : copy.Json.at("nodes")) {
+    if (node.contains("name")) copyNodes[node.at("name")] = &node;
+  }
+  std::size_t triangles = 0;
+  for (const json& node : full.Json.at("nodes")) {
+    SCOPED_TRACE(node.at("name").get<std::string>());
+    ASSERT_EQ(copyNodes.count(node.at("name")), 1u);
+    const json& other = *copyNodes.at(node.at("name"));
+    EXPECT_EQ(other.value("translation", json()), node.value("translation", json()));
+    EXPECT_EQ(other.at("extras"), node.at("extras"));
+    const auto want = NodeTriangles(full, node);
+    const auto got = NodeTriangles(copy, other);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t p = 0; p < want.size(); ++p) {
+      EXPECT_EQ(got[p].first, want[p].first);
+      ASSERT_EQ(got[p].second.size(), want[p].second.size());
+      for (std::size_t t = 0; t < want[p].second.size(); ++t) {
+        EXPECT_TRUE(SameTriangle(got[p].second[t], want[p].second[t])) << "triangle " << t;
+      }
+      triangles += want[p].second.size();
+    }
+  }
+  EXPECT_GT(triangles, 0u);
+  EXPECT_EQ(copyNodes.size(), full.Json.at("nodes").size());
+  EXPECT_EQ(copy.Json.at("materials"), full.Json.at("materials"));
+  EXPECT_EQ(copy.Json.at("scenes").at(0).at("extras"), full.Json.at("scenes").at(0).at("extras"));
+  ASSERT_EQ(copy.Json.contains("animations"), full.Json.contains("animations"));
+  if (full.Json.contains("animations")) {
+    const json& want = full.Json.at("animations").at(0);
+    const json& got = copy.Json.at("animations").at(0);
+    ASSERT_EQ(got.at("channels").size(), want.at("channels").size());
+    for (std::size_t k = 0; k < want.at("channels").size(); ++k) {
+      const auto nodeName = [](const testing::GlbFile& glb, const json& channel) {
+        return glb.Json.at("nodes").at(channel.at("target").at("node").get<int>()).at("name");
+      };
+      EXPECT_EQ(nodeName(copy, got.at("channels").at(k)),
+                nodeName(full, want.at("channels").at(k)));
+      for (const char* key : {"input", "output"}) {
+        EXPECT_EQ(copy.AccessorValues(got.at("samplers").at(k).at(key)),
+                  full.AccessorValues(want.at("samplers").at(k).at(key)));
+      }
+    }
+  }
+  EXPECT_EQ(copy.Json.dump().find("TEXCOORD_1"), std::string::npos);
+  EXPECT_EQ(copy.Json.at("extensionsRequired"),
+            json({"EXT_meshopt_compression", "KHR_mesh_quantization"}));
+}
+
+TEST(ViewerPage, EmbedsACopyOfTheGlbsSceneMadeForLookingAtAndTheTracksFacts) {
   for (const bool isNfs3 : {false, true}) {
     SCOPED_TRACE(isNfs3 ? "NFS3 PSX" : "NFS II");
     testing::TempDir dir;
     const ConvertedPage c = ConvertSampleTrack(dir, isNfs3);
-    EXPECT_EQ(DecodeBase64(ElementText(c.Page, kGlbElementId)), c.Glb);
+    const std::string embedded = DecodeBase64(ElementText(c.Page, kGlbElementId));
+    const testing::GlbFile copy = testing::CheckGlb(
+        std::span(reinterpret_cast<const uint8_t*>(embedded.data()), embedded.size()));
+    ExpectSameScene(
+        testing::CheckGlb(std::span(reinterpret_cast<const uint8_t*>(c.Glb.data()), c.Glb.size())),
+        copy);
+    EXPECT_LT(embedded.size(), c.Glb.size());
 
     std::size_t polygons = 0;
-    for (const SuperblockResult& result : c.Recording.Superblocks) polygons += result.Mesh.Polygons.size();
+    for (const SuperblockResult& result : c.Recording.Superblocks)
+      polygons += result.Mesh.Polygons.size();
     const json facts = json::parse(ElementText(c.Page, kFactsElementId));
     const std::string name = isNfs3 ? "ZZZTR00" : "TR00";
     EXPECT_EQ(facts.at("name"), name);
     EXPECT_EQ(facts.at("game"), std::string(Game(isNfs3).Name()));
     EXPECT_EQ(facts.at("superblocks"), c.Recording.Superblocks.size());
     EXPECT_EQ(facts.at("polygons"), polygons);
-    const json gltf = testing::CheckGlbFile(dir / (isNfs3 ? "ZZZTR00" : "TR000") /
-                                            (name + ".glb")).Json;
+    const json gltf =
+        testing::CheckGlbFile(dir / (isNfs3 ? "ZZZTR00" : "TR000") / (name + ".glb")).Json;
     EXPECT_EQ(facts.at("textures"), gltf.at("materials").size()) << "one material per texture";
     EXPECT_NE(c.Page.find("<title>" + name + " (" + std::string(Game(isNfs3).Name()) + ")</title>"),
               std::string::npos);
     const auto saved = std::find(c.Log.begin(), c.Log.end(), "Saving .GLB File " + name + ".glb");
     ASSERT_NE(saved, c.Log.end());
-    EXPECT_EQ(*std::next(saved), "Saving .HTML File " + name + ".html") << "the page after its .glb";
+    EXPECT_EQ(*std::next(saved), "Saving .HTML File " + name + ".html")
+        << "the page after its .glb";
   }
 }
 
@@ -150,7 +276,8 @@ TEST(ViewerPage, Base64OfAFileOfAnyLengthDecodesToItsBytes) {
     const std::string text = ElementText(page, kGlbElementId);
     EXPECT_EQ(DecodeBase64(text), std::string(bytes.begin(), bytes.end()));
     std::size_t longest = 0;
-    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) {
+    for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos;
+         from = end + 1) {
       longest = std::max(longest, end - from);
     }
     EXPECT_LE(longest, 76u);

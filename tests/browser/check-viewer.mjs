@@ -5,9 +5,13 @@
 // do not show it: the background must not fill the picture, and where a
 // page lists the colour of the middle of the picture (a track of one
 // solid-coloured square, seen from the fragment's camera), that colour
-// must be there. Where a page lists the triangles of its levels of detail,
-// the page must draw at least the high level's at first, and its buttons
-// must add the medium and the low level's, and take them away again.
+// must be there. The page's copy of the track, as the page decodes it, must
+// show what the .glb beside it holds: the same meshes with the same
+// materials and triangle counts, and a few triangles at the same places
+// within the copy's quantisation step. Where a page lists the triangles of
+// its levels of detail, the page must draw at least the high level's at
+// first, and its buttons must add the medium and the low level's, and take
+// them away again.
 //   node check-viewer.mjs PAGES.json SCREENSHOT-FOLDER
 import { mkdirSync, readFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
@@ -55,6 +59,71 @@ async function Measure(page, png, firstRow) {
   }, { base64: png.toString('base64'), background: kBackground, tolerance: kTolerance, row: firstRow });
 }
 
+// The coarsest step of the copy's quantised positions, in the track's units.
+const kQuantisationStep = 1 / 256;
+
+// What the page shows against what three.js makes of the .glb beside it,
+// both taken apart in the page: every mesh in scene order, with its
+// material and its triangles in world space.
+async function CompareWithGlb(page, glbFile) {
+  const glb = readFileSync(glbFile).toString('base64');
+  return page.evaluate(async ({ base64, step }) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    // The .glb's lower levels join its track as the page's do.
+    const loaded = await window.morvaneViewer.LoadGlb(bytes.buffer);
+    const full = loaded.scene;
+    for (const scene of loaded.scenes.filter((other) => other !== loaded.scene)) {
+      for (const node of [...scene.children]) full.add(node);
+    }
+    const { viewer } = window.morvaneViewer;
+    // The animated objects back at their first frame, where the .glb's nodes stand.
+    viewer.playing = false;
+    for (const mixer of viewer.mixers) mixer.setTime(0);
+    const shown = viewer.track;
+    const meshesOf = (root) => {
+      root.updateMatrixWorld(true);
+      const meshes = [];
+      root.traverse((node) => { if (node.isMesh) meshes.push(node); });
+      return meshes;
+    };
+    const corner = (mesh, i) => {
+      const index = mesh.geometry.index.getX(i);
+      const p = mesh.geometry.attributes.position;
+      const v = { x: p.getX(index), y: p.getY(index), z: p.getZ(index) };
+      const e = mesh.matrixWorld.elements;
+      return [e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12], e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13],
+        e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14]];
+    };
+    const near = (a, b) => a.every((value, k) => Math.abs(value - b[k]) <= step);
+    // The same corners in the same order, from any of them.
+    const sameTriangle = (a, b) => [0, 1, 2].some((turn) => [0, 1, 2].every((k) => near(a[k], b[(k + turn) % 3])));
+    const material = (m) => JSON.stringify({ name: m.name, type: m.type, colour: m.color.getHexString(),
+      map: m.map ? [m.map.image.width, m.map.image.height] : null, alphaTest: m.alphaTest, side: m.side });
+    const want = meshesOf(full);
+    const got = meshesOf(shown);
+    const problems = [];
+    if (got.length !== want.length) return [`${got.length} meshes shown, the .glb has ${want.length}`];
+    want.forEach((w, m) => {
+      const g = got[m];
+      if (material(g.material) !== material(w.material)) {
+        problems.push(`mesh ${m}: material ${material(g.material)}, the .glb's ${material(w.material)}`);
+      }
+      const triangles = w.geometry.index.count / 3;
+      if (g.geometry.index.count / 3 !== triangles) {
+        problems.push(`mesh ${m}: ${g.geometry.index.count / 3} triangles, the .glb's ${triangles}`);
+        return;
+      }
+      for (const t of new Set([0, triangles >> 1, triangles - 1])) {
+        const of = (mesh) => [0, 1, 2].map((k) => corner(mesh, 3 * t + k));
+        if (!sameTriangle(of(g), of(w))) {
+          problems.push(`mesh ${m}, triangle ${t}: ${JSON.stringify(of(g))}, the .glb's ${JSON.stringify(of(w))}`);
+        }
+      }
+    });
+    return problems;
+  }, { base64: glb, step: kQuantisationStep });
+}
+
 // The triangles the page drew in its last frame, a few frames after now.
 async function Triangles(page) {
   await page.evaluate(() => new Promise((done) => {
@@ -95,6 +164,7 @@ async function CheckPage(browser, entry) {
   await page.waitForSelector('body[data-state]', { timeout: 60000 });
   const state = await page.evaluate(() => document.body.dataset.state);
   if (state !== 'shown') problems.push(`the page says "${state}"`);
+  else problems.push(...await CompareWithGlb(page, entry.page.replace(/\.html$/, '.glb')));
   // A few more frames, so that the picture is the settled one.
   await page.evaluate(() => new Promise((done) => {
     let frames = 5;

@@ -1,6 +1,9 @@
 #include "support/GlbChecker.h"
 
+#include <meshoptimizer.h>
+
 #include <bit>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -58,11 +61,46 @@ int ComponentCount(const std::string& type) {
   throw std::runtime_error("accessor type " + type);
 }
 
+// The bytes of the buffer `view` lies in.
+const std::vector<uint8_t>& BufferOf(const GlbFile& glb, const nlohmann::json& view) {
+  return view.value("buffer", 0) == 0 ? glb.Bin : glb.Decoded;
+}
+
+// Decodes every compressed view into the fallback buffer.
+void Decode(GlbFile& glb) {
+  const nlohmann::json& j = glb.Json;
+  if (j.value("buffers", nlohmann::json::array()).size() < 2) return;
+  glb.Decoded.resize(j.at("buffers").at(1).at("byteLength").get<std::size_t>());
+  for (const auto& view : j.value("bufferViews", nlohmann::json::array())) {
+    if (!view.contains("extensions")) continue;
+    const nlohmann::json& c = view.at("extensions").at("EXT_meshopt_compression");
+    const std::size_t from = c.value("byteOffset", std::size_t{0});
+    const std::size_t length = c.at("byteLength");
+    if (c.value("buffer", 0) != 0 || from + length > glb.Bin.size()) {
+      throw std::runtime_error("compressed bytes beyond buffer 0: " + view.dump());
+    }
+    const std::size_t count = c.at("count");
+    const std::size_t stride = c.at("byteStride");
+    const std::size_t at = view.value("byteOffset", std::size_t{0});
+    if (view.value("buffer", 0) != 1 ||
+        count * stride != view.at("byteLength").get<std::size_t>() ||
+        at + count * stride > glb.Decoded.size()) {
+      throw std::runtime_error("compressed view not of its decoded size in buffer 1: " +
+                               view.dump());
+    }
+    const int result =
+        c.at("mode") == "TRIANGLES"
+            ? meshopt_decodeIndexBuffer(&glb.Decoded[at], count, stride, &glb.Bin[from], length)
+            : meshopt_decodeVertexBuffer(&glb.Decoded[at], count, stride, &glb.Bin[from], length);
+    if (result != 0) throw std::runtime_error("compressed view does not decode: " + view.dump());
+  }
+}
+
 void CheckRanges(const GlbFile& glb) {
   const nlohmann::json& j = glb.Json;
   for (const auto& view : j.value("bufferViews", nlohmann::json::array())) {
     const uint64_t end = view.value("byteOffset", 0ull) + view.at("byteLength").get<uint64_t>();
-    if (end > glb.Bin.size())
+    if (end > BufferOf(glb, view).size())
       throw std::runtime_error("buffer view beyond the buffer: " + view.dump());
   }
   for (const auto& accessor : j.value("accessors", nlohmann::json::array())) {
@@ -90,15 +128,26 @@ std::vector<double> GlbFile::AccessorValues(int index) const {
   const std::size_t stride = view.value("byteStride", static_cast<std::size_t>(size * components));
   const std::size_t start =
       view.value("byteOffset", std::size_t{0}) + accessor.value("byteOffset", std::size_t{0});
+  const std::vector<uint8_t>& bytes = BufferOf(*this, view);
+  const bool normalized = accessor.value("normalized", false);
+  const bool isSigned = type == 5120 || type == 5122;
   std::vector<double> values;
   for (std::size_t e = 0; e < accessor.at("count").get<std::size_t>(); ++e) {
     for (int c = 0; c < components; ++c) {
       const std::size_t at = start + e * stride + static_cast<std::size_t>(c * size);
       uint32_t raw = 0;
       for (int k = 0; k < size; ++k)
-        raw |= static_cast<uint32_t>(Bin.at(at + static_cast<std::size_t>(k))) << (8 * k);
-      values.push_back(type == 5126 ? static_cast<double>(std::bit_cast<float>(raw))
-                                    : static_cast<double>(raw));
+        raw |= static_cast<uint32_t>(bytes.at(at + static_cast<std::size_t>(k))) << (8 * k);
+      if (type == 5126) {
+        values.push_back(static_cast<double>(std::bit_cast<float>(raw)));
+        continue;
+      }
+      const int bits = 8 * size;
+      double value = static_cast<double>(raw);
+      if (isSigned && bits < 32 && raw >= (uint32_t{1} << (bits - 1)))
+        value -= std::ldexp(1.0, bits);
+      if (normalized) value /= std::ldexp(1.0, isSigned ? bits - 1 : bits) - 1;
+      values.push_back(value);
     }
   }
   return values;
@@ -140,6 +189,7 @@ GlbFile CheckGlb(std::span<const uint8_t> bytes) {
   } else if (glb.Json.contains("buffers")) {
     Fail(at, "buffers are declared but there is no BIN chunk");
   }
+  Decode(glb);
   CheckRanges(glb);
   return glb;
 }

@@ -13,9 +13,13 @@ namespace morvane::testing {
 struct GlbFile {
   nlohmann::json Json;
   std::vector<uint8_t> Bin;  // the buffer's bytes, without the chunk's padding
+  // The fallback buffer (buffer 1) of views compressed by meshoptimizer
+  // (EXT_meshopt_compression), each view decoded into its place.
+  std::vector<uint8_t> Decoded;
 
-  // The values of a float or unsigned-integer accessor, as doubles, element
-  // by element (components one after the other).
+  // The values of a float or integer accessor, as doubles, element by
+  // element (components one after the other), normalised integers as the
+  // fractions they stand for.
   std::vector<double> AccessorValues(int index) const;
 };
 
@@ -26,8 +30,9 @@ struct GlbFile {
 // spaces, parsing as JSON; then either nothing or the binary chunk, its
 // length a multiple of 4, holding buffer 0's byteLength and at most 3 zero
 // bytes of padding; nothing after it. Every buffer view lies in the buffer
-// and every accessor in its buffer view. Throws std::runtime_error naming
-// the fault and its byte offset.
+// and every accessor in its buffer view; a compressed view's bytes lie in
+// buffer 0 and decode, by meshoptimizer's decoders, to exactly its length.
+// Throws std::runtime_error naming the fault and its byte offset.
 GlbFile CheckGlb(std::span<const uint8_t> bytes);
 GlbFile CheckGlbFile(const std::filesystem::path& path);
 

@@ -16,6 +16,9 @@
 // for the demo circuit, the triangles of its levels of detail: the high
 // level's, which the page shows with the rest of the track, and the medium
 // and low levels', which the page's buttons add.
+// FOLDER/speed.json names the page of a realistic generated track (TR04,
+// the benchmark's: 65 superblocks of 8 blocks with shapes and objects), whose
+// size and first frame tests/browser/measure-viewer.mjs measures.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +124,12 @@ int main(int argc, char** argv) {
                        {"middle", Colour(kSolidColour)}});
     }
     std::ofstream(folder / "pages.json") << pages.dump(2) << '\n';
+    const fs::path realistic = folder / "TR04.TRK";
+    composer::WriteFile(realistic, composer::ComposeTrk(composer::GeneratedTrack(
+                                       false, {65, 8, 150, 150, false, true})));
+    composer::WriteFile(folder / "TR04.COL", composer::ComposeCol(composer::GeneratedCol(false)));
+    std::ofstream(folder / "speed.json")
+        << json({{"page", fs::absolute(ConvertToPage(realistic)).string()}}).dump(2) << '\n';
   } catch (const std::exception& error) {
     std::cerr << "morvane-viewer-pages: " << error.what() << '\n';
     return 1;

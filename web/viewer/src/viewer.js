@@ -1,8 +1,12 @@
 // The viewer page's script. The converter writes it inline into every
 // <track>.html, after two non-executed script elements: the track's facts as
-// JSON and its .glb as base64. Opened from the disk, a page may load neither
-// module scripts nor files, so everything it shows comes from those two.
+// JSON and, as base64, its scene as a .glb made for looking at (compressed
+// and quantised: EXT_meshopt_compression, KHR_mesh_quantization, which
+// three.js's meshoptimizer decoder reads). Opened from the disk, a page may
+// load neither module scripts nor files, so everything it shows comes from
+// those two.
 import {
+  AnimationClip,
   AnimationMixer,
   Box3,
   Color,
@@ -17,6 +21,7 @@ import {
 } from 'three';
 import { GLTFLoader } from 'three/examples/jsm/loaders/GLTFLoader.js';
 import { OrbitControls } from 'three/examples/jsm/controls/OrbitControls.js';
+import { MeshoptDecoder } from 'three/examples/jsm/libs/meshopt_decoder.module.js';
 
 const kFactsId = 'morvane-track-facts';
 const kGlbId = 'morvane-track-glb';
@@ -42,9 +47,13 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #1d2330;
 #morvane-pick:empty { display: none; }
 `;
 
-// The bytes of the base64 text in the element `id` (white space ignored).
+// The bytes of the base64 text in the element `id` (white space ignored):
+// decoded by the browser where it can (Uint8Array.fromBase64, which skips
+// white space), many times faster than a character at a time.
 function EmbeddedBytes(id) {
-  const text = atob(document.getElementById(id).textContent.replace(/\s+/g, ''));
+  const base64 = document.getElementById(id).textContent;
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+  const text = atob(base64.replace(/\s+/g, ''));
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
@@ -174,6 +183,31 @@ function DescribePick(hit) {
   return lines.join('\n');
 }
 
+// A mixer per animated node, rooted at the node, playing its tracks: a
+// mixer rooted at the track would search the whole scene for each track's
+// node, thousands of nodes for each of hundreds of tracks.
+function NodeMixers(track, clips) {
+  const nodes = new Map();
+  track.traverse((node) => { if (node.name) nodes.set(node.name, node); });
+  const mixers = [];
+  for (const clip of clips) {
+    const tracksOf = new Map();
+    for (const keyed of clip.tracks) {
+      const name = keyed.name.slice(0, keyed.name.lastIndexOf('.'));
+      if (!tracksOf.has(name)) tracksOf.set(name, []);
+      tracksOf.get(name).push(keyed);
+    }
+    for (const [name, tracks] of tracksOf) {
+      const node = nodes.get(name);
+      if (!node) continue;
+      const mixer = new AnimationMixer(node);
+      mixer.clipAction(new AnimationClip(clip.name, clip.duration, tracks)).play();
+      mixers.push(mixer);
+    }
+  }
+  return mixers;
+}
+
 class Viewer {
   constructor(root, facts) {
     this.facts = facts;
@@ -185,7 +219,7 @@ class Viewer {
     this.renderer.domElement.id = 'morvane-view';
     this.controls = new OrbitControls(this.camera, this.renderer.domElement);
     this.timer = new Timer();
-    this.mixer = null;
+    this.mixers = [];
     this.playing = true;
     this.track = null;
     this.controlsPanel = this.ControlsPanel();
@@ -229,8 +263,7 @@ class Viewer {
     this.AddLevelSwitches(gltf);
     this.scene.add(this.track);
     if (gltf.animations.length > 0) {
-      this.mixer = new AnimationMixer(this.track);
-      for (const clip of gltf.animations) this.mixer.clipAction(clip).play();
+      this.mixers = NodeMixers(this.track, gltf.animations);
     }
     this.PlaceCamera();
     this.renderer.setAnimationLoop(() => this.Frame());
@@ -312,11 +345,14 @@ class Viewer {
 
   Frame() {
     this.timer.update();
-    if (this.mixer && this.playing) this.mixer.update(this.timer.getDelta());
+    const delta = this.timer.getDelta();
+    if (this.playing) for (const mixer of this.mixers) mixer.update(delta);
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen, and each frame how many triangles it drew.
+    // the track is on screen, and when (the mark's time is the page's
+    // clock, from its opening), and each frame how many triangles it drew.
+    if (document.body.dataset.state !== 'shown') performance.mark('morvane-shown');
     document.body.dataset.state = 'shown';
     document.body.dataset.triangles = String(this.renderer.info.render.triangles);
   }
@@ -328,13 +364,23 @@ function Fail(error) {
   console.error(error);
 }
 
+// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it.
+function LoadGlb(bytes) {
+  return new Promise((done, failed) => {
+    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder).parse(bytes, '', done, failed);
+  });
+}
+
 function Start() {
   AddStyle();
   try {
     const facts = JSON.parse(document.getElementById(kFactsId).textContent);
     const glb = EmbeddedBytes(kGlbId);
     const viewer = new Viewer(document.body, facts);
-    new GLTFLoader().parse(glb.buffer, '', (gltf) => viewer.Show(gltf), Fail);
+    // What the page shows and how it loads a .glb, for the page's tests and
+    // a curious reader's console.
+    window.morvaneViewer = { viewer, LoadGlb };
+    LoadGlb(glb.buffer).then((gltf) => viewer.Show(gltf), Fail);
   } catch (error) {
     Fail(error);
   }
