@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "model/Errors.h"
+#include "model/UsableCores.h"
 
 namespace morvane {
 namespace {
@@ -460,7 +461,7 @@ std::vector<uint8_t> CompressRefPack(std::span<const uint8_t> data, unsigned thr
 }
 
 std::vector<uint8_t> CompressRefPack(std::span<const uint8_t> data) {
-  return CompressRefPack(data, std::thread::hardware_concurrency());
+  return CompressRefPack(data, UsableCores());
 }
 
 }  // namespace morvane

@@ -23,7 +23,8 @@ inline constexpr std::size_t kRefPackSlice = std::size_t{1} << 19;
 // candidates a place, taking at each place the copy that saves the most,
 // unless it is short and the next place offers a better one. The slices of
 // the input are parsed on up to `threads` threads (by default as many as
-// the machine has cores); the stream is the same for any number of threads.
+// the process may use cores, UsableCores); the stream is the same for any
+// number of threads.
 // Input longer than kMaxRefPackInput is a RangeError.
 std::vector<uint8_t> CompressRefPack(std::span<const uint8_t> data);
 std::vector<uint8_t> CompressRefPack(std::span<const uint8_t> data, unsigned threads);
