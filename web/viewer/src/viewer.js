@@ -1,10 +1,10 @@
 // The viewer page's script. The converter writes it inline into every
 // <track>.html, after two non-executed script elements: the track's facts as
-// JSON and, as base64, its scene as a .glb made for looking at (compressed
-// and quantised: EXT_meshopt_compression, KHR_mesh_quantization, which
-// three.js's meshoptimizer decoder reads). Opened from the disk, a page may
-// load neither module scripts nor files, so everything it shows comes from
-// those two.
+// JSON and, deflated (a zlib stream) and as base64, its scene as a .glb made
+// for looking at (compressed and quantised: EXT_meshopt_compression,
+// KHR_mesh_quantization, which three.js's meshoptimizer decoder reads).
+// Opened from the disk, a page may load neither module scripts nor files, so
+// everything it shows comes from those two.
 import {
   AnimationClip,
   AnimationMixer,
@@ -57,6 +57,14 @@ function EmbeddedBytes(id) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
+}
+
+// The track's .glb (an ArrayBuffer): the element's bytes, a zlib stream,
+// inflated by the browser.
+function EmbeddedGlb(id) {
+  const inflated = new Blob([EmbeddedBytes(id)]).stream()
+    .pipeThrough(new DecompressionStream('deflate'));
+  return new Response(inflated).arrayBuffer();
 }
 
 function Element(tag, attributes = {}, text = '') {
@@ -350,9 +358,7 @@ class Viewer {
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen, and when (the mark's time is the page's
-    // clock, from its opening), and each frame how many triangles it drew.
-    if (document.body.dataset.state !== 'shown') performance.mark('morvane-shown');
+    // the track is on screen, and each frame how many triangles it drew.
     document.body.dataset.state = 'shown';
     document.body.dataset.triangles = String(this.renderer.info.render.triangles);
   }
@@ -375,12 +381,12 @@ function Start() {
   AddStyle();
   try {
     const facts = JSON.parse(document.getElementById(kFactsId).textContent);
-    const glb = EmbeddedBytes(kGlbId);
+    const glb = EmbeddedGlb(kGlbId);
     const viewer = new Viewer(document.body, facts);
     // What the page shows and how it loads a .glb, for the page's tests and
     // a curious reader's console.
     window.morvaneViewer = { viewer, LoadGlb };
-    LoadGlb(glb.buffer).then((gltf) => viewer.Show(gltf), Fail);
+    glb.then(LoadGlb).then((gltf) => viewer.Show(gltf)).catch(Fail);
   } catch (error) {
     Fail(error);
   }
