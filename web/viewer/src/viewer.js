@@ -9,7 +9,10 @@ import {
   AnimationClip,
   AnimationMixer,
   Box3,
+  BufferAttribute,
+  BufferGeometry,
   Color,
+  Mesh,
   PerspectiveCamera,
   Raycaster,
   Scene,
@@ -174,7 +177,8 @@ function DescribePick(hit) {
     if (!object && node.userData.kind !== undefined) object = node;
   }
   if (superblock !== undefined) lines.push(`superblock ${superblock}`);
-  const material = Array.isArray(hit.object.material) ? hit.object.material[0] : hit.object.material;
+  const { material: materials } = hit.object;
+  const material = Array.isArray(materials) ? materials[hit.face.materialIndex] : materials;
   if (material) {
     lines.push(`material ${material.name}`);
     if (material.userData.textureNumber !== undefined) {
@@ -364,6 +368,102 @@ class Viewer {
   }
 }
 
+// The glTF attributes that a mesh of the page's copy has, with their names
+// in three.js.
+const kCopyAttributes = { POSITION: 'position', TEXCOORD_0: 'uv' };
+const kTriangles = 4;
+const kIndexArrays = { 5123: Uint16Array, 5125: Uint32Array };
+
+// The indices of the mesh `definition`'s primitives as one run, where they
+// lie one after another in one buffer view, as the page's copy has them:
+// { view, offset, count, Type }, else null.
+function IndexRun(json, definition) {
+  const lists = definition.primitives.map((p) => json.accessors[p.indices]);
+  const [first] = lists;
+  const Type = kIndexArrays[first.componentType];
+  const offset = first.byteOffset || 0;
+  if (!Type || first.bufferView === undefined || offset % Type.BYTES_PER_ELEMENT !== 0) return null;
+  let end = offset;
+  for (const list of lists) {
+    if (list.bufferView !== first.bufferView || list.componentType !== first.componentType ||
+        list.sparse !== undefined || (list.byteOffset || 0) !== end) return null;
+    end += list.count * Type.BYTES_PER_ELEMENT;
+  }
+  return { view: first.bufferView, offset, count: (end - offset) / Type.BYTES_PER_ELEMENT, Type };
+}
+
+// Whether every primitive of the mesh `definition` is indexed triangles
+// with a material over the same attributes, which are the copy's: the
+// meshes of the page's copy, one primitive per material over the mesh's
+// shared vertices.
+function SharesVertices(definition) {
+  const [first] = definition.primitives;
+  const names = Object.keys(first.attributes);
+  const same = (p) => (p.mode === undefined || p.mode === kTriangles) && p.indices !== undefined &&
+    p.material !== undefined && p.targets === undefined && p.extensions === undefined &&
+    Object.keys(p.attributes).length === names.length &&
+    names.every((name) => p.attributes[name] === first.attributes[name]);
+  return definition.primitives.length > 1 && definition.weights === undefined &&
+    'POSITION' in first.attributes && names.every((name) => name in kCopyAttributes) &&
+    definition.primitives.every(same);
+}
+
+// A plugin of three.js's glTF loader that makes a mesh whose primitives
+// share their vertices, and whose indices lie one after another, one
+// three.js mesh with a group per primitive, each drawn with its
+// primitive's material, instead of a mesh per primitive under a group: the
+// same triangles and materials in far fewer objects for the loader to make
+// and the renderer to walk (a track has thousands of primitives). Other
+// meshes load as the loader makes them.
+class SharedVertexMeshes {
+  constructor(parser) {
+    this.parser = parser;
+    this.name = 'morvane_shared_vertex_meshes';
+  }
+
+  loadMesh(meshIndex) {
+    const { parser } = this;
+    const { json } = parser;
+    const definition = json.meshes[meshIndex];
+    if (!SharesVertices(definition)) return null;
+    const run = IndexRun(json, definition);
+    if (!run) return null;
+    const { primitives } = definition;
+    const attributes = Object.entries(primitives[0].attributes);
+    return Promise.all([
+      Promise.all(attributes.map(([, index]) => parser.getDependency('accessor', index))),
+      parser.getDependency('bufferView', run.view),
+      Promise.all(primitives.map((p) => parser.getDependency('material', p.material))),
+    ]).then(([values, view, materials]) => {
+      const geometry = new BufferGeometry();
+      attributes.forEach(([name], k) => geometry.setAttribute(kCopyAttributes[name], values[k]));
+      geometry.setIndex(new BufferAttribute(new run.Type(view, run.offset, run.count), 1));
+      let start = 0;
+      primitives.forEach((p, k) => {
+        const { count } = json.accessors[p.indices];
+        geometry.addGroup(start, count, k);
+        start += count;
+      });
+      const { min, max, normalized } = json.accessors[primitives[0].attributes.POSITION];
+      if (min && max && !normalized) {
+        geometry.boundingBox = new Box3(new Vector3(...min), new Vector3(...max));
+        geometry.boundingSphere = geometry.boundingBox.getBoundingSphere(new Sphere());
+      }
+      // Each material as the loader finishes it for these attributes.
+      const finished = materials.map((material) => {
+        const holder = { geometry, material };
+        parser.assignFinalMaterial(holder);
+        return holder.material;
+      });
+      const mesh = new Mesh(geometry, finished);
+      mesh.name = parser.createUniqueName(definition.name || `mesh_${meshIndex}`);
+      if (definition.extras) Object.assign(mesh.userData, definition.extras);
+      parser.associations.set(mesh, { meshes: meshIndex });
+      return mesh;
+    });
+  }
+}
+
 function Fail(error) {
   document.body.dataset.state = 'failed';
   document.body.append(Element('pre', { class: 'morvane-panel' }, `Cannot show the track: ${error}`));
@@ -373,7 +473,9 @@ function Fail(error) {
 // The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it.
 function LoadGlb(bytes) {
   return new Promise((done, failed) => {
-    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder).parse(bytes, '', done, failed);
+    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder)
+      .register((parser) => new SharedVertexMeshes(parser))
+      .parse(bytes, '', done, failed);
   });
 }
 
