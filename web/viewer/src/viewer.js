@@ -63,11 +63,15 @@ function EmbeddedBytes(id) {
 }
 
 // The track's .glb (an ArrayBuffer): the element's bytes, a zlib stream,
-// inflated by the browser.
+// inflated by the browser, handed to it whole (a third of the time of a
+// blob's stream, which hands them over in pieces). A fault in the stream
+// fails the inflated bytes.
 function EmbeddedGlb(id) {
-  const inflated = new Blob([EmbeddedBytes(id)]).stream()
-    .pipeThrough(new DecompressionStream('deflate'));
-  return new Response(inflated).arrayBuffer();
+  const inflating = new DecompressionStream('deflate');
+  const writer = inflating.writable.getWriter();
+  writer.write(EmbeddedBytes(id)).catch(() => {});
+  writer.close().catch(() => {});
+  return new Response(inflating.readable).arrayBuffer();
 }
 
 function Element(tag, attributes = {}, text = '') {
@@ -234,6 +238,7 @@ class Viewer {
     this.mixers = [];
     this.playing = true;
     this.track = null;
+    this.prepared = new Set();
     this.controlsPanel = this.ControlsPanel();
     this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
     root.append(this.renderer.domElement, FactsPanel(facts), this.controlsPanel, this.pick);
@@ -268,6 +273,16 @@ class Viewer {
         for (const object of objects) object.visible = on;
       }, false));
     }
+  }
+
+  // The shader programs of the mesh's materials that no mesh before it
+  // had, compiled now: the browser's GPU process compiles them while the
+  // rest of the track loads, instead of at the first frame.
+  Prepare(mesh) {
+    if (mesh.material.every((material) => this.prepared.has(material))) return;
+    for (const material of mesh.material) this.prepared.add(material);
+    this.renderer.compile(mesh, this.camera, this.scene);
+    this.renderer.getContext().flush();
   }
 
   Show(gltf) {
@@ -416,8 +431,10 @@ function SharesVertices(definition) {
 // and the renderer to walk (a track has thousands of primitives). Other
 // meshes load as the loader makes them.
 class SharedVertexMeshes {
-  constructor(parser) {
+  // `made` is called with each mesh as it is made.
+  constructor(parser, made) {
     this.parser = parser;
+    this.made = made;
     this.name = 'morvane_shared_vertex_meshes';
   }
 
@@ -459,6 +476,7 @@ class SharedVertexMeshes {
       mesh.name = parser.createUniqueName(definition.name || `mesh_${meshIndex}`);
       if (definition.extras) Object.assign(mesh.userData, definition.extras);
       parser.associations.set(mesh, { meshes: meshIndex });
+      this.made(mesh);
       return mesh;
     });
   }
@@ -470,11 +488,12 @@ function Fail(error) {
   console.error(error);
 }
 
-// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it.
-function LoadGlb(bytes) {
+// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it;
+// `made` is called with each mesh of several materials as it is made.
+function LoadGlb(bytes, made = () => {}) {
   return new Promise((done, failed) => {
     new GLTFLoader().setMeshoptDecoder(MeshoptDecoder)
-      .register((parser) => new SharedVertexMeshes(parser))
+      .register((parser) => new SharedVertexMeshes(parser, made))
       .parse(bytes, '', done, failed);
   });
 }
@@ -488,7 +507,8 @@ function Start() {
     // What the page shows and how it loads a .glb, for the page's tests and
     // a curious reader's console.
     window.morvaneViewer = { viewer, LoadGlb };
-    glb.then(LoadGlb).then((gltf) => viewer.Show(gltf)).catch(Fail);
+    glb.then((bytes) => LoadGlb(bytes, (mesh) => viewer.Prepare(mesh)))
+      .then((gltf) => viewer.Show(gltf)).catch(Fail);
   } catch (error) {
     Fail(error);
   }
