@@ -87,6 +87,25 @@ T Named(const std::map<std::string, T>& names, const std::string& option, const 
   return names.at(CLI::detail::to_lower(name));
 }
 
+// A usage error unless the option's value is a number from `low` to `high`,
+// worded the same with every CLI11 ("Value 0 not in range 1 to 256", the
+// bounds as the help shows them), where CLI::Range's words change with its
+// version (Debian 13's 2.4 writes "[1 - 256]"). A NaN is out of range.
+template <typename Number>
+CLI::Validator InRange(Number low, Number high) {
+  std::ostringstream bounds;
+  bounds << low << " to " << high;
+  return CLI::Validator(
+      [low, high, range = bounds.str()](std::string& text) {
+        Number value{};
+        if (!CLI::detail::lexical_cast(text, value))
+          return "Value " + text + " could not be converted";
+        if (!(value >= low && value <= high)) return "Value " + text + " not in range " + range;
+        return std::string();
+      },
+      "");
+}
+
 // Paths arrive as UTF-8 text and become paths through PathFromText.
 struct CommandLine {
   // The options of a conversion, none of which the way back takes.
@@ -164,13 +183,13 @@ void AddConversionOptions(CLI::Option_group& app, CommandLine& line) {
   app.add_option("--frame-time", line.Options.FrameSeconds,
                  "seconds from one frame of an animated object to the next in the .glb "
                  "(default 1/24, Blender's frame rate, from 1e-06 to 3600)")
-      ->check(CLI::Range(kMinFrameSeconds, kMaxFrameSeconds))
+      ->check(InRange(kMinFrameSeconds, kMaxFrameSeconds))
       ->option_text("SECONDS");
   app.add_flag_callback(
       "--no-textures", [&line] { line.Options.Textures = false; }, "write no texture images");
   app.add_option("-j,--jobs", line.Jobs,
                  "convert up to N tracks at once (default: the processors it may use)")
-      ->check(CLI::Range(1u, kMaxJobs))
+      ->check(InRange(1u, kMaxJobs))
       ->option_text("N");
 }
 

@@ -139,6 +139,26 @@ ChannelsOfNodes ChannelsByNode(const GlbScene& scene, const NodeCheck& nodes) {
   return channels;
 }
 
+// Blender's glTF exporter since 3.6, with "Optimize Animation Size" on (its
+// default), writes a translation channel whose keys all hold one place as
+// two keys, at the first and the last frame's times (measured with Blender
+// 4.3). The place at each of `frameTimes`, three values a frame, or nothing
+// for any other channel.
+std::vector<float> HeldPlaceAtEveryFrame(const SceneChannel& channel,
+                                         const std::vector<float>& frameTimes) {
+  const std::vector<float>& times = *channel.Times;
+  const std::vector<float>& values = *channel.Values;
+  if (frameTimes.size() <= 2 || times.size() != 2 || values.size() != 6 ||
+      times.front() != frameTimes.front() || times.back() != frameTimes.back() ||
+      !std::equal(values.begin(), values.begin() + 3, values.begin() + 3)) {
+    return {};
+  }
+  std::vector<float> held;
+  held.reserve(frameTimes.size() * 3);
+  for (std::size_t k = 0; k < frameTimes.size() * 3; ++k) held.push_back(values[k % 3]);
+  return held;
+}
+
 // "block 1", "blocks 1 and 2" (blocks from 0).
 std::string BlocksText(const std::set<int32_t>& blocks) {
   std::vector<std::string> numbers;
@@ -323,9 +343,11 @@ class EditWriter {
               " animations of its translation; keep one (the others' actions deleted)");
       return 0;
     }
-    const std::vector<float>& times = *edited->second.front()->Times;
-    const std::vector<float>& values = *edited->second.front()->Values;
+    const SceneChannel& channel = *edited->second.front();
     const std::vector<float>& frameTimes = *mine->second.front()->Times;
+    const std::vector<float> held = HeldPlaceAtEveryFrame(channel, frameTimes);
+    const std::vector<float>& times = held.empty() ? *channel.Times : frameTimes;
+    const std::vector<float>& values = held.empty() ? *channel.Values : held;
     if (times.size() != frameTimes.size()) {
       refuse_(where + " has " + Count(times.size(), "key", "keys") + " instead of its " +
               Count(frameTimes.size(), "frame", "frames") +

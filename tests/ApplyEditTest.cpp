@@ -386,6 +386,38 @@ std::vector<Accepted> AcceptedEdits() {
                              {PositionBytes(t, 2, origin, 1)},
                              {}};
        }},
+      {"an animated object held on its first frame's place, as Blender 4 writes it (two keys)",
+       [](GlbEdit& e, OriginalRecords& t) {
+         const int32_t o = ObjectOfKind(t, 2, kAnimatedObject);
+         const int node = NodeIndex(e, "0002 object " + std::to_string(o + 1));
+         json& animation = e.File.Json["animations"][0];
+         std::size_t frames = 0;
+         for (const json& channel : animation["channels"]) {
+           if (channel["target"]["node"] != node) continue;
+           json& sampler = animation["samplers"][channel["sampler"].get<int>()];
+           const int times = sampler["input"];
+           const int places = sampler["output"];
+           frames = e.File.Json["accessors"][times]["count"];
+           const int heldTimes = e.AddAccessor(2, "SCALAR", 5126);
+           const int heldPlaces = e.AddAccessor(2, "VEC3", 5126);
+           e.SetFloat(heldTimes, 0, 0, e.Float(times, 0, 0));
+           e.SetFloat(heldTimes, 1, 0, e.Float(times, frames - 1, 0));
+           for (std::size_t k = 0; k < 6; ++k) {
+             e.SetFloat(heldPlaces, k / 3, k % 3, e.Float(places, 0, k % 3));
+           }
+           sampler = {{"input", heldTimes}, {"output", heldPlaces}, {"interpolation", "STEP"}};
+         }
+         EXPECT_GT(frames, 2u) << "an animated object of more frames than the two keys";
+         const RecordOrigin& origin = t.Superblocks[1].Origins.Objects[static_cast<std::size_t>(o)];
+         AcceptedEdit edit{{"superblock 2: object " + std::to_string(o + 1) + ": " +
+                            std::to_string(frames - 1) + " keys moved"},
+                           {},
+                           {}};
+         for (std::size_t k = 1; k < frames; ++k) {
+           edit.MustChange.push_back(PositionBytes(t, 2, origin, k));
+         }
+         return edit;
+       }},
       {"a polygon given another of the track's textures",
        [](GlbEdit& e, OriginalRecords& t) {
          const int identities = e.Mesh("0001")["primitives"][0]["attributes"]["TEXCOORD_1"];

@@ -79,6 +79,12 @@ struct Superblock {
   std::map<std::string, std::array<long, 3>> Materials;
 };
 
+std::vector<std::string> MaterialNames(const Superblock& superblock) {
+  std::vector<std::string> names;
+  for (const auto& [name, colour] : superblock.Materials) names.push_back(name);
+  return names;
+}
+
 class AssimpGlbImport : public testing::AssimpFixture {
  protected:
   void ExpectTrackMatches(const composer::Track& track, const composer::ColFile& col);
@@ -197,7 +203,11 @@ void AssimpGlbImport::ExpectTrackMatches(const composer::Track& track,
     Superblock actual;
     CollectGlbNode(*scene, node, root.mTransformation, actual);
     std::sort(actual.Triangles.begin(), actual.Triangles.end());
-    EXPECT_EQ(actual.Materials, expected.Materials);
+    if (testing::ShowsLwoTexturedColour()) {
+      EXPECT_EQ(actual.Materials, expected.Materials);
+    } else {
+      EXPECT_EQ(MaterialNames(actual), MaterialNames(expected));
+    }
     EXPECT_TRUE(actual.Triangles == expected.Triangles)
         << "triangles of the .lwo that the .glb lacks:"
         << Missing(expected.Triangles, actual.Triangles)

@@ -149,7 +149,9 @@ void ExpectSurfaces(const aiScene& scene, const std::map<std::string, ExpectedSu
 
     aiColor3D colour;
     ASSERT_EQ(material.Get(AI_MATKEY_COLOR_DIFFUSE, colour), aiReturn_SUCCESS);
-    EXPECT_EQ((std::array<float, 3>{colour.r, colour.g, colour.b}), surface->second.Colour);
+    const std::array<float, 3> shown =
+        testing::ShowsLwoTexturedColour() ? surface->second.Colour : std::array<float, 3>{1, 1, 1};
+    EXPECT_EQ((std::array<float, 3>{colour.r, colour.g, colour.b}), shown);
 
     ASSERT_EQ(material.GetTextureCount(aiTextureType_DIFFUSE), 1u);
     aiString image;

@@ -71,6 +71,9 @@ Converted ConvertTrack(const composer::Track& track, const composer::ColFile& co
   return Convert(dir, track.IsNfs3, std::move(options));
 }
 
+// Callers keep a copy of the node: g++ 13 and later warn of a possibly
+// dangling reference when the result of a call given a temporary name is
+// bound to one.
 const json& NodeNamed(const json& gltf, const std::string& name) {
   for (const json& node : gltf.at("nodes")) {
     if (node.at("name") == name) return node;
@@ -174,7 +177,7 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   for (const json& root : roots) names.push_back(gltf.at("nodes").at(root.get<int>()).at("name"));
   EXPECT_EQ(names, (std::vector<std::string>{"0001", "0002", "0003"}));
 
-  const json& first = NodeNamed(gltf, "0001");
+  const json first = NodeNamed(gltf, "0001");
   EXPECT_EQ(first.at("extras"), (json{{"superblock", 1}}));
   EXPECT_FALSE(first.contains("translation"));
   const json& firstMesh = gltf.at("meshes").at(first.at("mesh").get<int>());
@@ -232,7 +235,7 @@ TEST(GlbOutput, EachSuperblockIsANodeWithItsPlacedObjectsAsChildren) {
   };
   for (const auto& o : objects) {
     SCOPED_TRACE(o.Name);
-    const json& node = NodeNamed(gltf, o.Name);
+    const json node = NodeNamed(gltf, o.Name);
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), o.Translation);
     EXPECT_EQ(node.at("extras"), o.Extras);
     const json& mesh = gltf.at("meshes").at(node.at("mesh").get<int>());
@@ -260,7 +263,7 @@ TEST(GlbOutput, ObjectNodesNameTheObjectSectionAndRecordTheyCameFrom) {
   };
   for (const auto& o : cases) {
     SCOPED_TRACE(o.Name);
-    const json& extras = NodeNamed(c.File.Json, o.Name).at("extras");
+    const json extras = NodeNamed(c.File.Json, o.Name).at("extras");
     EXPECT_EQ(extras.at("block"), o.Block);
     EXPECT_EQ(extras.at("objectSection"), o.ObjectSection);
     EXPECT_EQ(extras.at("record"), o.Record);
@@ -349,8 +352,8 @@ TEST(GlbOutput, ShapeNamedBySeveralObjectsIsInstancedOncePerObject) {
         ConvertTrack(composer::SampleTrackWithSharedShapes(isNfs3), composer::SampleCol(isNfs3));
     const json& gltf = c.File.Json;
     for (const std::string sb : {"0002", "0003"}) {
-      const json& right = NodeNamed(gltf, sb + " object 1");
-      const json& left = NodeNamed(gltf, sb + " object 2");
+      const json right = NodeNamed(gltf, sb + " object 1");
+      const json left = NodeNamed(gltf, sb + " object 2");
       EXPECT_EQ(right.at("mesh"), left.at("mesh"));
       EXPECT_EQ(right.at("translation").get<std::vector<double>>(),
                 (std::vector<double>{8, 0, -4}));
@@ -398,7 +401,7 @@ TEST(GlbOutput, ShapesThatNoObjectNamesStayInTheSuperblockGeometry) {
   ASSERT_EQ(scene.Objects.size(), 1u);
   EXPECT_EQ(scene.Objects[0].Translation, (std::array<double, 3>{0, 5, 0}));
 
-  const json& node = NodeNamed(c.File.Json, "0001");
+  const json node = NodeNamed(c.File.Json, "0001");
   EXPECT_EQ(c.File.Json.at("meshes").at(node.at("mesh").get<int>()).at("primitives").size(), 1u);
   EXPECT_EQ(node.at("children").size(), 1u);
 }
@@ -551,7 +554,7 @@ TEST(GlbOutput, AnimatedObjectsAreChannelsOfTheTracksAnimationKeyedAtTheFrameTim
     // Frames (-8, 1, 0), (-8, 2, 1.5), (-8, 3, -1.5) as (X, Y, -Z).
     EXPECT_EQ(c.File.AccessorValues(panel.at("output")),
               (std::vector<double>{-8, 1, 0, -8, 2, -1.5, -8, 3, 1.5}));
-    const json& node = NodeNamed(gltf, "0001 object 4");
+    const json node = NodeNamed(gltf, "0001 object 4");
     EXPECT_EQ(node.at("translation").get<std::vector<double>>(), (std::vector<double>{-8, 1, 0}))
         << "the first frame";
     EXPECT_EQ(json::parse(node.at("extras").at("frames").get<std::string>()),

@@ -104,29 +104,44 @@ SuperblockResult UnplaceableSuperblock(int32_t sb) {
   return result;
 }
 
-TEST(GlbThreads, APartThatFailsFailsTheTrackWithItsErrorAndWritesNoFile) {
-  for (const unsigned threads : {0u, 2u}) {
-    SCOPED_TRACE(std::to_string(threads) + " threads");
-    testing::TempDir dir;
-    TrackInfo track;
-    track.TrkFileName = dir / "TR00.TRK";
-    track.ColFileName = dir / "TR00.COL";
-    track.Names = NameProducts(track.TrkFileName, dir.Path());
-    track.SuperblockCount = 6;
-    GlbOptions options;
-    options.Threads = threads;
-    GlbOutput glb([](const std::string&) {}, options);
-    const std::string message = testing::MessageOf<Error>([&] {
-      glb.BeginTrack(track);
-      for (int32_t sb = 1; sb <= 6; ++sb) {
-        SuperblockResult result = sb == 3 ? UnplaceableSuperblock(sb) : SuperblockResult{};
-        result.Mesh.Superblock = sb;
-        glb.Superblock(result);
+// The output's threads end, and no file stays in the folder (no .glb, no
+// temporary file of its bytes), both when a part fails, which fails the
+// track with the part's error, and when the track is left unfinished, as
+// the conversion leaves it when reading fails, with parts still in flight.
+TEST(GlbThreads, AFailedOrUnfinishedTrackEndsItsThreadsAndLeavesNoFile) {
+  for (const bool unfinished : {false, true}) {
+    for (const unsigned threads : {0u, 2u}) {
+      SCOPED_TRACE(std::string(unfinished ? "unfinished, " : "a part fails, ") +
+                   std::to_string(threads) + " threads");
+      testing::TempDir dir;
+      TrackInfo track;
+      track.TrkFileName = dir / "TR00.TRK";
+      track.ColFileName = dir / "TR00.COL";
+      track.Names = NameProducts(track.TrkFileName, dir.Path());
+      track.SuperblockCount = 6;
+      GlbOptions options;
+      options.Threads = threads;
+      {
+        GlbOutput glb([](const std::string&) {}, options);
+        const auto convert = [&] {
+          glb.BeginTrack(track);
+          for (int32_t sb = 1; sb <= 6; ++sb) {
+            SuperblockResult result =
+                !unfinished && sb == 3 ? UnplaceableSuperblock(sb) : SuperblockResult{};
+            result.Mesh.Superblock = sb;
+            glb.Superblock(result);
+          }
+          if (!unfinished) glb.EndTrack();
+        };
+        if (unfinished) {
+          convert();
+        } else {
+          const std::string message = testing::MessageOf<Error>(convert);
+          EXPECT_NE(message.find("superblock 3"), std::string::npos) << message;
+        }
       }
-      glb.EndTrack();
-    });
-    EXPECT_NE(message.find("superblock 3"), std::string::npos) << message;
-    EXPECT_FALSE(fs::exists(dir / "TR00.glb"));
+      EXPECT_TRUE(fs::is_empty(dir.Path()));
+    }
   }
 }
 

@@ -36,7 +36,9 @@ std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
   return names;
 }
 
-// The chunk data of the n-th (0-based) chunk with this ID.
+// The chunk data of the n-th (0-based) chunk with this ID. Callers keep a
+// copy: g++ 13 and later warn of a possibly dangling reference when the
+// result of a call given a temporary ID is bound to one.
 const Bytes& NthChunk(const Lwo2File& file, const std::string& id, std::size_t n) {
   for (const auto& chunk : file.Chunks) {
     if (chunk.Id == id && n-- == 0) return chunk.Data;
@@ -344,7 +346,7 @@ TEST(WriteSuperblockFile, MoreThan255SurfacesKeepTheirWholeClipIndex) {
   EXPECT_EQ(file.Clips[299].Index, 300u);
   EXPECT_EQ(file.Surfaces[299].ImageClip, 300u);
   EXPECT_EQ(file.Surfaces[255].ImageClip, 256u);
-  const Bytes& clip = NthChunk(file, "CLIP", 299);
+  const Bytes clip = NthChunk(file, "CLIP", 299);
   EXPECT_EQ(Bytes(clip.begin(), clip.begin() + 4), Hex("00 00 01 2C"));
 }
 

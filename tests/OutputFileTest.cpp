@@ -78,16 +78,25 @@ TEST(OutputFile, AFileThatTheRunReadsIsRefusedAndKeepsItsBytes) {
 
 // A product whose front is written last (the .glb): the bytes so far move
 // up, a buffer's worth at a time from the back in a file, whatever the
-// sizes, and the room before them takes the front.
+// sizes, and the room before them takes the front. The bytes come in pieces
+// smaller than the file's buffer, or in pieces that go past it.
 TEST(RewritableSink, BytesMovedUpKeepTheirOrderAndTheFrontGoesBeforeThem) {
   constexpr auto kBuffer = static_cast<int64_t>(OutputFile::kBufferSize);
   const struct {
     int64_t Size;
     int64_t By;
-  } cases[] = {
-      {0, 5}, {10, 3}, {kBuffer + 7, 3}, {kBuffer, kBuffer}, {3 * kBuffer + 1, kBuffer + 5}};
+    std::size_t Piece;
+  } cases[] = {{0, 5, 1000},
+               {10, 3, 1000},
+               {3, 10, 1000},
+               {kBuffer + 7, 3, 1000},
+               {kBuffer, kBuffer, 1000},
+               {3 * kBuffer + 1, kBuffer + 5, 1000},
+               {2 * kBuffer + 9, 7, 2 * kBuffer},
+               {3 * kBuffer, 2 * kBuffer + 1, kBuffer}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Size) + " bytes moved up by " + std::to_string(c.By));
+    SCOPED_TRACE(std::to_string(c.Size) + " bytes in pieces of " + std::to_string(c.Piece) +
+                 " moved up by " + std::to_string(c.By));
     std::vector<uint8_t> body(static_cast<std::size_t>(c.Size));
     for (std::size_t k = 0; k < body.size(); ++k) body[k] = static_cast<uint8_t>(k * 7 + k / 251);
     std::vector<uint8_t> front(static_cast<std::size_t>(c.By));
@@ -98,8 +107,8 @@ TEST(RewritableSink, BytesMovedUpKeepTheirOrderAndTheFrontGoesBeforeThem) {
 
     const auto fill = [&](RewritableSink& sink) {
       // In pieces, as a document's parts come.
-      for (std::size_t at = 0; at < body.size(); at += 1000) {
-        sink.Write(std::span(body).subspan(at, std::min<std::size_t>(1000, body.size() - at)));
+      for (std::size_t at = 0; at < body.size(); at += c.Piece) {
+        sink.Write(std::span(body).subspan(at, std::min(c.Piece, body.size() - at)));
       }
       sink.MoveUp(c.By);
       // The front in two writes, the second starting inside the first's page.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,10 +90,12 @@ EditedImage OpaqueBmp(int32_t number, RgbaImage image) {
   return {number, "TR000/picture.bmp", ReadWholeFile(folder / "picture.bmp", "the image")};
 }
 
+// Callers keep a copy: g++ 13 and later warn of a possibly dangling
+// reference when the result of a call given a temporary name is bound to one.
 const TrackFile& Written(const Reskin& reskin, const std::string& name) {
   const auto found = std::find_if(reskin.Archives.begin(), reskin.Archives.end(),
                                   [&](const TrackFile& file) { return file.Name == name; });
-  EXPECT_NE(found, reskin.Archives.end()) << name;
+  if (found == reskin.Archives.end()) throw std::runtime_error(name + " was not written");
   return *found;
 }
 
@@ -115,8 +118,8 @@ TEST(Reskin, WritesEachChangedPictureIntoEverySetAsThatSetHoldsIt) {
 
   ASSERT_TRUE(reskin.Refused.empty()) << reskin.Refused.front();
   ASSERT_EQ(reskin.Archives.size(), 2u);
-  const TrackFile& bank = Written(reskin, "TR000.QFS");
-  const TrackFile& mirrored = Written(reskin, "TR000M.QFS");
+  const TrackFile bank = Written(reskin, "TR000.QFS");
+  const TrackFile mirrored = Written(reskin, "TR000M.QFS");
   EXPECT_EQ(bank.Data[1], 0xFB);  // compressed again
   EXPECT_TRUE(SameTexels(Decoded(bank, 0), wanted[0]));
   EXPECT_TRUE(SameTexels(Decoded(bank, 1), wanted[1]));

@@ -117,18 +117,21 @@ uint64_t InflatedPngBytes(std::span<const uint8_t> header, const std::string& na
   return total;
 }
 
-// Inflates a PNG file's image data into a buffer of the size its header
-// tells, so that data that would inflate beyond it (a decompression bomb,
-// which the decoder would follow as far as it goes) is refused before the
-// decoder sees it.
-void CheckPngInflatesToItsSize(std::span<const uint8_t> bytes, const std::string& name) {
+// A PNG file's image data and the bytes its header says they inflate to.
+struct PngImageData {
+  std::vector<char> Data;
+  uint64_t Inflated = 0;
+};
+
+// Walks a PNG file chunk by chunk with the checked reader, refusing a
+// damaged file at the byte where it is damaged, and gathers its image data.
+PngImageData ReadPngChunks(std::span<const uint8_t> bytes, const std::string& name) {
   constexpr int32_t kChunkHead = 8;
   constexpr int32_t kChunkCrc = 4;
   constexpr uint32_t kHeaderBytes = 13;
   ForwardReader in(name, bytes);
   in.Read(static_cast<int32_t>(kPngSignature.size()), "the PNG signature");
-  std::vector<char> data;
-  uint64_t inflated = 0;
+  PngImageData png;
   for (bool first = true;; first = false) {
     const std::span<const uint8_t> head = in.Read(kChunkHead, "a PNG chunk's length and type");
     const uint32_t length = BigEndianU32(head, 0);
@@ -140,25 +143,34 @@ void CheckPngInflatesToItsSize(std::span<const uint8_t> bytes, const std::string
       Refuse(name, "a damaged PNG file: it does not start with its header chunk");
     }
     const std::span<const uint8_t> body = in.Read(static_cast<int32_t>(length), "a PNG chunk");
-    if (first) inflated = InflatedPngBytes(body, name);
+    if (first) png.Inflated = InflatedPngBytes(body, name);
     if (type == "IDAT") {
       // Legal, but never written, and the decoder copies to a buffer it has
       // not yet made.
       if (length == 0) Refuse(name, "a damaged PNG file: an empty image data chunk");
-      data.insert(data.end(), body.begin(), body.end());
+      png.Data.insert(png.Data.end(), body.begin(), body.end());
     }
     in.Read(kChunkCrc, "a PNG chunk's checksum");
     if (type == "IEND") break;
   }
+  return png;
+}
+
+// Inflates a PNG file's image data into a buffer of the size its header
+// tells, so that data that would inflate beyond it (a decompression bomb,
+// which the decoder would follow as far as it goes) is refused before the
+// decoder sees it.
+void CheckPngInflatesToItsSize(const PngImageData& png, const std::string& name) {
   // Sizes that pass the size check are far below this.
-  if (inflated == 0 || inflated > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
+  if (png.Inflated == 0 || png.Inflated > static_cast<uint64_t>(std::numeric_limits<int>::max())) {
     Refuse(name, "a damaged PNG file: its size holds no texels");
   }
-  std::vector<char> out(static_cast<std::size_t>(inflated));
-  if (data.empty() || stbi_zlib_decode_buffer(out.data(), static_cast<int>(out.size()), data.data(),
-                                              static_cast<int>(data.size())) < 0) {
+  std::vector<char> out(static_cast<std::size_t>(png.Inflated));
+  if (png.Data.empty() ||
+      stbi_zlib_decode_buffer(out.data(), static_cast<int>(out.size()), png.Data.data(),
+                              static_cast<int>(png.Data.size())) < 0) {
     Refuse(name, "a damaged PNG file: its image data does not inflate to the " +
-                     std::to_string(inflated) + " bytes its size needs");
+                     std::to_string(png.Inflated) + " bytes its size needs");
   }
 }
 
@@ -188,6 +200,11 @@ DecodedImage DecodeImageFile(std::span<const uint8_t> bytes, const std::string& 
                      " bytes, more than the " + std::to_string(most) + " that a picture of " +
                      Size(width, height) + " may take");
   }
+  // A PNG's chunks are walked first, so that a damaged file is refused where
+  // it is damaged whatever stb_image's header reader makes of it (Debian 13's
+  // reads further into the file than Debian 12's); its image data is
+  // inflated only once its size is the picture's.
+  const PngImageData png = kind == ImageKind::kPng ? ReadPngChunks(bytes, name) : PngImageData{};
   const auto length = static_cast<int>(bytes.size());
   int fileWidth = 0;
   int fileHeight = 0;
@@ -201,7 +218,7 @@ DecodedImage DecodeImageFile(std::span<const uint8_t> bytes, const std::string& 
     Refuse(name, "an image of " + Size(fileWidth, fileHeight) + ", but the picture is " +
                      Size(width, height) + ": a picture keeps its size; scale the image back");
   }
-  if (kind == ImageKind::kPng) CheckPngInflatesToItsSize(bytes, name);
+  if (kind == ImageKind::kPng) CheckPngInflatesToItsSize(png, name);
 
   const std::unique_ptr<stbi_uc, void (*)(void*)> texelBytes(
       stbi_load_from_memory(bytes.data(), length, &fileWidth, &fileHeight, &channels, kRgbaBytes),

@@ -64,6 +64,14 @@ constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
 constexpr std::size_t kJsonLengthAt = 12;
 constexpr int64_t kGlbHeadSize = 20;
 
+// Resized, then filled: g++ 14 takes vector::insert of these bytes for an
+// overflow (-Wstringop-overflow).
+void Append(std::vector<uint8_t>& to, std::span<const uint8_t> bytes) {
+  const std::size_t held = to.size();
+  to.resize(held + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), to.begin() + static_cast<std::ptrdiff_t>(held));
+}
+
 void WriteText(OutputFile& out, std::string_view text) {
   out.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
@@ -188,8 +196,7 @@ void ViewerPageSink::WriteLines(std::span<const uint8_t> bytes) {
 void ViewerPageSink::Encode(std::span<const uint8_t> deflated) {
   if (!pending_.empty()) {
     const std::size_t taken = std::min(deflated.size(), kBytesPerLine - pending_.size());
-    pending_.insert(pending_.end(), deflated.begin(),
-                    deflated.begin() + static_cast<std::ptrdiff_t>(taken));
+    Append(pending_, deflated.first(taken));
     deflated = deflated.subspan(taken);
     if (pending_.size() < kBytesPerLine) return;
     WriteLines(pending_);
@@ -218,8 +225,7 @@ void ViewerPageSink::DeflatePiece(bool last) {
 void ViewerPageSink::Write(std::span<const uint8_t> glbBytes) {
   while (!glbBytes.empty()) {
     const std::size_t taken = std::min(glbBytes.size(), PieceRoom());
-    piece_.insert(piece_.end(), glbBytes.begin(),
-                  glbBytes.begin() + static_cast<std::ptrdiff_t>(taken));
+    Append(piece_, glbBytes.first(taken));
     glbBytes = glbBytes.subspan(taken);
     glbAt_ += static_cast<int64_t>(taken);
     if (glbAt_ == kGlbHeadSize && DecodeU32At(piece_, 0) == kGlbMagic) {

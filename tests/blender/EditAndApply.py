@@ -13,7 +13,8 @@
 #   naming the way back, with nothing written.
 # - An animated object moved with G: Blender exports it at its keys' places,
 #   so nothing of the move reaches the file (no change); moved and keyed
-#   (I), its key moves.
+#   (I), its key moves. Stopped (every key on its first key's place, which
+#   Blender 4 exports as two keys): its keys move.
 # - A picture painted (a block of texels of "0003"), exported with
 #   Blender's defaults, applies into a new TR000.QFS; converting the new
 #   track writes 0003.bmp with the new texels and every other picture's
@@ -27,8 +28,10 @@
 #   blender -b --factory-startup --python-exit-code 1 --python EditAndApply.py -- \
 #       MORVANE_CONVERT TRACKS_FOLDER WORK_FOLDER
 #
-# TRACKS_FOLDER is what morvane-sample-track --generated writes. Start
-# Blender with Debian's /usr/bin first on PATH (see ImportGlb.py).
+# TRACKS_FOLDER is what morvane-sample-track --generated writes. Runs in
+# Blender 3.4 and 4.x. Start Blender with Debian's /usr/bin first on PATH
+# (see ImportGlb.py).
+import glob
 import os
 import re
 import shutil
@@ -52,7 +55,9 @@ POSITION_STEP = 1 / 65536
 
 
 def import_glb(path, startup=False):
-    bpy.ops.wm.read_factory_settings(use_empty=not startup)
+    # The factory startup file (Blender runs with --factory-startup), with
+    # the preferences kept: the add-on's test enables the add-on there.
+    bpy.ops.wm.read_homefile(use_empty=not startup)
     if bpy.ops.import_scene.gltf(filepath=path) != {"FINISHED"}:
         raise SystemExit(f"cannot import {path}")
 
@@ -93,7 +98,9 @@ def move(vertices, by):
 
 def state():
     """What the edit's checks compare: every superblock's vertices, every
-    object's location and the materials of superblock 1's faces by polygon."""
+    object's location at the first key and the materials of superblock 1's
+    faces by polygon."""
+    bpy.context.scene.frame_set(0)
     track = bpy.data.objects["0001"]
     return {
         "vertices": {o.name: [v.co.copy() for v in o.data.vertices] for o in superblocks()},
@@ -154,6 +161,18 @@ def move_animated_and_key():
     balloon = animated()
     balloon.location.x += 3
     balloon.keyframe_insert("location", frame=bpy.context.scene.frame_current)
+
+
+def stop_animated():
+    """The animated object of the most keys stopped: every key on its first
+    key's place (Blender 4 exports such a channel as two keys)."""
+    objects = [o for o in bpy.data.objects if o.animation_data is not None]
+    stopped = max(objects, key=lambda o: len(o.animation_data.action.fcurves[0].keyframe_points))
+    for curve in stopped.animation_data.action.fcurves:
+        first = curve.keyframe_points[0].co[1]
+        for key in curve.keyframe_points:
+            key.co[1] = key.handle_left[1] = key.handle_right[1] = first
+        curve.update()
 
 
 def repaint_picture():
@@ -285,32 +304,32 @@ def case(convert, track, glb, work, name, edit, status, patterns, startup=False,
     return faults
 
 
-def check_edit(convert, track, glb, work):
-    """The edit through Blender's default export, applied, converted again
-    and imported again: exactly the edited point, object and face changed."""
-    faults = []
-    import_glb(glb)
-    before = state()
-    spot, placed, polygon, material = edit_track()
-    result, applied = export_and_apply(convert, track, work, "edited")
-    if result.returncode != 0:
-        return [f"edit: exit {result.returncode}: {result.stderr}"]
+def edit_report_faults(lines, placed):
+    """What is wrong with the report of edit_track()'s edits."""
     superblock, object_number = placed.split(" object ")
-    lines = result.stdout.splitlines()
+    faults = []
     for wanted in [r"superblock \d+: 1 point moved( \(\d+ vertex records\))?(, .*)?",
                    r"superblock 1: (.*, )?1 polygon re-textured",
                    rf"superblock {int(superblock)}: object {object_number} moved"]:
         if not any(re.fullmatch(wanted, line) for line in lines):
             faults.append(f"edit: report {lines}, no line matching {wanted}")
+    return faults
 
-    folder, name = os.path.split(track)
-    names = [name, name[:-4] + ".COL"]
+
+def new_track_faults(convert, track, applied, work, before, chosen):
+    """The track that the edits edit_track() chose were applied to, in the
+    folder `applied`, converted again and imported again: exactly the edited
+    point, object and face changed from the state `before`."""
+    spot, placed, polygon, material = chosen
+    faults = []
     again = os.path.join(work, "again")
     os.makedirs(again)
-    for file in names:
+    # The new .TRK and .COL (and archives), named as the originals.
+    for file in os.listdir(applied):
         shutil.copy(os.path.join(applied, file), again)
-    run([convert, "--format", "glb", "--no-textures", "-q", os.path.join(again, names[0])])
-    import_glb(os.path.join(again, names[0][:-4] + "0", names[0][:-4] + ".glb"))
+    run([convert, "--format", "glb", "--no-textures", "-q", "-o", again,
+         os.path.join(again, os.path.basename(track))])
+    import_glb(*glob.glob(os.path.join(again, "*", "*.glb")))
     after = state()
 
     for object_name, vertices in before["vertices"].items():
@@ -330,6 +349,19 @@ def check_edit(convert, track, glb, work):
         if after["materials"][number] != expected:
             faults.append(f"polygon {number} has {after['materials'][number]}, expected {expected}")
     return faults
+
+
+def check_edit(convert, track, glb, work):
+    """The edit through Blender's default export, applied, converted again
+    and imported again: exactly the edited point, object and face changed."""
+    import_glb(glb)
+    before = state()
+    chosen = edit_track()
+    result, applied = export_and_apply(convert, track, work, "edited")
+    if result.returncode != 0:
+        return [f"edit: exit {result.returncode}: {result.stderr}"]
+    return (edit_report_faults(result.stdout.splitlines(), chosen[1])
+            + new_track_faults(convert, track, applied, work, before, chosen))
 
 
 def convert_track(convert, tracks, work, stem, archive):
@@ -361,6 +393,8 @@ def main():
             ("animated-moved-with-g", move_animated_with_g, 0, [r"no change"], {}),
             ("animated-moved-and-keyed", move_animated_and_key, 0,
              [r"superblock \d+: object \d+: 1 key moved"], {}),
+            ("animated-stopped", stop_animated, 0,
+             [r"superblock \d+: object \d+: [2-9] keys moved"], {}),
             ("repainted-picture", repaint_picture, 0,
              [r"TR000\.QFS: picture 0 \(entry 0 \(\"0000\"\)\): 1 texel written; their colours "
               r"are off by up to [\d.]+, [\d.]+ on average \(of 441\.7\), the nearest the "
@@ -386,4 +420,6 @@ def main():
     print("EditAndApply: every case as expected")
 
 
-main()
+# The add-on's test uses the edit and its checks.
+if __name__ == "__main__":
+    main()

@@ -2,12 +2,12 @@
 # of each against the expectations that morvane-glb-samples worked out from
 # the conversion: the mesh objects, their vertex and face totals, the
 # superblock that each object and mesh names in its custom properties, the
-# materials with their images (and alpha clipping for masked ones), their
-# base colours (the picture straight into the shader, as it is, whatever
-# the colour of its texture record; the record's colour without one), how they
-# look (an emission shader fed by the picture for the game's look, the
-# principled shader for the lit one; the image's interpolation for the
-# texture filter), and one action per animated object, keyed at the
+# materials with their images (and alpha clipping at 0.5 for masked ones),
+# their base colours (the picture straight into the shader, as it is,
+# whatever the colour of its texture record; the record's colour without
+# one), how they look (an emission shader fed by the picture for the game's
+# look, the principled shader for the lit one; the image's interpolation
+# for the texture filter), and one action per animated object, keyed at the
 # documented frame time. Then it exports each import again with "Custom
 # Properties" on (export_extras=True, every other setting Blender's default)
 # and checks that the identity for the way back came through: the scene's
@@ -15,18 +15,20 @@
 # and every mesh's second texture coordinates (TEXCOORD_1: polygon and
 # corner), read corner by corner through each primitive's indices, since
 # Blender splits and adds vertices but keeps the primitives, their triangles
-# and the corners of each triangle in order.
+# and the corners of each triangle in order. The exports are left in
+# WORK_FOLDER.
 #
-#   blender -b --factory-startup --python-exit-code 1 --python ImportGlb.py -- EXPECTATIONS.json
+#   blender -b --factory-startup --python-exit-code 1 --python ImportGlb.py -- \
+#       EXPECTATIONS.json WORK_FOLDER
 #
-# Start Blender with Debian's /usr/bin first on PATH: its embedded Python
-# takes its library from the first python3 there, and only Debian's has
-# numpy.
+# Runs in Blender 3.4 and 4.x. Start Blender with Debian's /usr/bin first on
+# PATH: its embedded Python takes its library from the first python3 there,
+# and only Debian's has numpy.
 import json
 import os
+import shutil
 import struct
 import sys
-import tempfile
 
 import numpy
 
@@ -62,6 +64,22 @@ def fed_by_image(node, seen=None):
             seen.add(source.name)
             if source.type == "TEX_IMAGE" or fed_by_image(source, seen):
                 return True
+    return False
+
+
+def alpha_clipped(material):
+    """Whether the importer made `material` clip at alpha 0.5: by its blend
+    mode up to Blender 4.1; since 4.2, whose renderer has no clip mode, by
+    shader nodes that compare the picture's alpha with the cutoff."""
+    if bpy.app.version < (4, 2, 0):
+        return material.blend_method == "CLIP" and abs(material.alpha_threshold - 0.5) < 1e-6
+    for node in material.node_tree.nodes if material.use_nodes else []:
+        if node.type != "MATH" or node.operation != "LESS_THAN":
+            continue
+        links = node.inputs[0].links
+        if (links and links[0].from_node.type == "TEX_IMAGE" and links[0].from_socket.name == "Alpha"
+                and abs(node.inputs[1].default_value - 0.5) < 1e-6):
+            return True
     return False
 
 
@@ -152,8 +170,9 @@ def identity_faults(path, exported, compare):
         compare(f"TEXCOORD_1 of mesh {name}", after_meshes.get(name), primitives)
 
 
-def check(expected, folder):
-    """The differences between the import of expected["file"] and expected."""
+def check(expected, exported):
+    """The differences between the import of expected["file"] and expected,
+    and between that file and its export to `exported`."""
     bpy.ops.wm.read_factory_settings(use_empty=True)
     result = bpy.ops.import_scene.gltf(filepath=expected["file"])
     if result != {"FINISHED"}:
@@ -199,7 +218,7 @@ def check(expected, folder):
         if wanted != "picture":
             wanted = [round(channel, 3) for channel in wanted]
         compare(f"{name}: base colour", base_colour(material, expected["look"]), wanted)
-    masked = sorted(m.name for m in bpy.data.materials if m.blend_method == "CLIP")
+    masked = sorted(m.name for m in bpy.data.materials if alpha_clipped(m))
     compare("alpha-clipped materials", masked, sorted(expected.get("maskedMaterials", [])))
 
     compare("actions", len(bpy.data.actions), len(expected["animatedObjects"]))
@@ -219,21 +238,23 @@ def check(expected, folder):
         wanted = [round(offset + k * frame, 3) for k in range(len(keys))]
         compare(f"{name}: key frames", keys, wanted)
 
-    identity_faults(expected["file"], os.path.join(folder, os.path.basename(expected["file"])),
-                    compare)
+    identity_faults(expected["file"], exported, compare)
     return faults
 
 
 def main():
-    expectations = json.load(open(sys.argv[sys.argv.index("--") + 1]))
+    expectations_file, folder = sys.argv[sys.argv.index("--") + 1:]
+    expectations = json.load(open(expectations_file))
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
     failed = 0
-    with tempfile.TemporaryDirectory() as folder:
-        for expected in expectations:
-            faults = check(expected, folder)
-            print(f"{expected['file']}: {'ok' if not faults else 'FAILED'}")
-            for fault in faults:
-                print(f"  {fault}")
-            failed += 1 if faults else 0
+    for number, expected in enumerate(expectations, 1):
+        exported = os.path.join(folder, f"{number}-{os.path.basename(expected['file'])}")
+        faults = check(expected, exported)
+        print(f"{expected['file']}: {'ok' if not faults else 'FAILED'}")
+        for fault in faults:
+            print(f"  {fault}")
+        failed += 1 if faults else 0
     print(f"{len(expectations) - failed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
 

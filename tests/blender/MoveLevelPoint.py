@@ -13,8 +13,8 @@
 #       MORVANE_CONVERT LEVELS.json WORK_FOLDER
 #
 # LEVELS.json (from morvane-glb-samples) names the track, its .glb and the
-# point's spot in Blender's axes. Start Blender with Debian's /usr/bin first
-# on PATH (see ImportGlb.py).
+# point's spot in Blender's axes. Runs in Blender 3.4 and 4.x. Start Blender
+# with Debian's /usr/bin first on PATH (see ImportGlb.py).
 import json
 import os
 import shutil

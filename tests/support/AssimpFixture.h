@@ -6,6 +6,7 @@
 #include <assimp/Importer.hpp>
 #include <assimp/LogStream.hpp>
 #include <assimp/scene.h>
+#include <assimp/version.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,13 @@ class CollectingStream : public Assimp::LogStream {
  private:
   std::vector<std::string>& lines_;
 };
+
+// Whether Assimp gives a textured LWO2 surface's colour (COLR) as its
+// material's diffuse colour: 5.2 (Debian 12) does; 5.4 (Debian 13) makes
+// every textured surface white.
+inline bool ShowsLwoTexturedColour() {
+  return aiGetVersionMajor() < 5 || (aiGetVersionMajor() == 5 && aiGetVersionMinor() < 4);
+}
 
 // Tests that import files with Assimp, an independent reader: an import
 // fails the test when Assimp cannot load the file or says a word of warning.

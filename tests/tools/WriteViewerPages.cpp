@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     }
     std::ofstream(folder / "pages.json") << pages.dump(2) << '\n';
     const fs::path realistic = folder / "TR04.TRK";
-    composer::WriteFile(realistic,
-                        composer::ComposeTrk(composer::GeneratedTrack(false, {65, 8, 150, 150, false, true})));
+    composer::WriteFile(realistic, composer::ComposeTrk(composer::GeneratedTrack(
+                                       false, {65, 8, 150, 150, false, true})));
     composer::WriteFile(folder / "TR04.COL", composer::ComposeCol(composer::GeneratedCol(false)));
     std::ofstream(folder / "speed.json")
         << json({{"page", fs::absolute(ConvertToPage(realistic)).string()}}).dump(2) << '\n';
