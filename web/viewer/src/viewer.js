@@ -388,6 +388,7 @@ class Viewer {
 const kCopyAttributes = { POSITION: 'position', TEXCOORD_0: 'uv' };
 const kTriangles = 4;
 const kIndexArrays = { 5123: Uint16Array, 5125: Uint32Array };
+const kSharedVertexMeshes = 'morvane_shared_vertex_meshes';
 
 // The indices of the mesh `definition`'s primitives as one run, where they
 // lie one after another in one buffer view, as the page's copy has them:
@@ -435,7 +436,7 @@ class SharedVertexMeshes {
   constructor(parser, made) {
     this.parser = parser;
     this.made = made;
-    this.name = 'morvane_shared_vertex_meshes';
+    this.name = kSharedVertexMeshes;
   }
 
   loadMesh(meshIndex) {
@@ -482,6 +483,26 @@ class SharedVertexMeshes {
   }
 }
 
+// A plugin of three.js's glTF loader that leaves out, before the file
+// loads, the loader's plugins of the glTF extensions that the file does not
+// use (it lists every extension it uses) and keeps the page's own (`kept`,
+// their names): the loader asks each of its plugins at every step (a node,
+// a mesh, an accessor), and its nineteen took two fifths of the realistic
+// track's load.
+class UsedExtensionsOnly {
+  constructor(parser, kept) {
+    this.parser = parser;
+    this.name = 'morvane_used_extensions_only';
+    this.kept = new Set([this.name, ...kept, ...(parser.json.extensionsUsed || [])]);
+  }
+
+  beforeRoot() {
+    const { plugins } = this.parser;
+    for (const name of Object.keys(plugins)) if (!this.kept.has(name)) delete plugins[name];
+    return null;
+  }
+}
+
 function Fail(error) {
   document.body.dataset.state = 'failed';
   document.body.append(Element('pre', { class: 'morvane-panel' }, `Cannot show the track: ${error}`));
@@ -494,6 +515,7 @@ function LoadGlb(bytes, made = () => {}) {
   return new Promise((done, failed) => {
     new GLTFLoader().setMeshoptDecoder(MeshoptDecoder)
       .register((parser) => new SharedVertexMeshes(parser, made))
+      .register((parser) => new UsedExtensionsOnly(parser, [kSharedVertexMeshes]))
       .parse(bytes, '', done, failed);
   });
 }
