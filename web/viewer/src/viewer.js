@@ -230,7 +230,10 @@ class Viewer {
     this.scene = new Scene();
     this.scene.background = new Color(kBackground);
     this.camera = new PerspectiveCamera(50, 1, 0.1, 1000);
-    this.renderer = new WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+    // The canvas at the window's size from the start: its drawing buffer is
+    // made once, not made small and then made again at that size.
+    const canvas = Element('canvas', { width: window.innerWidth, height: window.innerHeight });
+    this.renderer = new WebGLRenderer({ canvas, antialias: true, preserveDrawingBuffer: true });
     this.renderer.setPixelRatio(window.devicePixelRatio);
     this.renderer.domElement.id = 'morvane-view';
     this.controls = new OrbitControls(this.camera, this.renderer.domElement);
