@@ -302,20 +302,29 @@ composer::Bytes GlbLike(uint32_t jsonLength, std::size_t binaryLength) {
   return bytes;
 }
 
-// Files whose deflated lengths end a base64 group and a line exactly, and
-// one byte either side, and .glbs whose JSON chunks end inside, at the end
-// of and beyond zlib's first piece, handed over whole and in pieces that
-// end inside a line, at its end and beyond it, and across a piece: the
-// page decodes to the file's bytes and is the same whatever the pieces.
+// Files of noise, which zlib stores as it is, 11 bytes more (its header,
+// a block's and its check): files of 0 and 1 byte, files whose deflated
+// bytes end a line of base64 exactly and one byte either side, so that the
+// last group is whole or padded, and a long one; and .glbs whose JSON
+// chunks end inside, at the end of and beyond zlib's first piece. Handed
+// over whole and in pieces that end inside a line, at its end and beyond
+// it, and across a piece, the page decodes to the file's bytes and is the
+// same whatever the pieces.
 TEST(ViewerPage, DeflatedBase64OfAFileOfAnyLengthDecodesToItsBytes) {
   testing::TempDir dir;
   constexpr std::size_t kLine = 57;
+  constexpr std::size_t kStoredMore = 11;
   constexpr uint32_t kZlibPiece = 1 << 16;
   std::vector<composer::Bytes> files;
-  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                   kLine - 1, kLine, kLine + 1, 3 * kLine * 1024 + 2}) {
+  uint32_t noise = 1;
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{1}, 2 * kLine - kStoredMore - 1, 2 * kLine - kStoredMore,
+        2 * kLine - kStoredMore + 1, 3 * kLine * 1024 + 2}) {
     composer::Bytes& bytes = files.emplace_back(length);
-    for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<uint8_t>(k * 7 + k / 251);
+    for (uint8_t& byte : bytes) {
+      noise = noise * 1664525 + 1013904223;
+      byte = static_cast<uint8_t>(noise >> 24);
+    }
   }
   for (const uint32_t jsonLength : {uint32_t{0}, uint32_t{100}, kZlibPiece - 20, kZlibPiece + 5}) {
     files.push_back(GlbLike(jsonLength, 2 * kZlibPiece + 3));

@@ -39,9 +39,9 @@ std::string FactsJson(const TrackFacts& facts);
 // DecompressionStream) and shows them. The .glb's JSON chunk is deflated;
 // its binary chunk, meshoptimizer's and PNG's compressed bytes, which
 // deflate would shrink by a tenth at most, for most of its time, goes in
-// stored blocks. The page is the same whatever pieces the bytes come in. Written
-// through OutputFile, over none of `inputs`; Commit ends the page and logs
-// "Saving .HTML File TR00.html".
+// stored blocks. The page is the same whatever pieces the bytes come in.
+// Written through OutputFile, over none of `inputs`; Commit ends the page
+// and logs "Saving .HTML File TR00.html".
 class ViewerPageSink final : public ByteSink {
  public:
   ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts, LogSink log,
@@ -64,7 +64,7 @@ class ViewerPageSink final : public ByteSink {
   std::unique_ptr<Deflater> deflater_;
   std::vector<uint8_t> piece_;    // the .glb's bytes not yet deflated
   int64_t glbAt_ = 0;             // the .glb's bytes handed over
-  int64_t binaryFrom_ = -1;       // where the .glb's binary chunk starts, once known
+  int64_t binaryFrom_ = -1;       // where the .glb's JSON chunk ends, once known
   std::vector<uint8_t> pending_;  // less than a line of the deflated bytes
   std::string digits_;
 };
