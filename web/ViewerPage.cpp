@@ -50,9 +50,9 @@ void AppendBase64Lines(std::span<const uint8_t> bytes, std::string& out) {
   }
 }
 
-// The .glb's bytes go to zlib in pieces of this size, and the bytes of the
-// JSON chunk's end piece: stored blocks are cut where the pieces end, so
-// that the page is the same whatever pieces the bytes come in.
+// The .glb's bytes go to zlib in pieces of this size, the JSON chunk's last
+// piece ending with it: stored blocks are cut where the pieces end, so that
+// the page is the same whatever pieces the bytes come in.
 constexpr std::size_t kPieceSize = std::size_t{1} << 16;
 // The JSON chunk's level: deflate's fastest, which shrinks the JSON text
 // of a realistic track twelvefold.
