@@ -318,9 +318,9 @@ class Viewer {
     return sphere;
   }
 
-  // Near and far planes that hold the whole track from anywhere near it.
-  FitClipping() {
-    const { radius } = this.Bounds();
+  // Near and far planes that hold the whole track, of bounding sphere
+  // `radius`, from anywhere near it.
+  FitClipping(radius = this.Bounds().radius) {
     this.camera.near = radius / 1000;
     this.camera.far = radius * 20;
     this.camera.updateProjectionMatrix();
@@ -333,7 +333,7 @@ class Viewer {
   Fit() {
     const { center, radius } = this.Bounds();
     const distance = radius / Math.tan((this.camera.fov * Math.PI) / 360);
-    this.FitClipping();
+    this.FitClipping(radius);
     this.controls.target.copy(center);
     this.camera.position.copy(center).add(new Vector3(0, 0.8, 0.6).multiplyScalar(distance));
     this.controls.update();
