@@ -1,8 +1,12 @@
 // The RefPack encoder on composed banks: its speed, the size it reaches
 // ("ratio", compressed over uncompressed bytes) and that size over the
 // least any RefPack encoder can reach ("x_bound"); for banks of a real
-// track's size also its time over the time of converting a track of a
-// real game's size with that bank beside it ("x_convert").
+// track's size also its time over the time of converting that bank's track
+// ("x_convert"): a track of a real game's size whose polygons name every
+// picture of the bank, converted as morvane-convert converts it by default,
+// the LWO2 files and every picture decoded and written as an image file.
+// The banks of a track's size are compressed on every core and again on
+// one thread (".../one-thread").
 //
 // The least size is a bound, not an encoder: the cheapest parse of the
 // bank into literals at one byte each (no literal run pays for its command)
@@ -22,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ConvertTrack.h"
+#include "app/TrackJob.h"
 #include "bench/BenchTracks.h"
 #include "composer/ArchiveComposer.h"
 #include "composer/DemoTrack.h"
@@ -210,25 +216,20 @@ int64_t LeastSize(const Bytes& data) {
 
 struct Bank {
   const char* Name;
-  std::function<Bytes()> Compose;
+  std::function<composer::Archive()> Compose;
   std::optional<bool> TrackOfGame;  // the game of the track converted beside it, if any
 };
 
-Bytes Plain(const composer::Archive& archive) { return composer::ComposeArchive(archive); }
-
 const Bank kBanks[] = {
-    {"nfs2-sample", [] { return Plain(composer::SampleArchive(false)); }, std::nullopt},
-    {"nfs2-demo", [] { return Plain(composer::DemoArchive(false)); }, std::nullopt},
-    {"nfs3-demo", [] { return Plain(composer::DemoArchive(true)); }, std::nullopt},
+    {"nfs2-sample", [] { return composer::SampleArchive(false); }, std::nullopt},
+    {"nfs2-demo", [] { return composer::DemoArchive(false); }, std::nullopt},
+    {"nfs3-demo", [] { return composer::DemoArchive(true); }, std::nullopt},
     {"nfs2-track-16bit",
-     [] { return Plain(composer::GeneratedArchive(composer::GeneratedSet::kNfs2SixteenBit)); },
-     false},
+     [] { return composer::GeneratedArchive(composer::GeneratedSet::kNfs2SixteenBit); }, false},
     {"nfs2-track-8bit",
-     [] { return Plain(composer::GeneratedArchive(composer::GeneratedSet::kNfs2EightBit)); },
-     false},
+     [] { return composer::GeneratedArchive(composer::GeneratedSet::kNfs2EightBit); }, false},
     {"nfs3-track-15bit",
-     [] { return Plain(composer::GeneratedArchive(composer::GeneratedSet::kPlayStation15Bit)); },
-     true},
+     [] { return composer::GeneratedArchive(composer::GeneratedSet::kPlayStation15Bit); }, true},
 };
 
 fs::path BenchFolder() {
@@ -241,52 +242,108 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The fastest of five conversions of a realistic track with `bank` beside
-// it as the game's archive, compressed whole as Need for Speed II keeps it.
-double ConversionSeconds(bool isNfs3, const Bytes& bank) {
-  const fs::path folder = BenchFolder();
-  fs::create_directories(folder);
-  const fs::path trk = folder / (isNfs3 ? "ZZZTR07.TRK" : "TR07.TRK");
-  composer::WriteFile(folder / (isNfs3 ? "ZTR07.COL" : "TR07.COL"),
-                      composer::ComposeCol(composer::GeneratedCol(isNfs3)));
-  composer::WriteFile(
-      trk, composer::ComposeTrk(composer::GeneratedTrack(isNfs3, morvane::bench::kRealisticTrack)));
-  composer::WriteFile(folder / (isNfs3 ? "ZTR070.PSH" : "TR070.QFS"),
-                      isNfs3 ? bank : morvane::CompressRefPack(bank));
-  double fastest = 1e9;
-  for (int k = 0; k < 5; ++k)
-    fastest =
-        std::min(fastest, Seconds([&] { morvane::bench::ConvertTrackFile(trk, true, false); }));
-  fs::remove_all(folder);
-  return fastest;
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-void BM_CompressBank(benchmark::State& state, const Bank* bank) {
-  const Bytes data = bank->Compose();
+int32_t PictureCount(const composer::Archive& archive) {
+  return static_cast<int32_t>(std::count_if(archive.Entries.begin(), archive.Entries.end(),
+                                            [](const auto& entry) { return entry.Picture; }));
+}
+
+// The realistic track of a game as the track of `archive`: its polygons
+// name every picture of the archive in turn (texture record n names picture
+// n), as a real track's polygons use its bank, so that its conversion
+// decodes and writes each picture.
+composer::Track TrackOfArchive(bool isNfs3, const composer::Archive& archive) {
+  composer::Track track = composer::GeneratedTrack(isNfs3, morvane::bench::kRealisticTrack);
+  const int32_t pictures = PictureCount(archive);
+  int32_t next = 0;
+  for (composer::Superblock& superblock : track.Superblocks) {
+    for (composer::Block& block : superblock.Blocks) {
+      for (auto* group : {&block.PolyGroup1, &block.PolyGroup2, &block.PolyGroup3}) {
+        for (composer::PolygonRecord& polygon : *group) {
+          polygon.Texture = static_cast<uint16_t>(next++ % pictures);
+        }
+      }
+    }
+  }
+  return track;
+}
+
+// A track with `archive` beside it as the game keeps it (compressed whole
+// for Need for Speed II), converted as morvane-convert converts it by
+// default: the LWO2 files and every picture the surfaces name, decoded and
+// written as an image file, each time into a new output folder.
+class TrackConversion {
+ public:
+  TrackConversion(bool isNfs3, const composer::Archive& archive, const Bytes& bank)
+      : folder_(BenchFolder()) {
+    fs::create_directories(folder_);
+    const fs::path trk = folder_ / (isNfs3 ? "ZZZTR07.TRK" : "TR07.TRK");
+    composer::WriteFile(folder_ / (isNfs3 ? "ZTR07.COL" : "TR07.COL"),
+                        composer::ComposeCol(composer::GeneratedCol(isNfs3)));
+    composer::WriteFile(trk, composer::ComposeTrk(TrackOfArchive(isNfs3, archive)));
+    composer::WriteFile(folder_ / (isNfs3 ? "ZTR070.PSH" : "TR070.QFS"),
+                        isNfs3 ? bank : morvane::CompressRefPack(bank));
+    job_ = morvane::ResolveTrackJob(trk);
+  }
+  ~TrackConversion() { fs::remove_all(folder_); }
+
+  double TimeOnce() const {
+    fs::remove_all(job_.Names.Folder);
+    return Seconds([&] { morvane::ConvertTrack(job_, [](const std::string&) {}); });
+  }
+
+ private:
+  fs::path folder_;
+  morvane::TrackJob job_;
+};
+
+// Compresses the bank on every core, or on one thread (`oneThread`) as a
+// machine without spare cores does. Each compression of a bank of a
+// track's size is followed by a conversion of its track, so that both meet
+// the same load; x_convert is the median of the compressions over the
+// median of the conversions.
+void BM_CompressBank(benchmark::State& state, const Bank* bank, bool oneThread) {
+  const composer::Archive archive = bank->Compose();
+  const Bytes data = composer::ComposeArchive(archive);
+  std::optional<TrackConversion> conversion;
+  if (bank->TrackOfGame) conversion.emplace(*bank->TrackOfGame, archive, data);
   std::size_t compressed = 0;
-  double total = 0;
+  std::vector<double> compressions, conversions;
   for (auto _ : state) {
-    const double seconds = Seconds([&] { compressed = morvane::CompressRefPack(data).size(); });
+    const double seconds = Seconds([&] {
+      compressed =
+          (oneThread ? morvane::CompressRefPack(data, 1) : morvane::CompressRefPack(data)).size();
+    });
     state.SetIterationTime(seconds);
-    total += seconds;
+    compressions.push_back(seconds);
+    if (conversion) conversions.push_back(conversion->TimeOnce());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.size()));
   state.counters["bytes"] = static_cast<double>(data.size());
   state.counters["ratio"] = static_cast<double>(compressed) / static_cast<double>(data.size());
   state.counters["x_bound"] =
       static_cast<double>(compressed) / static_cast<double>(LeastSize(data));
-  if (bank->TrackOfGame) {
-    state.counters["x_convert"] = total / static_cast<double>(state.iterations()) /
-                                  ConversionSeconds(*bank->TrackOfGame, data);
+  if (conversion) {
+    state.counters["convert_ms"] = 1000 * Median(conversions);
+    state.counters["x_convert"] = Median(compressions) / Median(conversions);
   }
 }
 
 const bool kRegistered = [] {
   for (const Bank& bank : kBanks) {
-    benchmark::RegisterBenchmark((std::string("CompressBank/") + bank.Name).c_str(),
-                                 BM_CompressBank, &bank)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
+    for (const bool oneThread : {false, true}) {
+      if (oneThread && !bank.TrackOfGame) continue;
+      const std::string name =
+          std::string("CompressBank/") + bank.Name + (oneThread ? "/one-thread" : "");
+      benchmark::RegisterBenchmark(name.c_str(), BM_CompressBank, &bank, oneThread)
+          ->Unit(benchmark::kMillisecond)
+          ->UseManualTime();
+    }
   }
   return true;
 }();

@@ -31,8 +31,14 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
+// The stream of `input`: a `10 FB` header with the input's size, read to its
+// end by the decoder, giving back the input.
 void RequireRefPackRoundTrip(std::span<const uint8_t> input) {
   const std::vector<uint8_t> stream = morvane::CompressRefPack(input);
+  const auto size = static_cast<uint32_t>(input.size());
+  Require(stream.size() >= 5 && stream[0] == 0x10 && stream[1] == 0xFB &&
+          stream[2] == (size >> 16) && stream[3] == (size >> 8 & 0xFF) &&
+          stream[4] == (size & 0xFF));
   morvane::ForwardReader in("fuzz input", stream);
   const std::vector<uint8_t> back = morvane::Decompress(in);
   Require(in.BytesLeft() == 0 && std::equal(back.begin(), back.end(), input.begin(), input.end()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "composer/ArchiveComposer.h"
@@ -13,6 +14,7 @@ namespace morvane {
 namespace {
 
 using composer::Bytes;
+using testing::Concat;
 using testing::Decompress;
 using testing::MessageOf;
 using testing::ParseRefPackCommands;
@@ -127,6 +129,72 @@ TEST(RefPackEncoder, LiteralRunsAndTheStopCarryInputWithoutRepeats) {
   const Bytes stream = CompressRefPack(large);
   EXPECT_EQ(Decompress(stream), large);
   EXPECT_LE(stream.size(), 5 + large.size() + (large.size() + 111) / 112 + 1);
+}
+
+// `count` bytes made as an LZ77 decoder makes them: runs of random literals
+// and repeats of earlier bytes from random distances within a copy's reach,
+// of random lengths, some longer than a copy, some overlapping themselves.
+Bytes Repetitive(std::size_t count, uint32_t seed) {
+  std::mt19937 random(seed);
+  Bytes out;
+  while (out.size() < count) {
+    const uint32_t pick = random();
+    if (out.size() < 16 || pick % 3 == 0) {
+      const uint32_t length = 1 + pick / 3 % 40;
+      for (uint32_t k = 0; k < length; ++k) out.push_back(static_cast<uint8_t>(random()));
+    } else {
+      const std::size_t distance = 1 + random() % std::min<std::size_t>(out.size(), 131072);
+      const uint32_t length = 3 + random() % 1200;
+      for (uint32_t k = 0; k < length; ++k) out.push_back(out[out.size() - distance]);
+    }
+  }
+  out.resize(count);
+  return out;
+}
+
+// Input of several slices: each slice's copies reach back into the slices
+// before it, and the stream is the same however many threads parse them.
+TEST(RefPackEncoder, SlicesCopyFromTheSlicesBeforeThemOnAnyNumberOfThreads) {
+  // A period of 100,000 unrepeating bytes, seven times: after the first,
+  // every byte is a copy from 100,000 back, in the later slices too.
+  const Bytes period = Unrepeating(100000);
+  Bytes periodic;
+  for (int k = 0; k < 7; ++k) periodic.insert(periodic.end(), period.begin(), period.end());
+  const Bytes stream = CompressRefPack(periodic);
+  EXPECT_EQ(Decompress(stream), periodic);
+  EXPECT_LT(stream.size(), period.size() + period.size() / 112 + 4 * 700 + 6);
+  for (const RefPackCommand& copy : Copies(ParseRefPackCommands(stream))) {
+    EXPECT_EQ(copy.Distance, 100000);
+  }
+
+  // Inputs of several slices: copies throughout; a slice without any copy, its
+  // literals carried into the next slice's first copy; a run through every
+  // boundary, each slice's last copy ending at its end; an input ending in
+  // the few bytes after the last searched place.
+  const struct {
+    const char* Name;
+    Bytes Input;
+    std::size_t Most;  // the most bytes of its stream
+  } cases[] = {
+      {"copies of every length and distance", Repetitive(1800000, 7), 1800000 / 20},
+      {"a slice without copies between slices with them",
+       Concat({Repetitive(700000, 8), Unrepeating(1000000), Repetitive(200000, 9)}), 1100000},
+      {"a run through every boundary", Concat({Unrepeating(5), Bytes(1500000, 0x55)}), 6000},
+      {"the end 5 bytes after a boundary", Repetitive(2 * kRefPackSlice + 5, 10),
+       (2 * kRefPackSlice + 5) / 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Bytes alone = CompressRefPack(c.Input, 1);
+    EXPECT_EQ(Decompress(alone), c.Input);
+    EXPECT_LT(alone.size(), c.Most);
+    ParseRefPackCommands(alone);
+    for (const unsigned threads : {2u, 3u, 8u}) {
+      SCOPED_TRACE(threads);
+      EXPECT_EQ(CompressRefPack(c.Input, threads), alone);
+    }
+    EXPECT_EQ(CompressRefPack(c.Input), alone);
+  }
 }
 
 TEST(RefPackEncoder, InputBeyondTheThreeByteSizeIsRefused) {

@@ -1,6 +1,7 @@
 // The viewer page: its embedded copy of the track's scene shows what the
 // .glb beside it holds (the same nodes, materials, animation and triangles,
-// decoded), its base64 decodes to the bytes of a file of any length, its
+// decoded), its deflated base64 decodes to the bytes of a file of any
+// length, whatever pieces they came in, its
 // facts are the track's and cannot end the element that holds them, and the
 // script it carries is the committed bundle. The page in a browser:
 // tests/browser/check-viewer.mjs.
@@ -29,6 +30,9 @@
 #include "support/RecordingOutput.h"
 #include "support/TempDir.h"
 #include "web/ViewerPage.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
 
 namespace morvane {
 namespace {
@@ -71,6 +75,32 @@ std::string DecodeBase64(const std::string& text) {
     }
   }
   return bytes;
+}
+
+// The bytes of a zlib stream, which must end where `deflated` does.
+std::string Inflate(const std::string& deflated) {
+  z_stream stream{};
+  EXPECT_EQ(inflateInit(&stream), Z_OK);
+  stream.next_in = reinterpret_cast<const Bytef*>(deflated.data());
+  stream.avail_in = static_cast<uInt>(deflated.size());
+  std::string bytes;
+  std::array<char, 1 << 16> buffer;
+  int status;
+  do {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+    stream.avail_out = static_cast<uInt>(buffer.size());
+    status = inflate(&stream, Z_NO_FLUSH);
+    bytes.append(buffer.data(), buffer.size() - stream.avail_out);
+  } while (status == Z_OK);
+  EXPECT_EQ(status, Z_STREAM_END) << stream.msg;
+  EXPECT_EQ(stream.avail_in, 0u) << "bytes after the zlib stream";
+  inflateEnd(&stream);
+  return bytes;
+}
+
+// The .glb that the page embeds.
+std::string EmbeddedGlb(const std::string& page) {
+  return Inflate(DecodeBase64(ElementText(page, kGlbElementId)));
 }
 
 struct ConvertedPage {
@@ -221,7 +251,7 @@ TEST(ViewerPage, EmbedsACopyOfTheGlbsSceneMadeForLookingAtAndTheTracksFacts) {
     SCOPED_TRACE(isNfs3 ? "NFS3 PSX" : "NFS II");
     testing::TempDir dir;
     const ConvertedPage c = ConvertSampleTrack(dir, isNfs3);
-    const std::string embedded = DecodeBase64(ElementText(c.Page, kGlbElementId));
+    const std::string embedded = EmbeddedGlb(c.Page);
     const testing::GlbFile copy = testing::CheckGlb(
         std::span(reinterpret_cast<const uint8_t*>(embedded.data()), embedded.size()));
     ExpectSameScene(
@@ -261,30 +291,75 @@ std::string PageOf(const fs::path& page, const composer::Bytes& bytes, std::size
   return ReadBytes(page);
 }
 
-// Files whose lengths end a base64 group and a line exactly, and one byte
-// either side, handed over whole and in pieces that end inside a line, at
-// its end and beyond it: the page is the same whatever the pieces.
-TEST(ViewerPage, Base64OfAFileOfAnyLengthDecodesToItsBytes) {
+// A .glb of `jsonLength` bytes of JSON text and `binaryLength` bytes of
+// binary data as the page sees them: the header's lengths are all it reads.
+composer::Bytes GlbLike(uint32_t jsonLength, std::size_t binaryLength) {
+  composer::Bytes bytes = {'g', 'l', 'T', 'F', 2, 0, 0, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(jsonLength >> (8 * k)));
+  bytes.insert(bytes.end(), {'J', 'S', 'O', 'N'});
+  for (uint32_t k = 0; k < jsonLength; ++k) bytes.push_back("{\"name\":\"0001\"},"[k % 16]);
+  bytes.resize(bytes.size() + binaryLength);
+  return bytes;
+}
+
+// Files of noise, which zlib stores as it is, 11 bytes more (its header,
+// a block's and its check): files of 0 and 1 byte, files whose deflated
+// bytes end a line of base64 exactly and one byte either side, so that the
+// last group is whole or padded, and a long one; and .glbs whose JSON
+// chunks end inside, at the end of and beyond zlib's first piece. Handed
+// over whole and in pieces that end inside a line, at its end and beyond
+// it, and across a piece, the page decodes to the file's bytes and is the
+// same whatever the pieces.
+TEST(ViewerPage, DeflatedBase64OfAFileOfAnyLengthDecodesToItsBytes) {
   testing::TempDir dir;
   constexpr std::size_t kLine = 57;
-  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                   kLine - 1, kLine, kLine + 1, 3 * kLine * 1024 + 2}) {
-    SCOPED_TRACE(length);
-    composer::Bytes bytes(length);
-    for (std::size_t k = 0; k < length; ++k) bytes[k] = static_cast<uint8_t>(k * 7 + k / 251);
-    const std::string page = PageOf(dir / "track.html", bytes, std::max<std::size_t>(length, 1));
+  constexpr std::size_t kStoredMore = 11;
+  constexpr uint32_t kZlibPiece = 1 << 16;
+  std::vector<composer::Bytes> files;
+  uint32_t noise = 1;
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{1}, 2 * kLine - kStoredMore - 1, 2 * kLine - kStoredMore,
+        2 * kLine - kStoredMore + 1, 3 * kLine * 1024 + 2}) {
+    composer::Bytes& bytes = files.emplace_back(length);
+    for (uint8_t& byte : bytes) {
+      noise = noise * 1664525 + 1013904223;
+      byte = static_cast<uint8_t>(noise >> 24);
+    }
+  }
+  for (const uint32_t jsonLength : {uint32_t{0}, uint32_t{100}, kZlibPiece - 20, kZlibPiece + 5}) {
+    files.push_back(GlbLike(jsonLength, 2 * kZlibPiece + 3));
+  }
+  for (const composer::Bytes& bytes : files) {
+    SCOPED_TRACE(bytes.size());
+    const std::string page =
+        PageOf(dir / "track.html", bytes, std::max<std::size_t>(bytes.size(), 1));
+    EXPECT_EQ(EmbeddedGlb(page), std::string(bytes.begin(), bytes.end()));
     const std::string text = ElementText(page, kGlbElementId);
-    EXPECT_EQ(DecodeBase64(text), std::string(bytes.begin(), bytes.end()));
     std::size_t longest = 0;
     for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos;
          from = end + 1) {
       longest = std::max(longest, end - from);
     }
     EXPECT_LE(longest, 76u);
-    for (const std::size_t piece : {std::size_t{1}, kLine - 2, kLine, 2 * kLine + 5}) {
+    for (const std::size_t piece :
+         {std::size_t{1}, kLine - 2, kLine, 2 * kLine + 5, std::size_t{kZlibPiece} + 3}) {
       EXPECT_EQ(PageOf(dir / "track.html", bytes, piece), page) << "pieces of " << piece;
     }
   }
+}
+
+// The JSON chunk is deflated; the binary chunk, here zeros, which deflate
+// would make next to nothing of, is stored as it is.
+TEST(ViewerPage, DeflatesTheJsonChunkAndStoresTheBinaryChunk) {
+  testing::TempDir dir;
+  constexpr uint32_t kJson = 200000;
+  constexpr std::size_t kBinary = 300000;
+  const std::size_t deflated =
+      DecodeBase64(
+          ElementText(PageOf(dir / "track.html", GlbLike(kJson, kBinary), 4096), kGlbElementId))
+          .size();
+  EXPECT_GT(deflated, kBinary);
+  EXPECT_LT(deflated, kBinary + kJson / 10);
 }
 
 // A track's name is a file name, which may hold anything that HTML and a

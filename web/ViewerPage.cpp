@@ -6,7 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <utility>
+// zlib's input pointers are to const bytes.
+#define ZLIB_CONST
+#include <zlib.h>
 
+#include "model/Errors.h"
+#include "model/FieldDecoders.h"
 #include "model/FileAccess.h"
 #include "model/OutputFile.h"
 #include "web/HtmlText.h"
@@ -43,6 +48,28 @@ void AppendBase64Lines(std::span<const uint8_t> bytes, std::string& out) {
     }
     out += '\n';
   }
+}
+
+// The .glb's bytes go to zlib in pieces of this size, the JSON chunk's last
+// piece ending with it: stored blocks are cut where the pieces end, so that
+// the page is the same whatever pieces the bytes come in.
+constexpr std::size_t kPieceSize = std::size_t{1} << 16;
+// The JSON chunk's level: deflate's fastest, which shrinks the JSON text
+// of a realistic track twelvefold.
+constexpr int kJsonLevel = Z_BEST_SPEED;
+// What the page reads of a .glb (as the glTF output writes it): its magic
+// and, after its version and length, the JSON chunk's length; the chunk's
+// type follows, then its bytes.
+constexpr uint32_t kGlbMagic = 0x46546C67;  // "glTF"
+constexpr std::size_t kJsonLengthAt = 12;
+constexpr int64_t kGlbHeadSize = 20;
+
+// Resized, then filled: g++ 14 takes vector::insert of these bytes for an
+// overflow (-Wstringop-overflow).
+void Append(std::vector<uint8_t>& to, std::span<const uint8_t> bytes) {
+  const std::size_t held = to.size();
+  to.resize(held + bytes.size());
+  std::copy(bytes.begin(), bytes.end(), to.begin() + static_cast<std::ptrdiff_t>(held));
 }
 
 void WriteText(OutputFile& out, std::string_view text) {
@@ -85,9 +112,68 @@ std::string FactsJson(const TrackFacts& facts) {
   return text;
 }
 
+// zlib's deflate stream, its output handed to a function a buffer at a time.
+class ViewerPageSink::Deflater {
+ public:
+  explicit Deflater(const std::filesystem::path& page) : page_(page) {
+    if (deflateInit(&stream_, kJsonLevel) != Z_OK) Fail();
+    stream_.next_out = buffer_.data();
+    stream_.avail_out = static_cast<uInt>(buffer_.size());
+  }
+  ~Deflater() { deflateEnd(&stream_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  // Deflates `bytes`, all of them, and with `finish` ends the stream.
+  template <typename Out>
+  void Deflate(std::span<const uint8_t> bytes, bool finish, Out&& out) {
+    stream_.next_in = bytes.data();
+    stream_.avail_in = static_cast<uInt>(bytes.size());
+    int status;
+    bool full;
+    do {
+      status = deflate(&stream_, finish ? Z_FINISH : Z_NO_FLUSH);
+      if (status == Z_STREAM_ERROR) Fail();
+      full = stream_.avail_out == 0;
+      Emit(out);
+    } while (finish ? status != Z_STREAM_END : full || stream_.avail_in > 0);
+  }
+
+  // What follows goes in stored blocks.
+  template <typename Out>
+  void Store(Out&& out) {
+    int status;
+    do {
+      status = deflateParams(&stream_, Z_NO_COMPRESSION, Z_DEFAULT_STRATEGY);
+      if (status != Z_OK && status != Z_BUF_ERROR) Fail();
+      Emit(out);
+    } while (status == Z_BUF_ERROR);
+  }
+
+ private:
+  template <typename Out>
+  void Emit(Out& out) {
+    const std::size_t made = buffer_.size() - stream_.avail_out;
+    if (made > 0) out(std::span<const uint8_t>(buffer_).first(made));
+    stream_.next_out = buffer_.data();
+    stream_.avail_out = static_cast<uInt>(buffer_.size());
+  }
+
+  [[noreturn]] void Fail() const {
+    throw Error(PathText(page_) + ": cannot deflate the track's copy for the page (zlib: " +
+                (stream_.msg != nullptr ? stream_.msg : "out of memory") + ")");
+  }
+
+  std::filesystem::path page_;
+  z_stream stream_{};
+  std::array<uint8_t, kPieceSize> buffer_{};
+};
+
 ViewerPageSink::ViewerPageSink(const std::filesystem::path& pageFile, const TrackFacts& facts,
                                LogSink log, std::span<const std::filesystem::path> inputs)
-    : out_(pageFile, inputs), log_(std::move(log)) {
+    : out_(pageFile, inputs),
+      log_(std::move(log)),
+      deflater_(std::make_unique<Deflater>(pageFile)) {
   WriteText(out_, kHead);
   WriteText(out_, EscapedHtml(ValidUtf8(facts.Name) + " (" + std::string(facts.Game.Name()) + ")"));
   WriteText(out_, "</title>\n</head>\n<body>\n<script type=\"application/json\" id=\"");
@@ -98,6 +184,8 @@ ViewerPageSink::ViewerPageSink(const std::filesystem::path& pageFile, const Trac
   WriteText(out_, "\">\n");
 }
 
+ViewerPageSink::~ViewerPageSink() = default;
+
 void ViewerPageSink::WriteLines(std::span<const uint8_t> bytes) {
   digits_.clear();
   AppendBase64Lines(bytes, digits_);
@@ -105,25 +193,55 @@ void ViewerPageSink::WriteLines(std::span<const uint8_t> bytes) {
 }
 
 // Whole lines go out as they come; the bytes of a line begun wait for the rest.
-void ViewerPageSink::Write(std::span<const uint8_t> glbBytes) {
+void ViewerPageSink::Encode(std::span<const uint8_t> deflated) {
   if (!pending_.empty()) {
-    const std::size_t held = pending_.size();
-    const std::size_t taken = std::min(glbBytes.size(), kBytesPerLine - held);
-    // Resized, then filled: g++ 14 takes vector::insert of these bytes for an
-    // overflow (-Wstringop-overflow).
-    pending_.resize(held + taken);
-    std::copy_n(glbBytes.begin(), taken, pending_.begin() + static_cast<std::ptrdiff_t>(held));
-    glbBytes = glbBytes.subspan(taken);
+    const std::size_t taken = std::min(deflated.size(), kBytesPerLine - pending_.size());
+    Append(pending_, deflated.first(taken));
+    deflated = deflated.subspan(taken);
     if (pending_.size() < kBytesPerLine) return;
     WriteLines(pending_);
     pending_.clear();
   }
-  const std::size_t whole = glbBytes.size() / kBytesPerLine * kBytesPerLine;
-  if (whole > 0) WriteLines(glbBytes.first(whole));
-  pending_.assign(glbBytes.begin() + static_cast<std::ptrdiff_t>(whole), glbBytes.end());
+  const std::size_t whole = deflated.size() / kBytesPerLine * kBytesPerLine;
+  if (whole > 0) WriteLines(deflated.first(whole));
+  pending_.assign(deflated.begin() + static_cast<std::ptrdiff_t>(whole), deflated.end());
+}
+
+// The room left in the piece: up to its size, and up to the end of the
+// header's lengths and of the JSON chunk, where the piece ends early.
+std::size_t ViewerPageSink::PieceRoom() const {
+  int64_t room = static_cast<int64_t>(kPieceSize - piece_.size());
+  for (const int64_t end : {kGlbHeadSize, binaryFrom_}) {
+    if (end > glbAt_) room = std::min(room, end - glbAt_);
+  }
+  return static_cast<std::size_t>(room);
+}
+
+void ViewerPageSink::DeflatePiece(bool last) {
+  deflater_->Deflate(piece_, last, [this](std::span<const uint8_t> bytes) { Encode(bytes); });
+  piece_.clear();
+}
+
+void ViewerPageSink::Write(std::span<const uint8_t> glbBytes) {
+  while (!glbBytes.empty()) {
+    const std::size_t taken = std::min(glbBytes.size(), PieceRoom());
+    Append(piece_, glbBytes.first(taken));
+    glbBytes = glbBytes.subspan(taken);
+    glbAt_ += static_cast<int64_t>(taken);
+    if (glbAt_ == kGlbHeadSize && DecodeU32At(piece_, 0) == kGlbMagic) {
+      binaryFrom_ = kGlbHeadSize + DecodeU32At(piece_, kJsonLengthAt);
+    }
+    if (glbAt_ == binaryFrom_) {
+      DeflatePiece(false);
+      deflater_->Store([this](std::span<const uint8_t> bytes) { Encode(bytes); });
+    } else if (piece_.size() == kPieceSize) {
+      DeflatePiece(false);
+    }
+  }
 }
 
 void ViewerPageSink::Commit() {
+  DeflatePiece(true);
   if (!pending_.empty()) WriteLines(pending_);
   pending_.clear();
   WriteText(out_, "</script>\n<script>\n");

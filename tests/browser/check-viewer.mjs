@@ -6,9 +6,10 @@
 // page lists the colour of the middle of the picture (a track of one
 // solid-coloured square, seen from the fragment's camera), that colour
 // must be there. The page's copy of the track, as the page decodes it, must
-// show what the .glb beside it holds: the same meshes with the same
-// materials and triangle counts, and a few triangles at the same places
-// within the copy's quantisation step. Where a page lists the triangles of
+// show what the .glb beside it holds: the same draws (a mesh's, or a group's
+// of a mesh of several materials) with the same materials and triangle
+// counts, and a few triangles at the same places within the copy's
+// quantisation step. Where a page lists the triangles of
 // its levels of detail, the page must draw at least the high level's at
 // first, and its buttons must add the medium and the low level's, and take
 // them away again.
@@ -63,8 +64,9 @@ async function Measure(page, png, firstRow) {
 const kQuantisationStep = 1 / 256;
 
 // What the page shows against what three.js makes of the .glb beside it,
-// both taken apart in the page: every mesh in scene order, with its
-// material and its triangles in world space.
+// both taken apart in the page: every draw in scene order (a mesh, or each
+// group of a mesh of several materials), with its material and its
+// triangles in world space.
 async function CompareWithGlb(page, glbFile) {
   const glb = readFileSync(glbFile).toString('base64');
   return page.evaluate(async ({ base64, step }) => {
@@ -80,14 +82,23 @@ async function CompareWithGlb(page, glbFile) {
     viewer.playing = false;
     for (const mixer of viewer.mixers) mixer.setTime(0);
     const shown = viewer.track;
-    const meshesOf = (root) => {
+    const drawsOf = (root) => {
       root.updateMatrixWorld(true);
-      const meshes = [];
-      root.traverse((node) => { if (node.isMesh) meshes.push(node); });
-      return meshes;
+      const draws = [];
+      root.traverse((mesh) => {
+        if (!mesh.isMesh) return;
+        if (!Array.isArray(mesh.material)) {
+          draws.push({ mesh, material: mesh.material, start: 0, count: mesh.geometry.index.count });
+          return;
+        }
+        for (const { start, count, materialIndex } of mesh.geometry.groups) {
+          draws.push({ mesh, material: mesh.material[materialIndex], start, count });
+        }
+      });
+      return draws;
     };
-    const corner = (mesh, i) => {
-      const index = mesh.geometry.index.getX(i);
+    const corner = ({ mesh, start }, i) => {
+      const index = mesh.geometry.index.getX(start + i);
       const p = mesh.geometry.attributes.position;
       const v = { x: p.getX(index), y: p.getY(index), z: p.getZ(index) };
       const e = mesh.matrixWorld.elements;
@@ -99,24 +110,24 @@ async function CompareWithGlb(page, glbFile) {
     const sameTriangle = (a, b) => [0, 1, 2].some((turn) => [0, 1, 2].every((k) => near(a[k], b[(k + turn) % 3])));
     const material = (m) => JSON.stringify({ name: m.name, type: m.type, colour: m.color.getHexString(),
       map: m.map ? [m.map.image.width, m.map.image.height] : null, alphaTest: m.alphaTest, side: m.side });
-    const want = meshesOf(full);
-    const got = meshesOf(shown);
+    const want = drawsOf(full);
+    const got = drawsOf(shown);
     const problems = [];
-    if (got.length !== want.length) return [`${got.length} meshes shown, the .glb has ${want.length}`];
-    want.forEach((w, m) => {
-      const g = got[m];
+    if (got.length !== want.length) return [`${got.length} draws shown, the .glb has ${want.length}`];
+    want.forEach((w, d) => {
+      const g = got[d];
       if (material(g.material) !== material(w.material)) {
-        problems.push(`mesh ${m}: material ${material(g.material)}, the .glb's ${material(w.material)}`);
+        problems.push(`draw ${d}: material ${material(g.material)}, the .glb's ${material(w.material)}`);
       }
-      const triangles = w.geometry.index.count / 3;
-      if (g.geometry.index.count / 3 !== triangles) {
-        problems.push(`mesh ${m}: ${g.geometry.index.count / 3} triangles, the .glb's ${triangles}`);
+      const triangles = w.count / 3;
+      if (g.count / 3 !== triangles) {
+        problems.push(`draw ${d}: ${g.count / 3} triangles, the .glb's ${triangles}`);
         return;
       }
       for (const t of new Set([0, triangles >> 1, triangles - 1])) {
-        const of = (mesh) => [0, 1, 2].map((k) => corner(mesh, 3 * t + k));
+        const of = (draw) => [0, 1, 2].map((k) => corner(draw, 3 * t + k));
         if (!sameTriangle(of(g), of(w))) {
-          problems.push(`mesh ${m}, triangle ${t}: ${JSON.stringify(of(g))}, the .glb's ${JSON.stringify(of(w))}`);
+          problems.push(`draw ${d}, triangle ${t}: ${JSON.stringify(of(g))}, the .glb's ${JSON.stringify(of(w))}`);
         }
       }
     });

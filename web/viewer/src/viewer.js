@@ -1,15 +1,18 @@
 // The viewer page's script. The converter writes it inline into every
 // <track>.html, after two non-executed script elements: the track's facts as
-// JSON and, as base64, its scene as a .glb made for looking at (compressed
-// and quantised: EXT_meshopt_compression, KHR_mesh_quantization, which
-// three.js's meshoptimizer decoder reads). Opened from the disk, a page may
-// load neither module scripts nor files, so everything it shows comes from
-// those two.
+// JSON and, deflated (a zlib stream) and as base64, its scene as a .glb made
+// for looking at (compressed and quantised: EXT_meshopt_compression,
+// KHR_mesh_quantization, which three.js's meshoptimizer decoder reads).
+// Opened from the disk, a page may load neither module scripts nor files, so
+// everything it shows comes from those two.
 import {
   AnimationClip,
   AnimationMixer,
   Box3,
+  BufferAttribute,
+  BufferGeometry,
   Color,
+  Mesh,
   PerspectiveCamera,
   Raycaster,
   Scene,
@@ -57,6 +60,18 @@ function EmbeddedBytes(id) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
+}
+
+// The track's .glb (an ArrayBuffer): the element's bytes, a zlib stream,
+// inflated by the browser, handed to it whole (a third of the time of a
+// blob's stream, which hands them over in pieces). A fault in the stream
+// fails the inflated bytes.
+function EmbeddedGlb(id) {
+  const inflating = new DecompressionStream('deflate');
+  const writer = inflating.writable.getWriter();
+  writer.write(EmbeddedBytes(id)).catch(() => {});
+  writer.close().catch(() => {});
+  return new Response(inflating.readable).arrayBuffer();
 }
 
 function Element(tag, attributes = {}, text = '') {
@@ -166,7 +181,8 @@ function DescribePick(hit) {
     if (!object && node.userData.kind !== undefined) object = node;
   }
   if (superblock !== undefined) lines.push(`superblock ${superblock}`);
-  const material = Array.isArray(hit.object.material) ? hit.object.material[0] : hit.object.material;
+  const { material: materials } = hit.object;
+  const material = Array.isArray(materials) ? materials[hit.face.materialIndex] : materials;
   if (material) {
     lines.push(`material ${material.name}`);
     if (material.userData.textureNumber !== undefined) {
@@ -214,7 +230,10 @@ class Viewer {
     this.scene = new Scene();
     this.scene.background = new Color(kBackground);
     this.camera = new PerspectiveCamera(50, 1, 0.1, 1000);
-    this.renderer = new WebGLRenderer({ antialias: true, preserveDrawingBuffer: true });
+    // The canvas at the window's size from the start: its drawing buffer is
+    // made once, not made small and then made again at that size.
+    const canvas = Element('canvas', { width: window.innerWidth, height: window.innerHeight });
+    this.renderer = new WebGLRenderer({ canvas, antialias: true, preserveDrawingBuffer: true });
     this.renderer.setPixelRatio(window.devicePixelRatio);
     this.renderer.domElement.id = 'morvane-view';
     this.controls = new OrbitControls(this.camera, this.renderer.domElement);
@@ -222,6 +241,7 @@ class Viewer {
     this.mixers = [];
     this.playing = true;
     this.track = null;
+    this.prepared = new Set();
     this.controlsPanel = this.ControlsPanel();
     this.pick = Element('div', { id: 'morvane-pick', class: 'morvane-panel' });
     root.append(this.renderer.domElement, FactsPanel(facts), this.controlsPanel, this.pick);
@@ -258,6 +278,16 @@ class Viewer {
     }
   }
 
+  // The shader programs of the mesh's materials that no mesh before it
+  // had, compiled now: the browser's GPU process compiles them while the
+  // rest of the track loads, instead of at the first frame.
+  Prepare(mesh) {
+    if (mesh.material.every((material) => this.prepared.has(material))) return;
+    for (const material of mesh.material) this.prepared.add(material);
+    this.renderer.compile(mesh, this.camera, this.scene);
+    this.renderer.getContext().flush();
+  }
+
   Show(gltf) {
     this.track = gltf.scene;
     this.AddLevelSwitches(gltf);
@@ -288,9 +318,9 @@ class Viewer {
     return sphere;
   }
 
-  // Near and far planes that hold the whole track from anywhere near it.
-  FitClipping() {
-    const { radius } = this.Bounds();
+  // Near and far planes that hold the whole track, of bounding sphere
+  // `radius`, from anywhere near it.
+  FitClipping(radius = this.Bounds().radius) {
     this.camera.near = radius / 1000;
     this.camera.far = radius * 20;
     this.camera.updateProjectionMatrix();
@@ -303,7 +333,7 @@ class Viewer {
   Fit() {
     const { center, radius } = this.Bounds();
     const distance = radius / Math.tan((this.camera.fov * Math.PI) / 360);
-    this.FitClipping();
+    this.FitClipping(radius);
     this.controls.target.copy(center);
     this.camera.position.copy(center).add(new Vector3(0, 0.8, 0.6).multiplyScalar(distance));
     this.controls.update();
@@ -350,11 +380,129 @@ class Viewer {
     this.controls.update();
     this.renderer.render(this.scene, this.camera);
     // The first frame drawn tells the page's readers (and its tests) that
-    // the track is on screen, and when (the mark's time is the page's
-    // clock, from its opening), and each frame how many triangles it drew.
-    if (document.body.dataset.state !== 'shown') performance.mark('morvane-shown');
+    // the track is on screen, and each frame how many triangles it drew.
     document.body.dataset.state = 'shown';
     document.body.dataset.triangles = String(this.renderer.info.render.triangles);
+  }
+}
+
+// The glTF attributes that a mesh of the page's copy has, with their names
+// in three.js.
+const kCopyAttributes = { POSITION: 'position', TEXCOORD_0: 'uv' };
+const kTriangles = 4;
+const kIndexArrays = { 5123: Uint16Array, 5125: Uint32Array };
+const kSharedVertexMeshes = 'morvane_shared_vertex_meshes';
+
+// The indices of the mesh `definition`'s primitives as one run, where they
+// lie one after another in one buffer view, as the page's copy has them:
+// { view, offset, count, Type }, else null.
+function IndexRun(json, definition) {
+  const lists = definition.primitives.map((p) => json.accessors[p.indices]);
+  const [first] = lists;
+  const Type = kIndexArrays[first.componentType];
+  const offset = first.byteOffset || 0;
+  if (!Type || first.bufferView === undefined || offset % Type.BYTES_PER_ELEMENT !== 0) return null;
+  let end = offset;
+  for (const list of lists) {
+    if (list.bufferView !== first.bufferView || list.componentType !== first.componentType ||
+        list.sparse !== undefined || (list.byteOffset || 0) !== end) return null;
+    end += list.count * Type.BYTES_PER_ELEMENT;
+  }
+  return { view: first.bufferView, offset, count: (end - offset) / Type.BYTES_PER_ELEMENT, Type };
+}
+
+// Whether every primitive of the mesh `definition` is indexed triangles
+// with a material over the same attributes, which are the copy's: the
+// meshes of the page's copy, one primitive per material over the mesh's
+// shared vertices.
+function SharesVertices(definition) {
+  const [first] = definition.primitives;
+  const names = Object.keys(first.attributes);
+  const same = (p) => (p.mode === undefined || p.mode === kTriangles) && p.indices !== undefined &&
+    p.material !== undefined && p.targets === undefined && p.extensions === undefined &&
+    Object.keys(p.attributes).length === names.length &&
+    names.every((name) => p.attributes[name] === first.attributes[name]);
+  return definition.primitives.length > 1 && definition.weights === undefined &&
+    'POSITION' in first.attributes && names.every((name) => name in kCopyAttributes) &&
+    definition.primitives.every(same);
+}
+
+// A plugin of three.js's glTF loader that makes a mesh whose primitives
+// share their vertices, and whose indices lie one after another, one
+// three.js mesh with a group per primitive, each drawn with its
+// primitive's material, instead of a mesh per primitive under a group: the
+// same triangles and materials in far fewer objects for the loader to make
+// and the renderer to walk (a track has thousands of primitives). Other
+// meshes load as the loader makes them.
+class SharedVertexMeshes {
+  // `made` is called with each mesh as it is made.
+  constructor(parser, made) {
+    this.parser = parser;
+    this.made = made;
+    this.name = kSharedVertexMeshes;
+  }
+
+  loadMesh(meshIndex) {
+    const { parser } = this;
+    const { json } = parser;
+    const definition = json.meshes[meshIndex];
+    if (!SharesVertices(definition)) return null;
+    const run = IndexRun(json, definition);
+    if (!run) return null;
+    const { primitives } = definition;
+    const attributes = Object.entries(primitives[0].attributes);
+    return Promise.all([
+      Promise.all(attributes.map(([, index]) => parser.getDependency('accessor', index))),
+      parser.getDependency('bufferView', run.view),
+      Promise.all(primitives.map((p) => parser.getDependency('material', p.material))),
+    ]).then(([values, view, materials]) => {
+      const geometry = new BufferGeometry();
+      attributes.forEach(([name], k) => geometry.setAttribute(kCopyAttributes[name], values[k]));
+      geometry.setIndex(new BufferAttribute(new run.Type(view, run.offset, run.count), 1));
+      let start = 0;
+      primitives.forEach((p, k) => {
+        const { count } = json.accessors[p.indices];
+        geometry.addGroup(start, count, k);
+        start += count;
+      });
+      const { min, max, normalized } = json.accessors[primitives[0].attributes.POSITION];
+      if (min && max && !normalized) {
+        geometry.boundingBox = new Box3(new Vector3(...min), new Vector3(...max));
+        geometry.boundingSphere = geometry.boundingBox.getBoundingSphere(new Sphere());
+      }
+      // Each material as the loader finishes it for these attributes.
+      const finished = materials.map((material) => {
+        const holder = { geometry, material };
+        parser.assignFinalMaterial(holder);
+        return holder.material;
+      });
+      const mesh = new Mesh(geometry, finished);
+      mesh.name = parser.createUniqueName(definition.name || `mesh_${meshIndex}`);
+      if (definition.extras) Object.assign(mesh.userData, definition.extras);
+      parser.associations.set(mesh, { meshes: meshIndex });
+      this.made(mesh);
+      return mesh;
+    });
+  }
+}
+
+// A plugin of three.js's glTF loader that leaves out, before the file
+// loads, the loader's plugins of the glTF extensions that the file does not
+// use (it lists every extension it uses) and keeps the page's own (`kept`,
+// their names): the loader asks each of its plugins at every step (a node,
+// a mesh, an accessor), and its nineteen took two fifths of the realistic
+// track's load.
+class UsedExtensionsOnly {
+  constructor(parser, kept) {
+    this.parser = parser;
+    this.name = 'morvane_used_extensions_only';
+    this.kept = new Set([this.name, ...kept, ...(parser.json.extensionsUsed || [])]);
+  }
+
+  beforeRoot() {
+    const { plugins } = this.parser;
+    for (const name of Object.keys(plugins)) if (!this.kept.has(name)) delete plugins[name];
+    return null;
   }
 }
 
@@ -364,10 +512,14 @@ function Fail(error) {
   console.error(error);
 }
 
-// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it.
-function LoadGlb(bytes) {
+// The scene of the .glb `bytes` (an ArrayBuffer), as three.js loads it;
+// `made` is called with each mesh of several materials as it is made.
+function LoadGlb(bytes, made = () => {}) {
   return new Promise((done, failed) => {
-    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder).parse(bytes, '', done, failed);
+    new GLTFLoader().setMeshoptDecoder(MeshoptDecoder)
+      .register((parser) => new SharedVertexMeshes(parser, made))
+      .register((parser) => new UsedExtensionsOnly(parser, [kSharedVertexMeshes]))
+      .parse(bytes, '', done, failed);
   });
 }
 
@@ -375,12 +527,13 @@ function Start() {
   AddStyle();
   try {
     const facts = JSON.parse(document.getElementById(kFactsId).textContent);
-    const glb = EmbeddedBytes(kGlbId);
+    const glb = EmbeddedGlb(kGlbId);
     const viewer = new Viewer(document.body, facts);
     // What the page shows and how it loads a .glb, for the page's tests and
     // a curious reader's console.
     window.morvaneViewer = { viewer, LoadGlb };
-    LoadGlb(glb.buffer).then((gltf) => viewer.Show(gltf), Fail);
+    glb.then((bytes) => LoadGlb(bytes, (mesh) => viewer.Prepare(mesh)))
+      .then((gltf) => viewer.Show(gltf)).catch(Fail);
   } catch (error) {
     Fail(error);
   }
