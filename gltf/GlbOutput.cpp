@@ -207,14 +207,14 @@ class BinChunk {
 // out as the parts are kept from what they hold, so that it is the same
 // whatever the threads' timing, and grown while the track is still being
 // read, so that at the end the head goes into it and the chunk stays where
-// it is. The room holds the parts' text so far
-// and the document's own records (its asset, scenes, buffer and a material
-// with its picture for each texture number so far); when that is more than
-// the room, it grows to that and the text that the superblocks still to
-// come would take at the average of those after the first (which also
-// holds the .COL file's shapes), an eighth more, in whole pages of 4 KiB.
-// The JSON chunk of a head that needs less is padded with spaces to fill
-// it; one that needs more moves the binary chunk up at the end.
+// it is. The room holds the parts' text so far and the document's own
+// records (its asset, scenes, buffer and a material with its picture for
+// each texture number so far); when that is more than the room, it grows
+// to that and the text that the superblocks still to come would take at
+// the average of those after the first (which also holds the .COL file's
+// shapes), an eighth more, in whole pages of 4 KiB. The JSON chunk of a
+// head that needs less is padded with spaces to fill it; one that needs
+// more moves the binary chunk up at the end.
 class HeadRoom {
  public:
   explicit HeadRoom(int32_t superblocks) : superblocks_(superblocks) {}
