@@ -16,10 +16,10 @@ namespace morvane {
 // The 64-bit FNV-1a hash of bytes added piece by piece in order, as
 // Fnv1a64 gives it, worked out on a thread of its own once the bytes come
 // to more than a piece: FNV-1a takes a byte at a time, one multiplication
-// after another, about as long as reading and entering a track's bytes
-// takes, so that a reader that hashed what it read itself would take twice
-// as long. The bytes are copied, a few pieces ahead of the hashing at most;
-// fewer than a piece's worth are hashed by Value, without a thread.
+// after another, a tenth of the work of reading and entering a track's
+// bytes, which the reading thread would otherwise do besides. The bytes are
+// copied, a few pieces ahead of the hashing at most; fewer than a piece's
+// worth are hashed by Value, without a thread.
 class Fnv1a64Beside {
  public:
   static constexpr std::size_t kPieceSize = std::size_t{1} << 16;
